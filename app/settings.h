@@ -1,0 +1,42 @@
+// The per-user settings store: every key the program keeps, its default, and the
+// conversions of stored text into the values the program works with.
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+// Every key of the store. Nothing else in the program spells a key.
+enum class SettingKey {
+    Option1,        // "Save results to this folder:" is selected
+    Option2,        // "Save results in folder of original file" is selected
+    Option21,       // "Smart-Detect" is selected
+    Option22,       // "Fixed Quality:" is selected
+    Slider1,        // fixed output quality, percent
+    Slider2,        // thumbnail size, percent of the source
+    Text1,          // output folder as shown in its box
+    LastFolderDot,  // folder last picked with the output-folder "..." button
+    Extension,      // extension last typed for "Add All JPG File(s) In Folder"
+    LastFolder,     // folder last picked for "Add All JPG File(s) In Folder"
+    Snapshot,       // recorded sample list, scrambled
+};
+
+// The key's name in the store.
+QString SettingName(SettingKey key);
+
+// The stored text, or default_text when the key is absent. Always reads the store itself.
+QString GetSetting(SettingKey key, const QString& default_text = {});
+// Stores text under the key and writes the store to disk before returning, so that a crash
+// right after a change loses nothing. False when the store could not be written.
+bool SaveSetting(SettingKey key, const QString& text);
+
+// The texts the program writes for true/false and whole numbers.
+QString BooleanText(bool value);  // "True" / "False"
+QString WholeNumberText(qint64 value);
+
+// Stored text to a whole number: read as a number and rounded to the nearest whole number,
+// halves to even; nothing when it is not a number or lies outside the 32-bit signed range.
+std::optional<int> ToWholeNumber(const QString& text);
+// Stored text to true/false: "True"/"False" (any letter case) or a number (0 is false, any
+// other number true); nothing for anything else.
+std::optional<bool> ToBoolean(const QString& text);

@@ -1,0 +1,58 @@
+// The window-toolkit operations the program's logic relies on, behind one interface, so that
+// logic and tests never block on a modal window (QtToolkit for the program, ScriptedToolkit
+// for tests).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Toolkit {
+public:
+    enum class Buttons { Ok, YesNo };
+    enum class Icon { None, Exclamation };
+    enum class Answer { Ok, Yes, No };
+    // The values are the program's own pointer numbers; only these three are used.
+    enum class Pointer { Default = 0, Hourglass = 11, Custom = 99 };
+
+    struct Message {
+        QString text;
+        Buttons buttons = Buttons::Ok;
+        Icon icon = Icon::None;
+        QString title;    // empty: the application title
+        QString details;  // extra text behind a "Show Details" button; empty: none
+    };
+
+    virtual ~Toolkit() = default;
+
+    // Lets every pending input and paint event run, each handler to its end.
+    virtual void PumpEvents() = 0;
+
+    virtual Answer ShowMessage(const Message& message) = 0;
+    // Modal one-line entry; the text typed, or empty text on cancel.
+    virtual QString Prompt(const QString& prompt, const QString& title, const QString& preset) = 0;
+
+    virtual void SetPointer(Pointer pointer) = 0;
+    virtual Pointer CurrentPointer() const = 0;
+    // Loads the picture of the custom pointer; false when the file is not a readable picture.
+    virtual bool LoadCustomPointer(const QString& file) = 0;
+
+    // Open-file dialog allowing several files: full paths in the dialog's order, empty on cancel.
+    virtual QStringList ChooseFilesToOpen(const QString& title, const QString& filter) = 0;
+    // Modal folder chooser showing the prompt, opening at start_folder when it exists.
+    // The chosen folder (a root keeps its separator, others have none), or empty text on cancel.
+    virtual QString ChooseFolder(const QString& prompt, const QString& start_folder) = 0;
+    // Asks the desktop to show a folder in its file manager.
+    virtual void OpenFolderInFileManager(const QString& folder) = 0;
+
+    // The folder of the program's own file, without a trailing separator (a root keeps it).
+    virtual QString ProgramFolder() const = 0;
+    // The user's desktop folder without a trailing separator; empty when it cannot be found.
+    virtual QString DesktopFolder() const = 0;
+
+    // The title of every message box and prompt that has none of its own.
+    void SetApplicationTitle(const QString& title) { application_title_ = title; }
+    const QString& ApplicationTitle() const { return application_title_; }
+
+private:
+    QString application_title_;
+};

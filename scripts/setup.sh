@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the project needs (through sudo when not root), then
+# configures and builds into ./build. Usage: scripts/setup.sh [--bench]
+#   --bench  also installs the peers and tools of the benchmarks (vips, ImageMagick, GNU time).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+    build-essential cmake pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    libjpeg62-turbo-dev libpng-dev libwebp-dev
+    # used by the tests to make their own fixtures, and to run under a resource ceiling
+    libjpeg-turbo-progs imagemagick util-linux
+    # a display for trying the program by hand on a machine without one
+    xvfb xauth
+)
+if [[ "${1:-}" == "--bench" ]]; then
+    packages+=(libvips-tools imagemagick time python3 python3-numpy python3-pil)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+if ((${#missing[@]})); then
+    sudo_cmd=()
+    [[ "$(id -u)" == 0 ]] || sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"
