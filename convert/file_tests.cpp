@@ -1,0 +1,18 @@
+#include "file_tests.h"
+
+#include <QFileInfo>
+
+bool FileExists(const QString& path) {
+    if (path.isEmpty()) {
+        return false;
+    }
+    const QFileInfo info(path);
+    return info.exists() && info.lastModified().isValid();
+}
+
+bool FolderExists(const QString& path) {
+    if (path.isEmpty()) {
+        return false;
+    }
+    return QFileInfo(path).isDir();
+}
