@@ -47,5 +47,8 @@ bool StepTrap::Condition(int number, const std::function<bool()>& test) {
 
 void StepTrap::Report(int number, const QString& description) {
     ++failures_;
+    if (toolkit_.EndRequested()) {
+        return;  // the window is gone; nobody is left to read a report
+    }
     ReportUnexpectedError(toolkit_, location_, description, number);
 }

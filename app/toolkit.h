@@ -49,10 +49,17 @@ public:
     // The user's desktop folder without a trailing separator; empty when it cannot be found.
     virtual QString DesktopFolder() const = 0;
 
+    // Closing the main window ends the program at once, even in the middle of a long loop:
+    // once an end is requested, long loops return after their next PumpEvents() and no more
+    // boxes are shown.
+    void RequestEnd() { end_requested_ = true; }
+    bool EndRequested() const { return end_requested_; }
+
     // The title of every message box and prompt that has none of its own.
     void SetApplicationTitle(const QString& title) { application_title_ = title; }
     const QString& ApplicationTitle() const { return application_title_; }
 
 private:
     QString application_title_;
+    bool end_requested_ = false;
 };

@@ -1,0 +1,14 @@
+#include "application_title.h"
+
+QString ApplicationTitleFor(const QString& product_name) {
+    constexpr qsizetype kLongestTitle = 40;
+    QString title = product_name;
+    do {
+        const qsizetype last_space = title.lastIndexOf(QLatin1Char(' '));
+        if (last_space < 0) {
+            break;
+        }
+        title.truncate(last_space);
+    } while (title.size() > kLongestTitle);
+    return title;
+}

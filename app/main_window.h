@@ -1,0 +1,52 @@
+// The program's one window: it creates the elements, runs the start-up sequence, applies the
+// hover rules and routes every click to the code that does the work.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class FileListView;
+class OptionsPanel;
+class QProgressBar;
+class QPushButton;
+class Toolkit;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(Toolkit& toolkit, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The start-up sequence; runs once, before the window is first shown.
+    void RunStartUp();
+
+    FileListView* file_list() const { return list_view1_; }
+    OptionsPanel* options() const { return options_; }
+    QProgressBar* progress_bar() const { return progress_bar1_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateElements();
+    void SetUpHoverRules();
+    void SetUpFocusOrder();
+    void ConnectCommands();
+    void ShowDefaultPointer();
+    void ShowHandPointer();
+
+    Toolkit& toolkit_;
+    FileListView* list_view1_ = nullptr;
+    QPushButton* push_button1_ = nullptr;  // "Add JPG File(s)"
+    QPushButton* push_button3_ = nullptr;  // "Add All JPG File(s) In Folder"
+    QPushButton* push_button4_ = nullptr;  // "Clear List"
+    QPushButton* push_button5_ = nullptr;  // "Load Sample/Example Files"
+    QPushButton* push_button2_ = nullptr;  // "Start Converting"
+    QProgressBar* progress_bar1_ = nullptr;
+    OptionsPanel* options_ = nullptr;
+    QList<QObject*> default_pointer_areas_;
+    QList<QObject*> hand_pointer_areas_;
+};

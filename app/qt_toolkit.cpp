@@ -1,0 +1,124 @@
+#include "qt_toolkit.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+// A .cur file keeps its hot spot where an .ico keeps planes and bit count; Qt's reader
+// drops it, so it is read here (0, 0 when the file is not a cursor).
+QPoint CursorHotSpot(const QString& file) {
+    QFile cursor_file(file);
+    if (!cursor_file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray header = cursor_file.read(14);
+    const auto word = [&](int at) {
+        return static_cast<int>(static_cast<quint8>(header[at]) |
+                                (static_cast<quint8>(header[at + 1]) << 8));
+    };
+    if (header.size() < 14 || word(0) != 0 || word(2) != 2) {
+        return {};
+    }
+    return {word(10), word(12)};
+}
+
+}  // namespace
+
+void QtToolkit::PumpEvents() { QCoreApplication::processEvents(); }
+
+Toolkit::Answer QtToolkit::ShowMessage(const Message& message) {
+    if (EndRequested()) {
+        return message.buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+    }
+    QMessageBox box(window_);
+    box.setWindowTitle(message.title.isEmpty() ? ApplicationTitle() : message.title);
+    box.setText(message.text);
+    box.setIcon(message.icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
+    if (!message.details.isEmpty()) {
+        box.setDetailedText(message.details);
+    }
+    if (message.buttons == Buttons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    const int pressed = box.exec();
+    if (message.buttons == Buttons::YesNo) {
+        return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    }
+    return Answer::Ok;
+}
+
+QString QtToolkit::Prompt(const QString& prompt, const QString& title, const QString& preset) {
+    bool accepted = false;
+    const QString answer =
+        QInputDialog::getText(window_, title.isEmpty() ? ApplicationTitle() : title, prompt,
+                              QLineEdit::Normal, preset, &accepted);
+    return accepted ? answer : QString();
+}
+
+void QtToolkit::SetPointer(Pointer pointer) {
+    pointer_ = pointer;
+    if (pointer == Pointer::Hourglass) {
+        if (!override_cursor_set_) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            override_cursor_set_ = true;
+        }
+        return;
+    }
+    if (override_cursor_set_) {
+        QApplication::restoreOverrideCursor();
+        override_cursor_set_ = false;
+    }
+    if (window_) {
+        window_->setCursor(pointer == Pointer::Custom ? custom_cursor_ : QCursor(Qt::ArrowCursor));
+    }
+}
+
+bool QtToolkit::LoadCustomPointer(const QString& file) {
+    const QPixmap picture(file);
+    if (picture.isNull()) {
+        return false;
+    }
+    const QPoint hot_spot = CursorHotSpot(file);
+    custom_cursor_ = QCursor(picture, hot_spot.x(), hot_spot.y());
+    return true;
+}
+
+QStringList QtToolkit::ChooseFilesToOpen(const QString& title, const QString& filter) {
+    QStringList files = QFileDialog::getOpenFileNames(window_, title, QString(), filter);
+    for (QString& file : files) {
+        file = QDir::toNativeSeparators(file);
+    }
+    return files;
+}
+
+QString QtToolkit::ChooseFolder(const QString& prompt, const QString& start_folder) {
+    const QString start = QDir(start_folder).exists() ? start_folder : QString();
+    const QString chosen =
+        QFileDialog::getExistingDirectory(window_, prompt, start, QFileDialog::ShowDirsOnly);
+    return QDir::toNativeSeparators(chosen);
+}
+
+void QtToolkit::OpenFolderInFileManager(const QString& folder) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+QString QtToolkit::ProgramFolder() const {
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+QString QtToolkit::DesktopFolder() const {
+    return QDir::toNativeSeparators(
+        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+}

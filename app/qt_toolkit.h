@@ -1,0 +1,34 @@
+// The Toolkit of the real program: Qt message boxes, dialogs, pointers and event loop.
+#pragma once
+
+#include <QCursor>
+#include <QPointer>
+#include <QWidget>
+
+#include "toolkit.h"
+
+class QtToolkit : public Toolkit {
+public:
+    QtToolkit() = default;
+
+    // The window that owns dialogs and shows the pointer states.
+    void SetMainWindow(QWidget* window) { window_ = window; }
+
+    void PumpEvents() override;
+    Answer ShowMessage(const Message& message) override;
+    QString Prompt(const QString& prompt, const QString& title, const QString& preset) override;
+    void SetPointer(Pointer pointer) override;
+    Pointer CurrentPointer() const override { return pointer_; }
+    bool LoadCustomPointer(const QString& file) override;
+    QStringList ChooseFilesToOpen(const QString& title, const QString& filter) override;
+    QString ChooseFolder(const QString& prompt, const QString& start_folder) override;
+    void OpenFolderInFileManager(const QString& folder) override;
+    QString ProgramFolder() const override;
+    QString DesktopFolder() const override;
+
+private:
+    QPointer<QWidget> window_;
+    Pointer pointer_ = Pointer::Default;
+    QCursor custom_cursor_{Qt::PointingHandCursor};
+    bool override_cursor_set_ = false;
+};

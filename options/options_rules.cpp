@@ -1,0 +1,21 @@
+#include "options_rules.h"
+
+QString QualityCaption(int quality) { return QString::number(quality) + QLatin1Char('%'); }
+
+QString QualityHelpText(const QString& smart_caption, const QString& fixed_caption) {
+    QString smart = smart_caption;
+    QString fixed = fixed_caption;
+    smart.remove(QLatin1Char(':'));
+    fixed.remove(QLatin1Char(':'));
+    // The original's two CR LF pairs are written as two line breaks.
+    return smart +
+           QLatin1String(" will automatically detect the image quality of each input JPG file "
+                         "and use this information to create a similar quality output JPG "
+                         "file.") +
+           QLatin1String("\n\n") + fixed +
+           QLatin1String(" will use the same image quality for every output JPG file.");
+}
+
+QString FolderBoxText(const QString& chosen_folder, QChar separator) {
+    return chosen_folder.endsWith(separator) ? chosen_folder : chosen_folder + separator;
+}

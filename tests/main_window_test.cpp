@@ -1,0 +1,271 @@
+// Start-up of the main window: every option restored from the store, failures reported at
+// their step, the title rule, the layout and the hover rules.
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "application_title.h"
+#include "file_list_view.h"
+#include "main_window.h"
+#include "options_panel.h"
+#include "scripted_toolkit.h"
+#include "settings.h"
+#include "store_sandbox.h"
+
+using StoredValues = QMap<QString, QString>;
+
+namespace {
+
+const QString kDesktop = QStringLiteral("/home/someone/Desktop");
+
+void Store(const StoredValues& values) {
+    QSettings store(QStringLiteral("Quillmoor"), QStringLiteral("Marrowlake Imaging"));
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        store.setValue(it.key(), it.value());
+    }
+    store.sync();
+}
+
+// The steps named by the reports the toolkit was shown, in order.
+QList<int> ReportedSteps(const ScriptedToolkit& toolkit) {
+    QList<int> steps;
+    for (const Toolkit::Message& message : toolkit.messages) {
+        const QString location_line = message.text.section(QLatin1Char('\n'), 1, 1);
+        QVERIFY2(location_line.startsWith("in Corvandel2021/08/31.Form1.Form_Load at line "),
+                 qPrintable(location_line));
+        steps << location_line.section(QLatin1Char(' '), -1).toInt();
+    }
+    return steps;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        ClearSettingsStore();
+        program_folder_ = std::make_unique<QTemporaryDir>();
+        toolkit_ = std::make_unique<ScriptedToolkit>();
+        toolkit_->SetProgramFolder(program_folder_->path());
+        toolkit_->SetDesktopFolder(kDesktop);
+    }
+
+    void startUp_data() {
+        QTest::addColumn<StoredValues>("stored");
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<QList<int>>("reported_steps");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<QString>("quality_caption");
+        QTest::addColumn<bool>("fixed_quality");
+        QTest::addColumn<bool>("save_to_folder");
+        QTest::addColumn<QString>("folder_box");
+
+        const QString desktop_box = kDesktop + "/";
+        QTest::newRow("empty store") << StoredValues{} << kDesktop << QList<int>{} << 40 << 85
+                                     << "85%" << false << true << desktop_box;
+        QTest::newRow("stored quality 50")
+            << StoredValues{{"Slider1", "50"}} << kDesktop << QList<int>{} << 40 << 50 << "50%"
+            << false << true << desktop_box;
+        QTest::newRow("fixed quality stored")
+            << StoredValues{{"Option21", "False"}, {"Option22", "True"}} << kDesktop
+            << QList<int>{} << 40 << 85 << "85%" << true << true << desktop_box;
+        QTest::newRow("save beside the original stored")
+            << StoredValues{{"Option1", "False"}, {"Option2", "True"}} << kDesktop
+            << QList<int>{} << 40 << 85 << "85%" << false << false << desktop_box;
+        QTest::newRow("stored numbers as the program reads them")
+            << StoredValues{{"Slider2", "12.5"}, {"Slider1", "70.5"}, {"Option22", "-1"},
+                            {"Option21", "0"}, {"Text1", "/out put/"}}
+            << kDesktop << QList<int>{} << 12 << 70 << "70%" << true << true << "/out put/";
+        QTest::newRow("size not a number")
+            << StoredValues{{"Slider2", "big"}} << kDesktop << QList<int>{132} << 40 << 85
+            << "85%" << false << true << desktop_box;
+        QTest::newRow("size out of range")
+            << StoredValues{{"Slider2", "101"}} << kDesktop << QList<int>{132} << 40 << 85
+            << "85%" << false << true << desktop_box;
+        QTest::newRow("two failing steps")
+            << StoredValues{{"Slider2", "x"}, {"Slider1", "0"}} << kDesktop
+            << QList<int>{132, 140} << 40 << 85 << "85%" << false << true << desktop_box;
+        QTest::newRow("choice neither true nor false")
+            << StoredValues{{"Option22", "yes"}, {"Option2", "maybe"}} << kDesktop
+            << QList<int>{138, 154} << 40 << 85 << "85%" << false << true << desktop_box;
+        QTest::newRow("no desktop folder")
+            << StoredValues{{"Text1", "/stored/"}} << QString() << QList<int>{134} << 40 << 85
+            << "85%" << false << true << QString();
+    }
+    void startUp() {
+        QFETCH(StoredValues, stored);
+        QFETCH(QString, desktop);
+        QFETCH(QList<int>, reported_steps);
+        QFETCH(int, size);
+        QFETCH(int, quality);
+        QFETCH(QString, quality_caption);
+        QFETCH(bool, fixed_quality);
+        QFETCH(bool, save_to_folder);
+        QFETCH(QString, folder_box);
+
+        Store(stored);
+        toolkit_->SetDesktopFolder(desktop);
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        const OptionsPanel& options = *window.options();
+
+        QCOMPARE(ReportedSteps(*toolkit_), reported_steps);
+        QCOMPARE(options.size_slider()->value(), size);
+        QCOMPARE(options.quality_slider()->value(), quality);
+        QCOMPARE(options.quality_frame()->title(), quality_caption);
+        QCOMPARE(options.fixed_quality()->isChecked(), fixed_quality);
+        QCOMPARE(options.smart_detect()->isChecked(), !fixed_quality);
+        QCOMPARE(options.quality_frame()->isEnabled(), fixed_quality);
+        QCOMPARE(options.save_to_folder()->isChecked(), save_to_folder);
+        QCOMPARE(options.save_beside_original()->isChecked(), !save_to_folder);
+        QCOMPARE(options.output_folder_frame()->isEnabled(), save_to_folder);
+        QCOMPARE(options.folder_box()->text(), folder_box);
+        // The box's text is written back by its own change handling.
+        if (!folder_box.isEmpty()) {
+            QCOMPARE(GetSetting(SettingKey::Text1), folder_box);
+        }
+        // A stored choice is written back as the program writes choices.
+        if (fixed_quality) {
+            QCOMPARE(GetSetting(SettingKey::Option21), QStringLiteral("False"));
+            QCOMPARE(GetSetting(SettingKey::Option22), QStringLiteral("True"));
+        }
+    }
+
+    void startUpWritesNothingElse() {
+        Store({{"Slider1", "50"}});
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        QCOMPARE(GetSetting(SettingKey::Slider1), QStringLiteral("50"));
+        QCOMPARE(GetSetting(SettingKey::Slider2, "absent"), QStringLiteral("absent"));
+        QCOMPARE(GetSetting(SettingKey::Option1, "absent"), QStringLiteral("absent"));
+    }
+
+    void windowAsDesigned() {
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Marrowlake Imaging"));
+        QCOMPARE(toolkit_->ApplicationTitle(), QStringLiteral("Marrowlake"));
+        QCOMPARE(window.size(), QSize(536, 651));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        const QList<QPair<QString, QString>> buttons = {
+            {"PushButton1", "Add JPG File(s)"},
+            {"PushButton2", "Start Converting"},
+            {"PushButton3", "Add All JPG File(s) In Folder"},
+            {"PushButton4", "Clear List"},
+            {"PushButton5", "Load Sample/Example Files"},
+            {"PushButton8", "?"},
+            {"PushButton9", "..."}};
+        for (const auto& [name, caption] : buttons) {
+            auto* button = window.findChild<QPushButton*>(name);
+            QVERIFY2(button, qPrintable(name));
+            QCOMPARE(button->text(), caption);
+        }
+        const QList<QPair<QString, QString>> frames = {{"Frame1", "Thumbnail Size"},
+                                                       {"Frame2", "Output JPG Quality Option"},
+                                                       {"Frame3", ""},
+                                                       {"Frame4", "85%"},
+                                                       {"Frame5", "Save Option"}};
+        for (const auto& [name, caption] : frames) {
+            auto* frame = window.findChild<QGroupBox*>(name);
+            QVERIFY2(frame, qPrintable(name));
+            QCOMPARE(frame->title(), caption);
+        }
+        for (const char* name : {"Option1", "Option2", "Option21", "Option22"}) {
+            QVERIFY2(window.findChild<QRadioButton*>(name), name);
+        }
+        QVERIFY(window.findChild<QSlider*>("Slider1"));
+        QVERIFY(window.findChild<QSlider*>("Slider2"));
+        QVERIFY(window.findChild<QLineEdit*>("Text1"));
+        auto* bar = window.findChild<QProgressBar*>("ProgressBar1");
+        QVERIFY(bar);
+        QCOMPARE(bar->text(), QStringLiteral("Progress Bar"));
+        auto* list = window.findChild<FileListView*>("ListView1");
+        QVERIFY(list);
+        QCOMPARE(list->headerItem()->text(0), QStringLiteral("JPG File(s)"));
+        QCOMPARE(list->columnWidth(0), 467);
+        // Every element lies inside the designed client area.
+        for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(window.rect().contains(child->geometry()), qPrintable(child->objectName()));
+        }
+    }
+
+    void handPointerFile_data() {
+        QTest::addColumn<QByteArray>("contents");  // empty: no file
+        QTest::addColumn<QList<int>>("reported_steps");
+        QTest::newRow("absent") << QByteArray() << QList<int>{};
+        QTest::newRow("not a picture") << QByteArray("not a cursor") << QList<int>{106};
+    }
+    void handPointerFile() {
+        QFETCH(QByteArray, contents);
+        QFETCH(QList<int>, reported_steps);
+        if (!contents.isEmpty()) {
+            QFile file(QDir(program_folder_->path()).filePath("HAND-M.CUR"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        QCOMPARE(ReportedSteps(*toolkit_), reported_steps);
+    }
+
+    void applicationTitle_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("product") << "Marrowlake Imaging" << "Marrowlake";
+        QTest::newRow("short name still loses a word") << "A B C" << "A B";
+        QTest::newRow("exactly 40 characters")
+            << "Marrowlake Imaging Thumbnail Studio Plus" << "Marrowlake Imaging Thumbnail Studio";
+        QTest::newRow("longer than 40 loses words until it fits")
+            << "Marrowlake Imaging Thumbnail Studio Professional Edition"
+            << "Marrowlake Imaging Thumbnail Studio";
+        QTest::newRow("one word") << "Marrowlake" << "Marrowlake";
+    }
+    void applicationTitle() {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QCOMPARE(ApplicationTitleFor(name), title);
+    }
+
+    void hoverRules() {
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        auto* button = window.findChild<QPushButton*>("PushButton2");
+        auto* frame = window.findChild<QGroupBox*>("Frame1");
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(button, &enter);
+        QCOMPARE(toolkit_->CurrentPointer(), Toolkit::Pointer::Custom);
+        QCoreApplication::sendEvent(frame, &enter);
+        QCOMPARE(toolkit_->CurrentPointer(), Toolkit::Pointer::Default);
+        // A long operation's hourglass stays whatever the mouse passes over.
+        toolkit_->SetPointer(Toolkit::Pointer::Hourglass);
+        QCoreApplication::sendEvent(button, &enter);
+        QCoreApplication::sendEvent(frame, &enter);
+        QCOMPARE(toolkit_->CurrentPointer(), Toolkit::Pointer::Hourglass);
+    }
+
+    void closingRequestsTheEnd() {
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        window.show();
+        QVERIFY(window.close());
+        QVERIFY(toolkit_->EndRequested());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> program_folder_;
+    std::unique_ptr<ScriptedToolkit> toolkit_;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,136 @@
+// The settings store: conversions of stored text, exact round-trips, and writes that reach
+// the disk at once.
+#include <algorithm>
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "settings.h"
+#include "store_sandbox.h"
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ClearSettingsStore(); }
+
+    void wholeNumber_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("converts");
+        QTest::addColumn<int>("value");
+        QTest::newRow("plain") << "85" << true << 85;
+        QTest::newRow("half goes down to even") << "70.5" << true << 70;
+        QTest::newRow("half goes up to even") << "71.5" << true << 72;
+        QTest::newRow("negative half") << "-2.5" << true << -2;
+        QTest::newRow("negative") << "-1" << true << -1;
+        QTest::newRow("surrounding spaces") << " 42 " << true << 42;
+        QTest::newRow("exponent") << "1e3" << true << 1000;
+        QTest::newRow("largest") << "2147483647" << true << 2147483647;
+        QTest::newRow("smallest") << "-2147483648" << true << int(-2147483648LL);
+        QTest::newRow("above 32 bits") << "2147483648" << false << 0;
+        QTest::newRow("rounds above 32 bits") << "2147483647.5" << false << 0;
+        QTest::newRow("below 32 bits") << "-2147483649" << false << 0;
+        QTest::newRow("word") << "abc" << false << 0;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("number and word") << "12abc" << false << 0;
+        QTest::newRow("not a number") << "nan" << false << 0;
+        QTest::newRow("infinite") << "inf" << false << 0;
+    }
+    void wholeNumber() {
+        QFETCH(QString, stored);
+        QFETCH(bool, converts);
+        QFETCH(int, value);
+        const std::optional<int> result = ToWholeNumber(stored);
+        QCOMPARE(result.has_value(), converts);
+        if (converts) {
+            QCOMPARE(*result, value);
+        }
+    }
+
+    void boolean_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("converts");
+        QTest::addColumn<bool>("value");
+        QTest::newRow("True") << "True" << true << true;
+        QTest::newRow("False") << "False" << true << false;
+        QTest::newRow("lower case") << "true" << true << true;
+        QTest::newRow("minus one") << "-1" << true << true;
+        QTest::newRow("one") << "1" << true << true;
+        QTest::newRow("zero") << "0" << true << false;
+        QTest::newRow("fraction") << "0.5" << true << true;
+        QTest::newRow("yes") << "yes" << false << false;
+        QTest::newRow("empty") << "" << false << false;
+    }
+    void boolean() {
+        QFETCH(QString, stored);
+        QFETCH(bool, converts);
+        QFETCH(bool, value);
+        const std::optional<bool> result = ToBoolean(stored);
+        QCOMPARE(result.has_value(), converts);
+        if (converts) {
+            QCOMPARE(*result, value);
+        }
+    }
+
+    void writtenForms() {
+        QCOMPARE(BooleanText(true), QStringLiteral("True"));
+        QCOMPARE(BooleanText(false), QStringLiteral("False"));
+        QCOMPARE(WholeNumberText(-12), QStringLiteral("-12"));
+        QCOMPARE(WholeNumberText(1000000), QStringLiteral("1000000"));
+    }
+
+    void absentKeyGivesDefault() {
+        QCOMPARE(GetSetting(SettingKey::Option21, QStringLiteral("1")), QStringLiteral("1"));
+        QCOMPARE(GetSetting(SettingKey::Extension, QStringLiteral("jpg")), QStringLiteral("jpg"));
+        QCOMPARE(GetSetting(SettingKey::LastFolder), QString());
+        QVERIFY(SaveSetting(SettingKey::LastFolder, QString()));
+        QCOMPARE(GetSetting(SettingKey::LastFolder, QStringLiteral("default")), QString());
+    }
+
+    void textRoundTrips_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("spaces and trailing separator") << "/home/a user/My Pictures/";
+        QTest::newRow("windows path") << "C:\\Users\\a b\\Desktop\\";
+        QTest::newRow("network path") << "\\\\srv\\share\\";
+        QTest::newRow("punctuation") << "a,b;c=d#e\"f'g[h]i%j@k";
+        QTest::newRow("leading at sign") << "@Variant(abc)";
+        QTest::newRow("leading and trailing spaces") << "  x  ";
+        QTest::newRow("non-ASCII letters") << QStringLiteral("Fotos/Ærø – Kraków/日本");
+        QTest::newRow("line breaks and tabs") << "a\nb\r\nc\td";
+        QString all_codes;
+        for (int code = 1; code <= 255; ++code) {
+            all_codes.append(QChar(code));
+        }
+        QTest::newRow("every code 1 to 255") << all_codes;
+        QString reversed = all_codes;
+        std::reverse(reversed.begin(), reversed.end());
+        QTest::newRow("every code reversed") << reversed;
+    }
+    void textRoundTrips() {
+        QFETCH(QString, text);
+        QVERIFY(SaveSetting(SettingKey::Snapshot, text));
+        QCOMPARE(GetSetting(SettingKey::Snapshot), text);
+    }
+
+    // A write is on disk when SaveSetting returns, and a read sees a change made behind the
+    // program's back.
+    void writesAndReadsGoToTheStore() {
+        QVERIFY(SaveSetting(SettingKey::Text1, QStringLiteral("/first/")));
+        const QString file_path =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QStringLiteral("/Quillmoor/Marrowlake Imaging.conf");
+        QFile file(file_path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file_path));
+        QVERIFY(file.readAll().contains("Text1=/first/"));
+        file.close();
+
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[General]\nText1=/changed/elsewhere/\n");
+        file.close();
+        QCOMPARE(GetSetting(SettingKey::Text1), QStringLiteral("/changed/elsewhere/"));
+    }
+};
+
+QTEST_GUILESS_MAIN(SettingsTest)
+#include "settings_test.moc"
