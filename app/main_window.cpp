@@ -12,18 +12,18 @@
 #include <QSlider>
 
 #include "application_title.h"
+#include "embedded_converter.h"
 #include "file_list_view.h"
 #include "file_tests.h"
+#include "list_commands.h"
 #include "options_panel.h"
 #include "options_rules.h"
+#include "samples.h"
 #include "settings.h"
 #include "skin.h"
 #include "step_trap.h"
 #include "toolkit.h"
 #include "twips.h"
-
-// The window's icon is compiled into this static library; it must be registered by hand.
-static void InitialiseWindowResources() { Q_INIT_RESOURCE(app); }
 
 namespace {
 
@@ -59,7 +59,6 @@ bool RequireBoolean(const QString& stored) {
 }  // namespace
 
 MainWindow::MainWindow(Toolkit& toolkit, QWidget* parent) : QWidget(parent), toolkit_(toolkit) {
-    InitialiseWindowResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setFixedSize(kClientSize);
@@ -102,6 +101,10 @@ void MainWindow::CreateElements() {
     progress_bar1_->setValue(0);
     progress_bar1_->setAlignment(Qt::AlignCenter);
     progress_bar1_->setFormat(QStringLiteral("Progress Bar"));
+
+    run_entries_ = std::make_unique<ListViewEntries>(*list_view1_);
+    run_options_ = std::make_unique<OptionsPanelView>(*options_);
+    run_progress_ = std::make_unique<ProgressBarDisplay>(*progress_bar1_);
 }
 
 void MainWindow::SetUpHoverRules() {
@@ -146,7 +149,20 @@ void MainWindow::SetUpFocusOrder() {
 }
 
 void MainWindow::ConnectCommands() {
-    // The file list's and the run's commands are connected by their own set-up functions.
+    connect(push_button1_, &QPushButton::clicked, this,
+            [this] { AddFilesByDialog(toolkit_, *list_view1_); });
+    connect(push_button3_, &QPushButton::clicked, this,
+            [this] { AddFolder(toolkit_, *list_view1_); });
+    connect(push_button4_, &QPushButton::clicked, this,
+            [this] { ClearList(toolkit_, *list_view1_); });
+    connect(push_button5_, &QPushButton::clicked, this,
+            [this] { LoadSampleFiles(toolkit_, *list_view1_); });
+    connect(push_button2_, &QPushButton::clicked, this, &MainWindow::OnStartConverting);
+}
+
+void MainWindow::OnStartConverting() {
+    ::StartConverting(toolkit_, *run_entries_, *run_options_, *run_progress_,
+                      LoadEmbeddedConverter);
 }
 
 void MainWindow::RunStartUp() {

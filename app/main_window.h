@@ -2,8 +2,12 @@
 // hover rules and routes every click to the code that does the work.
 #pragma once
 
+#include <memory>
+
 #include <QStringList>
 #include <QWidget>
+
+#include "run_views.h"
 
 class FileListView;
 class OptionsPanel;
@@ -35,6 +39,7 @@ private:
     void SetUpHoverRules();
     void SetUpFocusOrder();
     void ConnectCommands();
+    void OnStartConverting();
     void ShowDefaultPointer();
     void ShowHandPointer();
 
@@ -47,6 +52,9 @@ private:
     QPushButton* push_button2_ = nullptr;  // "Start Converting"
     QProgressBar* progress_bar1_ = nullptr;
     OptionsPanel* options_ = nullptr;
+    std::unique_ptr<ListViewEntries> run_entries_;
+    std::unique_ptr<OptionsPanelView> run_options_;
+    std::unique_ptr<ProgressBarDisplay> run_progress_;
     QList<QObject*> default_pointer_areas_;
     QList<QObject*> hand_pointer_areas_;
 };

@@ -39,9 +39,10 @@ QList<int> ReportedSteps(const ScriptedToolkit& toolkit) {
     QList<int> steps;
     for (const Toolkit::Message& message : toolkit.messages) {
         const QString location_line = message.text.section(QLatin1Char('\n'), 1, 1);
-        QVERIFY2(location_line.startsWith("in Corvandel2021/08/31.Form1.Form_Load at line "),
-                 qPrintable(location_line));
-        steps << location_line.section(QLatin1Char(' '), -1).toInt();
+        const QString prefix = QStringLiteral("in Corvandel2021/08/31.Form1.Form_Load at line ");
+        // A report from anywhere else shows up as step -1 and fails the comparison.
+        steps << (location_line.startsWith(prefix) ? location_line.mid(prefix.size()).toInt()
+                                                   : -1);
     }
     return steps;
 }
@@ -149,12 +150,16 @@ private slots:
         QCOMPARE(GetSetting(SettingKey::Slider1), QStringLiteral("50"));
         QCOMPARE(GetSetting(SettingKey::Slider2, "absent"), QStringLiteral("absent"));
         QCOMPARE(GetSetting(SettingKey::Option1, "absent"), QStringLiteral("absent"));
+        // The sample list is recorded even when there are no samples.
+        QVERIFY(QSettings(QStringLiteral("Quillmoor"), QStringLiteral("Marrowlake Imaging"))
+                    .contains(QStringLiteral("Snapshot")));
     }
 
     void windowAsDesigned() {
         MainWindow window(*toolkit_);
         window.RunStartUp();
         QCOMPARE(window.windowTitle(), QStringLiteral("Marrowlake Imaging"));
+        QVERIFY(!window.windowIcon().isNull());
         QCOMPARE(toolkit_->ApplicationTitle(), QStringLiteral("Marrowlake"));
         QCOMPARE(window.size(), QSize(536, 651));
         QCOMPARE(window.minimumSize(), window.maximumSize());

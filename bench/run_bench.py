@@ -1,0 +1,158 @@
+#!/usr/bin/python3
+# Run benchmark: the converter alone over a batch, one process per file at the size and quality
+# a run would use, and (with --driver) the whole window's run over the same files, interleaved;
+# reports the time per file of each and the run's own overhead per file.
+#
+#   bench/run_bench.py CORPUS [--ours PATH] [-p 40] [-q 85 | --smart] [-r 5] [--driver PATH]
+#
+# The driver is a program that runs the window over the files and prints, as its last line,
+# a JSON object with "run_s" (press of "Start Converting" to the final box) and "converted":
+#   DRIVER --percent P (--quality Q | --smart) --output-folder DIR -- FILE...
+import argparse
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bench_common as bc  # noqa: E402
+
+OVERHEAD_LIMIT = 0.10  # of the converter's own time per file
+
+
+def ConverterJobs(files, percent, quality, smart, folder):
+    jobs = []
+    for path in files:
+        width, height = bc.PixelSize(path)
+        file_quality = bc.SmartQuality(width, height, os.path.getsize(path)) if smart else quality
+        jobs.append(bc.Job(path, *bc.RunTarget(width, height, percent), file_quality,
+                           os.path.join(folder, os.path.basename(path))))
+    return jobs
+
+
+def RunDriver(driver, files, percent, quality, smart, folder):
+    argv = [driver, "--percent", str(percent)]
+    argv += ["--smart"] if smart else ["--quality", str(quality)]
+    argv += ["--output-folder", folder, "--"] + files
+    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    start = time.perf_counter()
+    done = subprocess.run(argv, stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                          env=environment)
+    process_s = time.perf_counter() - start
+    lines = done.stdout.strip().splitlines()
+    if done.returncode != 0 or not lines:
+        raise RuntimeError(f"driver failed (exit {done.returncode}): {done.stderr.strip()}")
+    report = json.loads(lines[-1])
+    report["process_s"] = process_s
+    return report
+
+
+def main():
+    parser = argparse.ArgumentParser(
+        description="Times the converter alone over a batch at the run's size and quality, "
+        "and the whole run over the same files when a driver is given.")
+    parser.add_argument("corpus", help="folder of JPEG files (e.g. OUTDIR/run of make_corpus.sh)")
+    parser.add_argument("--ours", help="our converter (default: newest build*/bin/thumbnailer)")
+    parser.add_argument("-p", "--percent", type=int, default=40)
+    parser.add_argument("-q", "--quality", type=int, default=85, help="fixed quality")
+    parser.add_argument("--smart", action="store_true", help="Smart-Detect quality per file")
+    parser.add_argument("-r", "--rounds", type=int, default=5, help="timed rounds (default 5)")
+    parser.add_argument("--driver", help="program that runs the window over the files")
+    parser.add_argument("--tmp", help="folder for the outputs (default: $TMPDIR)")
+    args = parser.parse_args()
+    if not 1 <= args.percent <= 100:
+        parser.error("the percentage must be 1 to 100")
+    if args.rounds < 1:
+        parser.error("at least one timed round is needed")
+
+    files = bc.ListCorpus(args.corpus)
+    if not files:
+        parser.error(f"no JPEG files in {args.corpus}")
+    ours = args.ours or bc.FindOurs()
+    if not ours:
+        parser.error("no thumbnailer found in build*/bin; name one with --ours")
+    ours = os.path.abspath(ours)
+
+    def converter_argv(job):
+        return [ours, "-thumb", str(job.width), str(job.height), "-q", str(job.quality),
+                "-o", job.output, "--", job.source]
+
+    alone_s, run_s, failures, driver_reports = [], [], [], []
+    with tempfile.TemporaryDirectory(prefix="run-bench-", dir=args.tmp) as scratch:
+        alone_folder = os.path.join(scratch, "alone")
+        run_folder = os.path.join(scratch, "run")
+        os.makedirs(alone_folder)
+        os.makedirs(run_folder)
+        jobs = ConverterJobs(files, args.percent, args.quality, args.smart, alone_folder)
+        for round_index in range(args.rounds + 1):
+            bc.ClearOutputs(jobs)
+            result = bc.RunBatch(converter_argv, jobs)
+            if round_index == 0:
+                failures = result.failures
+            else:
+                alone_s.append(result.wall_s)
+            if args.driver:
+                for name in os.listdir(run_folder):
+                    os.unlink(os.path.join(run_folder, name))
+                report = RunDriver(args.driver, files, args.percent, args.quality, args.smart,
+                                   run_folder)
+                if round_index > 0:
+                    run_s.append(float(report["run_s"]))
+                    driver_reports.append(report)
+            print(f"round {round_index}{' (warm-up)' if round_index == 0 else ''} done",
+                  file=sys.stderr, flush=True)
+        wrong = [job for job in jobs if bc.CheckOutput(job)]
+
+    count = len(files)
+    alone_ms = 1000.0 * bc.Median(alone_s) / count
+    summary = {
+        "corpus": os.path.abspath(args.corpus),
+        "corpus_sha256": bc.CorpusDigest(files),
+        "files": count,
+        "percent": args.percent,
+        "quality": "smart" if args.smart else args.quality,
+        "rounds": args.rounds,
+        "converter_ms_per_file": alone_ms,
+        "converter_range": bc.Spread(alone_s),
+        "converter_failures": [f"{os.path.basename(s)}: exit {e}: {t}" for s, e, t in failures],
+        "converter_bad_outputs": len(wrong),
+    }
+    quality_text = "Smart-Detect" if args.smart else f"quality {args.quality}"
+    print(f"{count} files at {args.percent} %, {quality_text}, {args.rounds} timed rounds "
+          f"after a warm-up\n")
+    print("| what | ms per file | range % |")
+    print("| --- | ---: | ---: |")
+    print(f"| converter alone | {alone_ms:.1f} | {100 * bc.Spread(alone_s):.0f} |")
+    status = 0
+    if run_s:
+        run_ms = 1000.0 * bc.Median(run_s) / count
+        # Paired per round, so a slow spell of the machine hits both sides alike.
+        overheads = [(run - alone) / alone for run, alone in zip(run_s, alone_s)]
+        overhead = bc.Median(overheads)
+        summary.update({
+            "run_ms_per_file": run_ms,
+            "run_range": bc.Spread(run_s),
+            "overhead_ms_per_file": run_ms - alone_ms,
+            "overhead_ratio": overhead,
+            "overhead_limit": OVERHEAD_LIMIT,
+            "converted": [report.get("converted") for report in driver_reports],
+        })
+        print(f"| whole run | {run_ms:.1f} | {100 * bc.Spread(run_s):.0f} |")
+        print(f"| run's own overhead | {run_ms - alone_ms:.1f} "
+              f"({100 * overhead:.1f} % of the converter's) | |")
+        if overhead >= OVERHEAD_LIMIT:
+            print(f"OVER: the run's overhead is {100 * overhead:.1f} %, the limit "
+                  f"{100 * OVERHEAD_LIMIT:.0f} %")
+            status = 1
+    for line in summary["converter_failures"]:
+        print(f"BAD converter: {line}")
+    if failures or wrong:
+        status = 1
+    print(json.dumps(bc.Rounded(summary), separators=(",", ":")))
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())

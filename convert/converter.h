@@ -1,0 +1,69 @@
+// The converter program: its command line, and writing it out of the program's resources into a
+// private temporary folder for the length of a run.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QTemporaryDir;
+
+// The pieces of one conversion. The shown command line and the started argument list are both
+// built from these, so what is shown is what runs.
+struct ConverterCall {
+    QString converter_path;
+    int width = 0;
+    int height = 0;
+    int quality = 0;
+    QString output_path;
+    QString source_path;
+};
+
+// The converter command: the converter's path between double quotes.
+QString ConverterCommand(const QString& converter_path);
+
+// The command line for display and tests:
+// "converter" -thumb W H -q Q -o "output" "source" (paths quoted, never escaped).
+QString ConverterCommandLine(const ConverterCall& call);
+
+// The argument list started, without the program itself. "--" before the source keeps a
+// source whose name starts with "-" from being read as an option.
+QStringList ConverterArguments(const ConverterCall& call);
+
+// The folder the private converter folder is made in: TEMP when set, else XDG_RUNTIME_DIR,
+// else the system's temporary folder.
+QString ConverterTempBase();
+
+// A converter written out for one run: a new owner-only folder created exclusively under
+// ConverterTempBase(), holding the converter as a new owner-executable file. Destroying it (or
+// Remove()) deletes the file and the folder; nothing found in the folder is ever run.
+class ConverterInstall {
+  public:
+    // The installed converter, or the reason it could not be written.
+    struct Result;
+    static Result WriteOut(const QByteArray& program, const QString& base = ConverterTempBase());
+
+    ~ConverterInstall();
+    ConverterInstall(ConverterInstall&&) noexcept;
+    ConverterInstall& operator=(ConverterInstall&&) noexcept;
+
+    const QString& ProgramPath() const { return program_path_; }
+    const QString& FolderPath() const { return folder_path_; }
+    // Deletes the converter and its folder; safe to call more than once.
+    void Remove();
+
+  private:
+    ConverterInstall(std::unique_ptr<QTemporaryDir> folder, QString program_path);
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    QString folder_path_;
+    QString program_path_;
+};
+
+struct ConverterInstall::Result {
+    std::optional<ConverterInstall> install;
+    QString error;
+};

@@ -1,0 +1,50 @@
+// Starts one program with an argument list and waits for its end while the window stays alive
+// and the progress bar tells the user that a long conversion is still going on.
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+class ProgressDisplay;
+class Toolkit;
+
+// Result numbers for a program that cannot be started: the error number plus 0x80040000 read
+// as a signed 32-bit value.
+inline constexpr int kStartErrorBase = -2147221504;
+inline constexpr int kStartErrorNotFound = kStartErrorBase + 53;          // -2147221451
+inline constexpr int kStartErrorPermissionDenied = kStartErrorBase + 70;  // found, not startable
+inline constexpr int kStartErrorOther = kStartErrorBase + 5;
+
+// Window styles 0 to 6 pass; none, or anything outside, becomes 6 (minimized without focus).
+// On Linux every style starts the program without a window.
+int ClampWindowStyle(std::optional<int> style);
+
+// What the bar shows on one poll of a long wait: nothing before poll 50, then the waiting text,
+// and on polls 50, 200, 350, ... also a new value that creeps within the current file's share.
+struct CreepUpdate {
+    QString text;
+    std::optional<double> value;
+};
+std::optional<CreepUpdate> CreepAtPoll(int poll, const QString& bar_text, int bar_value, int count);
+
+struct ProcessOutcome {
+    bool started = false;
+    bool crashed = false;      // ended by a signal
+    bool ended_early = false;  // killed because the program is ending (Toolkit::RequestEnd)
+    int exit_code = 0;         // the program's exit code, or a kStartError number when not started
+    QString error_line;        // the last non-empty line the program wrote to standard error
+    QString start_error;       // why it could not be started
+};
+
+// Starts program with arguments (never through a shell) and waits for its end. Each poll waits
+// up to 100 ms for the end, then lets window events run. With a bar, polls from the 50th on show
+// "Please wait.. " and a count, and move the bar as CreepAtPoll says; at the end the bar's text
+// is bar_text again, or "Progress Bar" when bar_text is empty. count is the number of list
+// entries, bar_value the bar's value at the start of the current file. When an event handler
+// requests the program's end during the wait, the program is killed and the call returns at
+// once without touching the bar.
+ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments,
+                          std::optional<int> window_style, ProgressDisplay* bar,
+                          const QString& bar_text, int bar_value, int count, Toolkit& toolkit);

@@ -1,0 +1,357 @@
+#include "run.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <QSize>
+
+#include "converter.h"
+#include "file_tests.h"
+#include "paths.h"
+#include "picture_header.h"
+#include "process_runner.h"
+#include "progress_display.h"
+#include "quality.h"
+#include "rounding.h"
+#include "step_trap.h"
+#include "thumbnail_size.h"
+
+namespace {
+
+// One of the program's globals: a second click during a run is ignored.
+bool busy_flag = false;
+
+// Clears the busy flag however the run ends.
+class BusyGuard {
+  public:
+    BusyGuard() { busy_flag = true; }
+    ~BusyGuard() { busy_flag = false; }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+};
+
+const QString kNotStarted = QStringLiteral("could not be started");
+
+Toolkit::Message PlainMessage(const QString& text) {
+    Toolkit::Message message;
+    message.text = text;
+    return message;
+}
+
+// Why a conversion the converter finished did not give the thumbnail asked for; empty when it
+// did. The output counts only when its header shows the expected size.
+QString ConversionProblem(const ProcessOutcome& outcome, const QString& output_path, int width,
+                          int height) {
+    if (!outcome.started) {
+        return kNotStarted;
+    }
+    if (outcome.crashed) {
+        return QStringLiteral("the converter stopped unexpectedly");
+    }
+    if (outcome.exit_code != 0) {
+        return outcome.error_line.isEmpty()
+                   ? QStringLiteral("the converter ended with exit code %1").arg(outcome.exit_code)
+                   : outcome.error_line;
+    }
+    // The converter makes a side of 0 into 1.
+    const QSize expected(std::max(width, 1), std::max(height, 1));
+    const PictureSize written = ReadPictureSize(output_path);
+    if (!written.size) {
+        return QStringLiteral("no thumbnail was written: ") + written.error;
+    }
+    if (*written.size != expected) {
+        return QStringLiteral("the thumbnail is %1 × %2 pixels instead of %3 × %4")
+            .arg(written.size->width())
+            .arg(written.size->height())
+            .arg(expected.width())
+            .arg(expected.height());
+    }
+    return {};
+}
+
+}  // namespace
+
+bool ConversionBusy() {
+    return busy_flag;
+}
+
+Toolkit::Message OutcomeMessage(const RunReport& report) {
+    Toolkit::Message message = PlainMessage(QStringLiteral("Done."));
+    if (report.failures.isEmpty()) {
+        return message;
+    }
+    message.text += QStringLiteral("\n%1 of %2 files could not be converted.")
+                        .arg(report.failures.size())
+                        .arg(report.files);
+    QStringList lines;
+    if (!report.converter_problem.isEmpty()) {
+        lines << QStringLiteral("The converter could not be started: ") + report.converter_problem;
+    }
+    for (const FileFailure& failure : report.failures) {
+        lines << failure.path + QStringLiteral(" — ") + failure.reason;
+    }
+    message.details = lines.join(QLatin1Char('\n'));
+    return message;
+}
+
+namespace {
+
+// One click's run. Its members are the run's state, which a failed step leaves as it was, so
+// later steps go on with the previous file's values, as the error report promises.
+class ConversionRun {
+  public:
+    ConversionRun(Toolkit& toolkit, const ListEntriesView& list, const ConversionOptionsView& options,
+                  ProgressDisplay& bar, const ConverterLoader& load_converter)
+        : toolkit_(toolkit),
+          list_(list),
+          options_(options),
+          bar_(bar),
+          load_converter_(load_converter),
+          trap_(toolkit, QString::fromLatin1(trap_location::kStartConverting)) {}
+
+    RunReport Execute() {
+        if (!PassesChecks()) {
+            return report_;
+        }
+        report_.ran = true;
+        trap_.Step(108, [&] { toolkit_.SetPointer(Toolkit::Pointer::Hourglass); });
+        if (!PrepareConverter()) {
+            return report_;
+        }
+        int n = 0;
+        trap_.Step(120, [&] { n = list_.Count(); });
+        report_.files = n;
+        for (int i = 1; i <= n; ++i) {
+            if (!ConvertEntry(i)) {
+                return report_;
+            }
+        }
+        Finish();
+        return report_;
+    }
+
+  private:
+    // Lets window events run; true when one of them asked the program to end.
+    bool PumpAndCheckEnd() {
+        toolkit_.PumpEvents();
+        return Ending();
+    }
+    bool Ending() {
+        report_.ended_early = toolkit_.EndRequested();
+        return report_.ended_early;
+    }
+
+    bool PassesChecks() {
+        if (trap_.Condition(104, [&] { return list_.Count() == 0; })) {
+            trap_.Step(180, [&] { ShowPlain(QStringLiteral("No files added.")); });
+            return false;
+        }
+        // The folder box counts only when the results go there; its text is used unchanged.
+        const bool folder_ok = trap_.Condition(106, [&] {
+            return FolderExists(options_.FolderText()) ||
+                   options_.Save() == SaveTarget::SourceFolder;
+        });
+        if (!folder_ok) {
+            trap_.Step(178, [&] {
+                ShowPlain(QStringLiteral("Folder does not exist. Please select another folder."));
+            });
+            return false;
+        }
+        return true;
+    }
+
+    // Writes the converter out; false when the program is ending.
+    bool PrepareConverter() {
+        QByteArray block;
+        trap_.Step(112, [&] {
+            const std::optional<QByteArray> loaded =
+                load_converter_ ? load_converter_() : std::optional<QByteArray>();
+            if (!loaded || loaded->isEmpty()) {
+                report_.converter_problem = QStringLiteral("this program holds no converter");
+                throw StepFailure(QStringLiteral("Resource not found"));
+            }
+            block = *loaded;
+        });
+        if (PumpAndCheckEnd()) {  // 114
+            return false;
+        }
+        trap_.Step(116, [&] {
+            if (block.isEmpty()) {
+                return;  // already reported; an empty program is never written out
+            }
+            ConverterInstall::Result written = ConverterInstall::WriteOut(block);
+            if (!written.install) {
+                report_.converter_problem = written.error;
+                throw StepFailure(written.error);
+            }
+            install_ = std::move(written.install);
+        });
+        trap_.Step(118, [&] {
+            if (install_) {
+                converter_path_ = install_->ProgramPath();
+            }
+        });
+        return true;
+    }
+
+    // Runs one numbered step for the current file; its first failure is the file's reason.
+    void FileStep(int number, const std::function<void()>& body) {
+        trap_.Step(number, [&] {
+            try {
+                body();
+            } catch (const StepFailure& failure) {
+                NoteReason(failure.description());
+                throw;
+            } catch (const std::exception& failure) {
+                NoteReason(QString::fromLocal8Bit(failure.what()));
+                throw;
+            }
+        });
+    }
+    void NoteReason(const QString& reason) {
+        if (file_reason_.isEmpty()) {
+            file_reason_ = reason;
+        }
+    }
+
+    // Converts entry i; false when the program is ending.
+    bool ConvertEntry(int i) {
+        if (PumpAndCheckEnd()) {  // 122
+            return false;
+        }
+        file_reason_.clear();
+        FileStep(124, [&] { toolkit_.SetPointer(Toolkit::Pointer::Hourglass); });
+        FileStep(126, [&] {
+            source_path_ = Require(list_.EntryText(i), QStringLiteral("Invalid list entry"));
+        });
+        FileStep(128, [&] {
+            // The count is read now: entries added during the run shrink each file's share.
+            const int count = list_.Count();
+            if (count == 0) {
+                throw StepFailure(QStringLiteral("Division by zero"));
+            }
+            bar_.SetValue(static_cast<double>(i) / count * 100.0);
+        });
+        FileStep(130,
+                 [&] { bar_.SetText(QStringLiteral("Processing: ") + NamePart(source_path_)); });
+        SettleQuality();
+        if (PumpAndCheckEnd()) {  // 142
+            return false;
+        }
+        SettleOutputPath();
+        SettleSize();
+        ConverterCall call;
+        FileStep(162, [&] {
+            call = {converter_path_, width_, height_, quality_, output_path_, source_path_};
+            report_.command_lines << ConverterCommandLine(call);
+        });
+        ProcessOutcome outcome;
+        FileStep(164, [&] {
+            outcome = RunAndWait(call.converter_path, ConverterArguments(call), 0, &bar_,
+                                 bar_.Text(), static_cast<int>(RoundHalfToEven(bar_.Value())),
+                                 list_.Count(), toolkit_);
+        });
+        if (Ending()) {
+            return false;
+        }
+        NoteReason(ConversionProblem(outcome, call.output_path, call.width, call.height));
+        if (!outcome.started && report_.converter_problem.isEmpty()) {
+            report_.converter_problem = outcome.start_error;
+        }
+        if (!file_reason_.isEmpty()) {
+            report_.failures.append({source_path_, file_reason_});
+        }
+        return true;
+    }
+
+    void SettleQuality() {
+        if (options_.Quality() == QualityMode::SmartDetect) {
+            FileStep(134, [&] {
+                const PictureSize read = ReadPictureSize(source_path_);
+                picture1_ = Require(read.size, read.error);
+            });
+            FileStep(136, [&] {
+                const DetectedQuality detected = DetectQuality(picture1_, source_path_);
+                quality_ = Require(detected.quality, detected.error);
+            });
+        } else {
+            FileStep(140, [&] { quality_ = options_.FixedQuality(); });
+        }
+    }
+
+    void SettleOutputPath() {
+        // The output keeps the source's name; only the folder differs.
+        const QChar separator = SeparatorOf();
+        if (options_.Save() == SaveTarget::ChosenFolder) {
+            FileStep(146, [&] {
+                output_path_ = options_.FolderText() + separator + NamePart(source_path_);
+            });
+        } else {
+            FileStep(150, [&] {
+                output_path_ = FolderPart(source_path_) + separator + NamePart(source_path_);
+            });
+        }
+        FileStep(152, [&] { output_path_ = CollapseSeparators(output_path_); });
+    }
+
+    void SettleSize() {
+        FileStep(154, [&] { scale_ = SizeScale(options_.SizePercent()); });
+        FileStep(156, [&] {
+            const PictureSize read = ReadPictureSize(source_path_);
+            creator_ = Require(read.size, read.error);
+        });
+        FileStep(158, [&] {
+            width_ = Require(ScaledSide(creator_.width(), scale_), QStringLiteral("Overflow"));
+        });
+        FileStep(160, [&] {
+            height_ = Require(ScaledSide(creator_.height(), scale_), QStringLiteral("Overflow"));
+        });
+    }
+
+    void Finish() {
+        trap_.Step(168, [&] {
+            if (install_) {
+                install_->Remove();
+            }
+        });
+        trap_.Step(170, [&] { toolkit_.SetPointer(Toolkit::Pointer::Default); });
+        trap_.Step(172, [&] { bar_.SetValue(0.0); });
+        trap_.Step(174, [&] { bar_.SetText(QStringLiteral("Progress Bar")); });
+        trap_.Step(176, [&] { toolkit_.ShowMessage(OutcomeMessage(report_)); });
+    }
+
+    void ShowPlain(const QString& text) { toolkit_.ShowMessage(PlainMessage(text)); }
+
+    Toolkit& toolkit_;
+    const ListEntriesView& list_;
+    const ConversionOptionsView& options_;
+    ProgressDisplay& bar_;
+    const ConverterLoader& load_converter_;
+    StepTrap trap_;
+    RunReport report_;
+
+    // Removed with its folder when the run ends, however it ends.
+    std::optional<ConverterInstall> install_;
+    QString converter_path_;
+    QString source_path_;
+    QString output_path_;
+    QString file_reason_;
+    int quality_ = 0;
+    float scale_ = 0.0F;
+    QSize picture1_;  // the size last read for Smart-Detect
+    QSize creator_;   // the size last read for the thumbnail's sides
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace
+
+RunReport StartConverting(Toolkit& toolkit, const ListEntriesView& list,
+                          const ConversionOptionsView& options, ProgressDisplay& bar,
+                          const ConverterLoader& load_converter) {
+    if (busy_flag) {
+        return {};
+    }
+    const BusyGuard busy;
+    return ConversionRun(toolkit, list, options, bar, load_converter).Execute();
+}

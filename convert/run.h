@@ -1,0 +1,73 @@
+// "Start Converting": the batch run that turns every list entry, in list order, into a thumbnail
+// through the converter, shows its progress and ends with an honest outcome.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "toolkit.h"
+
+class ProgressDisplay;
+
+// The file list as the run reads it: entries are numbered 1 to Count() in display order and
+// read only when the run reaches them, so a reorder during the run takes effect.
+class ListEntriesView {
+  public:
+    virtual ~ListEntriesView() = default;
+    virtual int Count() const = 0;
+    // The path text of the entry at a 1-based position; nothing when there is no such entry.
+    virtual std::optional<QString> EntryText(int position) const = 0;
+};
+
+enum class SaveTarget { ChosenFolder, SourceFolder };  // Option1 / Option2
+enum class QualityMode { SmartDetect, Fixed };         // Option21 / Option22
+
+// The output, quality and size options as the window shows them; read afresh for every file, so
+// a change during a run applies from the next file on.
+class ConversionOptionsView {
+  public:
+    virtual ~ConversionOptionsView() = default;
+    virtual SaveTarget Save() const = 0;
+    virtual QString FolderText() const = 0;  // the folder box, unchanged (no trimming)
+    virtual QualityMode Quality() const = 0;
+    virtual int FixedQuality() const = 0;  // the quality slider
+    virtual int SizePercent() const = 0;   // the thumbnail size slider
+};
+
+// The converter program's bytes, or nothing when this build holds no converter.
+using ConverterLoader = std::function<std::optional<QByteArray>()>;
+
+struct FileFailure {
+    QString path;
+    QString reason;
+};
+
+struct RunReport {
+    bool ran = false;          // false when refused: busy, empty list, or missing folder
+    bool ended_early = false;  // the program's end was requested during the run
+    int files = 0;             // entries the run went through
+    QList<FileFailure> failures;
+    QString converter_problem;  // why the converter could not be written out or started
+    QStringList command_lines;  // the command line of every file, as it would be shown
+};
+
+// True from the start of a run to its end (the program's busy flag).
+bool ConversionBusy();
+
+// The closing box: "Done." alone when nothing failed; otherwise "Done." and how many of the
+// files could not be converted, with every such file as "path — reason" in the details.
+Toolkit::Message OutcomeMessage(const RunReport& report);
+
+// The click on "Start Converting". Reports unexpected failures of its steps through the step
+// trap at "PushButton2_Click" and carries on; shows its messages through the toolkit. When an
+// event handler requests the program's end (Toolkit::RequestEnd) during the run, the converter is
+// killed, the temporary converter folder removed, and the run returns at once, writing and
+// showing nothing more.
+RunReport StartConverting(Toolkit& toolkit, const ListEntriesView& list,
+                          const ConversionOptionsView& options, ProgressDisplay& bar,
+                          const ConverterLoader& load_converter);

@@ -1,0 +1,233 @@
+#include "file_list_view.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QTimer>
+#include <QUrl>
+
+#include "folder_scan.h"
+#include "reorder.h"
+#include "toolkit.h"
+
+namespace {
+
+QCursor LoadDragCursor(const QString& program_folder) {
+    const QPixmap picture(QDir(program_folder).filePath(QStringLiteral("drag.ico")));
+    if (picture.isNull()) {
+        return QCursor(Qt::DragMoveCursor);
+    }
+    return QCursor(picture, picture.width() / 2, picture.height() / 2);
+}
+
+}  // namespace
+
+QStringList DroppedFilePaths(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls()) {
+        return {};
+    }
+    QStringList paths;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) {
+            return {};
+        }
+        paths.append(QDir::toNativeSeparators(url.toLocalFile()));
+    }
+    return paths;
+}
+
+FileListView::FileListView(Toolkit& toolkit, QWidget* parent)
+    : QTreeWidget(parent),
+      toolkit_(toolkit),
+      drag_cursor_(LoadDragCursor(toolkit.ProgramFolder())) {
+    setObjectName(QStringLiteral("ListView1"));
+    setColumnCount(1);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Dragging inside the list reorders it; it never starts a transfer of entries.
+    setDragEnabled(false);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    setToolTip(HintText());
+    // Long paths are read by dragging the column's divider past the list's edge.
+    header()->setStretchLastSection(false);
+    connect(this, &QAbstractItemView::pressed, this, &FileListView::TakeDraggedEntry);
+}
+
+QString FileListView::HintText() {
+    return QStringLiteral(
+        "Drag and drop files here. Double-click item to remove it. Move | line to right and out "
+        "of window to reveal full names.");
+}
+
+void FileListView::Append(const QString& path) {
+    auto* item = new QTreeWidgetItem(this, QStringList{path});
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+}
+
+int FileListView::Count() const {
+    return topLevelItemCount();
+}
+
+QString FileListView::EntryText(int index) const {
+    const QTreeWidgetItem* item = topLevelItem(index - 1);
+    return item != nullptr ? item->text(0) : QString();
+}
+
+QStringList FileListView::Texts() const {
+    QStringList texts;
+    texts.reserve(Count());
+    for (int row = 0; row < Count(); ++row) {
+        texts.append(topLevelItem(row)->text(0));
+    }
+    return texts;
+}
+
+bool FileListView::IsBusy() const {
+    return toolkit_.CurrentPointer() == Toolkit::Pointer::Hourglass;
+}
+
+void FileListView::RemoveSelected() {
+    if (IsBusy() || Count() == 0) {
+        return;
+    }
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (selected.isEmpty()) {
+        return;
+    }
+    const std::unique_ptr<QTreeWidgetItem> removed(
+        takeTopLevelItem(indexOfTopLevelItem(selected.first())));
+}
+
+void FileListView::ClearEntries() {
+    if (IsBusy()) {
+        return;
+    }
+    clear();
+    dragged_ = QPersistentModelIndex();
+}
+
+void FileListView::AddDroppedPaths(const QStringList& paths) {
+    const AppendEntry append = [this](const QString& path) { Append(path); };
+    for (const QString& path : paths) {
+        if (toolkit_.EndRequested()) {
+            return;
+        }
+        if (QFileInfo(path).isDir()) {
+            AddFolderTree(toolkit_, path, QStringLiteral("*.*"), append);
+        } else {
+            append(path);
+        }
+    }
+}
+
+// The entry pressed becomes the one a drag moves, so a press and a drag move that entry.
+void FileListView::TakeDraggedEntry(const QModelIndex& index) {
+    if (!index.isValid()) {
+        return;
+    }
+    dragged_ = QPersistentModelIndex(index.siblingAtColumn(0));
+    setCurrentIndex(dragged_);
+    viewport()->setCursor(drag_cursor_);
+}
+
+void FileListView::mousePressEvent(QMouseEvent* event) {
+    QTreeWidget::mousePressEvent(event);
+    armed_ = true;
+}
+
+void FileListView::mouseReleaseEvent(QMouseEvent* event) {
+    QTreeWidget::mouseReleaseEvent(event);
+    armed_ = false;
+    viewport()->setCursor(Qt::ArrowCursor);
+}
+
+void FileListView::mouseMoveEvent(QMouseEvent* event) {
+    if (!IsBusy()) {
+        toolkit_.SetPointer(Toolkit::Pointer::Default);
+    }
+    if (!armed_) {
+        QTreeWidget::mouseMoveEvent(event);
+        return;
+    }
+    // While armed the view's own drag selection stays out: the reorder alone acts.
+    ReorderAt(event->position().toPoint());
+}
+
+void FileListView::ReorderAt(const QPoint& position) {
+    const QModelIndex target = indexAt(position);
+    if (!target.isValid() || !dragged_.isValid()) {
+        return;
+    }
+    const std::optional<int> moved = SwapDraggedEntry(
+        dragged_.row(), target.row(), Count(),
+        [this](int row) { return topLevelItem(row)->text(0); },
+        [this](int row, const QString& text) { topLevelItem(row)->setText(0, text); });
+    if (!moved) {
+        return;
+    }
+    QTreeWidgetItem* target_item = topLevelItem(*moved);
+    setCurrentItem(target_item);
+    dragged_ = QPersistentModelIndex(indexFromItem(target_item));
+    const int band = std::max(visualItemRect(target_item).height(), 8);
+    const std::optional<int> scroll_row =
+        EdgeScrollRow(*moved, Count(), position.y(), viewport()->height(), band);
+    if (scroll_row) {
+        scrollToItem(topLevelItem(*scroll_row));
+    }
+}
+
+void FileListView::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    armed_ = true;
+    RemoveSelected();
+}
+
+void FileListView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete) {
+        event->accept();
+        RemoveSelected();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void FileListView::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFilePaths(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void FileListView::dragMoveEvent(QDragMoveEvent* event) {
+    if (DroppedFilePaths(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void FileListView::dropEvent(QDropEvent* event) {
+    const QStringList paths = DroppedFilePaths(event->mimeData());
+    if (paths.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The scan runs after the drop has been answered, so the file manager is not kept waiting
+    // while a large tree is read.
+    QTimer::singleShot(0, this, [this, paths] { AddDroppedPaths(paths); });
+}

@@ -1,0 +1,64 @@
+// The file list ListView1: the ordered input files of the next run, and what the user can do
+// to it directly (remove, reorder by dragging, drop files and folders from the file manager).
+#pragma once
+
+#include <QCursor>
+#include <QPersistentModelIndex>
+#include <QStringList>
+#include <QTreeWidget>
+
+class Toolkit;
+
+class FileListView : public QTreeWidget {
+    Q_OBJECT
+
+  public:
+    // The toolkit tells the busy condition (the hourglass pointer) and the program folder
+    // (for drag.ico).
+    explicit FileListView(Toolkit& toolkit, QWidget* parent = nullptr);
+
+    // Adds one entry at the end; never refuses, never selects or scrolls.
+    void Append(const QString& path);
+    int Count() const;
+    // The text of entry index, 1 to Count.
+    QString EntryText(int index) const;
+    QStringList Texts() const;
+
+    // The busy condition: the window shows the hourglass; removal and clearing do nothing.
+    bool IsBusy() const;
+    // Removes the selected entry unless busy; nothing when nothing is selected.
+    void RemoveSelected();
+    // Removes every entry unless busy, and forgets the dragged entry.
+    void ClearEntries();
+
+    // Appends dropped paths: a folder contributes every file of its tree ("*.*", through the
+    // found-file test), anything else is appended as given.
+    void AddDroppedPaths(const QStringList& paths);
+
+    // The row of the entry being reordered, or -1.
+    int DraggedRow() const { return dragged_.isValid() ? dragged_.row() : -1; }
+
+    static QString HintText();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    void TakeDraggedEntry(const QModelIndex& index);
+    void ReorderAt(const QPoint& position);
+
+    Toolkit& toolkit_;
+    QCursor drag_cursor_;
+    bool armed_ = false;
+    QPersistentModelIndex dragged_;
+};
+
+// File paths of a drag's data: every URL must be a local file, else nothing (refused).
+QStringList DroppedFilePaths(const class QMimeData* data);

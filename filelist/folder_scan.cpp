@@ -1,0 +1,233 @@
+#include "folder_scan.h"
+
+#include <algorithm>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include "file_attributes.h"
+#include "file_tests.h"
+#include "paths.h"
+#include "step_trap.h"
+#include "toolkit.h"
+#include "wildcard.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+// Who a folder is, whatever path reaches it: device and inode where the platform has them.
+QString FolderIdentity(const QString& folder) {
+#ifdef Q_OS_UNIX
+    struct stat facts {};
+    if (stat(QFile::encodeName(folder).constData(), &facts) != 0) {
+        return {};
+    }
+    return QString::number(facts.st_dev) + QLatin1Char(':') + QString::number(facts.st_ino);
+#else
+    return QFileInfo(folder).canonicalFilePath();
+#endif
+}
+
+// The order the reference file system lists names in; the exact comparison breaks ties so the
+// order is the same on every machine.
+void SortNames(QStringList& names) {
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+}
+
+bool IsLookedInto(const QString& folder) {
+    const std::optional<int> attributes = PathAttributes(folder);
+    return IsRootFolder(folder) || !attributes || !IsProtectedFolder(*attributes);
+}
+
+// One level of the scan over one set of folders.
+class LevelScan {
+  public:
+    LevelScan(Toolkit& toolkit, StepTrap& trap, QSet<QString>& seen)
+        : toolkit_(toolkit), trap_(trap), seen_(seen) {}
+
+    // The sub-folders of every folder of level, in order. Folders whose sub-folders cannot be
+    // read are removed from level.
+    QStringList Next(QStringList& level) {
+        QStringList next;
+        const QStringList folders = level;
+        for (const QString& folder : folders) {
+            if (toolkit_.EndRequested()) {
+                break;
+            }
+            if (!FolderExists(folder) || folder.size() >= kPathLimit) {
+                continue;
+            }
+            toolkit_.PumpEvents();
+            if (!IsLookedInto(folder)) {
+                continue;
+            }
+            trap_.Step(112, [&] {
+                if (!AppendSubFolders(folder, next)) {
+                    level.removeOne(folder);  // the first equal entry only
+                }
+            });
+        }
+        return next;
+    }
+
+  private:
+    // False when the folder's sub-folders cannot be read (access denied, path gone).
+    bool AppendSubFolders(const QString& folder, QStringList& next) {
+        const QFileInfo info(folder);
+        if (!info.exists()) {
+            return false;
+        }
+        if (!info.isReadable() || !info.isExecutable()) {
+            return false;
+        }
+        QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                   QDir::Unsorted);
+        SortNames(names);
+        for (const QString& name : names) {
+            toolkit_.PumpEvents();
+            if (toolkit_.EndRequested()) {
+                break;
+            }
+            if (name.size() >= kPathLimit || HasUnsafeChars(name) ||
+                name.contains(QLatin1Char('?')) || name == QLatin1String(".") ||
+                name == QLatin1String("..")) {
+                continue;
+            }
+            const QString child = folder + name + QDir::separator();
+            // A protected child would be dropped after the scan anyway; leaving it out here
+            // keeps it from claiming the identity of a folder reachable by an ordinary path.
+            if (!IsLookedInto(child)) {
+                continue;
+            }
+            const QString identity = FolderIdentity(child);
+            if (identity.isEmpty() || seen_.contains(identity)) {
+                continue;  // a loop back to a folder of the scan, or a second way into one
+            }
+            seen_.insert(identity);
+            next.append(child);
+        }
+        return true;
+    }
+
+    Toolkit& toolkit_;
+    StepTrap& trap_;
+    QSet<QString>& seen_;
+};
+
+}  // namespace
+
+void GetSubDirectories2016(Toolkit& toolkit, QStringList& folder_set, bool recursive) {
+    StepTrap trap(toolkit, QLatin1String(trap_location::kSubDirectories));
+    QSet<QString> seen;
+    for (const QString& folder : folder_set) {
+        const QString identity = FolderIdentity(folder);
+        if (!identity.isEmpty()) {
+            seen.insert(identity);
+        }
+    }
+    LevelScan scan(toolkit, trap, seen);
+
+    // Level by level instead of one call per level: the same order, with no depth limit from
+    // the call stack.
+    QList<QStringList> deeper_levels;
+    QStringList next = scan.Next(folder_set);
+    while (!next.isEmpty()) {
+        deeper_levels.append(next);
+        if (!recursive || toolkit.EndRequested()) {
+            break;
+        }
+        next = scan.Next(deeper_levels.last());
+    }
+
+    for (const QStringList& level : deeper_levels) {
+        for (const QString& folder : level) {
+            if (toolkit.EndRequested()) {
+                return;
+            }
+            trap.Step(150, [&] {
+                if (FolderExists(folder)) {
+                    toolkit.PumpEvents();
+                    if (IsLookedInto(folder)) {
+                        folder_set.append(folder);
+                    }
+                }
+            });
+        }
+    }
+}
+
+QStringList ListFiles(const QString& folder, const QString& pattern) {
+    QString prefix = folder;
+    if (!prefix.endsWith(QDir::separator())) {
+        prefix += QDir::separator();
+    }
+    // System brings in FIFOs, sockets, devices and dangling links, so hidden and system files
+    // are all seen; IsExistingFile keeps the regular files among them.
+    const QStringList candidates =
+        QDir(prefix).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    QStringList names;
+    names.reserve(candidates.size());
+    for (const QString& name : candidates) {
+        if (MatchesWildcard(name, pattern) && IsExistingFile(prefix + name)) {
+            names.append(name);
+        }
+    }
+    SortNames(names);
+    return names;
+}
+
+bool IsExistingFile(const QString& path) {
+    if (path.isEmpty()) {
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    // stat never opens the path, so a FIFO or a device cannot block the program.
+    struct stat facts {};
+    return stat(QFile::encodeName(path).constData(), &facts) == 0 && S_ISREG(facts.st_mode);
+#else
+    return QFileInfo(path).isFile();
+#endif
+}
+
+bool HasUnsafeChars(const QString& name) {
+    const QList<uint> code_points = name.toUcs4();
+    return std::any_of(code_points.begin(), code_points.end(),
+                       [](uint c) { return c < 32 || (c >= 127 && c <= 159) || c == '?'; });
+}
+
+bool AddFoundFile(const QString& folder, const QString& name, const AppendEntry& append) {
+    if (name.startsWith(QLatin1Char('~'))) {
+        return false;
+    }
+    const QString path = folder + QDir::separator() + name;
+    if (!IsExistingFile(path)) {
+        return false;
+    }
+    if (PathAttributes(path) == attribute::kHiddenArchive) {
+        return false;
+    }
+    append(CollapseSeparators(path));
+    return true;
+}
+
+void AddFolderTree(Toolkit& toolkit, const QString& folder, const QString& pattern,
+                   const AppendEntry& append) {
+    QStringList folder_set = {folder + QDir::separator()};
+    GetSubDirectories2016(toolkit, folder_set, true);
+    for (const QString& entry : folder_set) {
+        if (toolkit.EndRequested()) {
+            return;
+        }
+        const QString without_separator = entry.chopped(1);
+        for (const QString& name : ListFiles(without_separator, pattern)) {
+            AddFoundFile(without_separator, name, append);
+        }
+    }
+}

@@ -1,0 +1,50 @@
+// The folder scan: which folders lie below a start folder, which files of a folder match a
+// pattern, and which of them go into the file list.
+#pragma once
+
+#include <functional>
+
+#include <QString>
+#include <QStringList>
+
+class Toolkit;
+
+// Receives one accepted path for the file list.
+using AppendEntry = std::function<void(const QString&)>;
+
+// Folder paths of 260 characters or more are not looked into; sub-folder names of 260 or
+// more are skipped.
+inline constexpr qsizetype kPathLimit = 260;
+
+// Extends folder_set (paths ending in a separator) in place: its own entries first, then every
+// folder below them in level order (all of depth 1, then depth 2, ...), siblings sorted
+// case-insensitively. Protected folders (see file_attributes.h) below the start are neither
+// looked into nor kept; a protected start folder stays but is not looked into. A folder whose
+// sub-folders cannot be read (access denied, gone) is dropped from the set silently. No folder
+// is entered twice (links back to a parent, bind mounts), so every scan ends. With recursive
+// false only one level is added. Lets pending events run once per folder looked into, per
+// sub-folder read and per folder kept, and stops early once the program is asked to end.
+// Reports unexpected failures through its own error trap.
+void GetSubDirectories2016(Toolkit& toolkit, QStringList& folder_set, bool recursive);
+
+// Names of the regular files (after following links) in folder that match the wildcard
+// pattern, hidden files included, sorted case-insensitively. Empty for an empty or missing
+// folder. FIFOs, sockets and devices are never listed.
+QStringList ListFiles(const QString& folder, const QString& pattern);
+
+// True for an existing regular file, after following links; false for folders, FIFOs,
+// sockets, devices, missing paths and empty text. Never opens the path.
+bool IsExistingFile(const QString& path);
+
+// True when a code point of the name is below 32, from 127 through 159, or "?".
+bool HasUnsafeChars(const QString& name);
+
+// The found-file test: rejects a name starting with "~", a path that is not an existing file
+// and a file whose attribute value is exactly hidden + archive (34); hands every other
+// folder/name path, separators collapsed, to append. True when the file was accepted.
+bool AddFoundFile(const QString& folder, const QString& name, const AppendEntry& append);
+
+// A whole tree: folder and everything below it, each folder's files matching pattern through
+// the found-file test, in the scan's order.
+void AddFolderTree(Toolkit& toolkit, const QString& folder, const QString& pattern,
+                   const AppendEntry& append);

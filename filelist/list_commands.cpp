@@ -1,0 +1,102 @@
+#include "list_commands.h"
+
+#include <QDir>
+
+#include "file_list_view.h"
+#include "folder_dialog.h"
+#include "folder_scan.h"
+#include "paths.h"
+#include "samples.h"
+#include "settings.h"
+#include "step_trap.h"
+#include "toolkit.h"
+
+void AddFilesByDialog(Toolkit& toolkit, FileListView& list) {
+    StepTrap trap(toolkit, QLatin1String(trap_location::kAddFiles));
+    QStringList chosen;
+    trap.Step(104, [&] {
+        chosen = toolkit.ChooseFilesToOpen(QLatin1String(list_text::kOpenFilesTitle),
+                                           QLatin1String(list_text::kOpenFilesFilter));
+    });
+    if (chosen.isEmpty()) {
+        return;
+    }
+    if (chosen.size() == 1) {
+        trap.Step(120, [&] { list.Append(chosen.first()); });
+        return;
+    }
+    for (const QString& path : chosen) {
+        trap.Step(136, [&] { list.Append(CollapseSeparators(path)); });
+    }
+}
+
+void AddFolder(Toolkit& toolkit, FileListView& list) {
+    StepTrap trap(toolkit, QLatin1String(trap_location::kAddFolder));
+    QString extension;
+    trap.Step(100, [&] {
+        extension = toolkit.Prompt(
+            QLatin1String(list_text::kExtensionPrompt), QString(),
+            GetSetting(SettingKey::Extension, QLatin1String(list_text::kDefaultExtension)));
+    });
+    if (extension.isEmpty()) {
+        return;
+    }
+    trap.Step(102, [&] {
+        if (!SaveSetting(SettingKey::Extension, extension)) {
+            throw StepFailure(QStringLiteral("The settings store cannot be written."));
+        }
+    });
+    QString last_folder;
+    trap.Step(104, [&] { last_folder = GetSetting(SettingKey::LastFolder); });
+    QString folder;
+    trap.Step(106, [&] {
+        folder = BrowseForFolder(toolkit, QLatin1String(list_text::kFolderPrompt), last_folder);
+    });
+    if (folder.isEmpty()) {
+        return;
+    }
+    trap.Step(333, [&] { last_folder = folder; });
+    trap.Step(334, [&] {
+        if (!SaveSetting(SettingKey::LastFolder, last_folder)) {
+            throw StepFailure(QStringLiteral("The settings store cannot be written."));
+        }
+    });
+    trap.Step(110, [&] { toolkit.SetPointer(Toolkit::Pointer::Hourglass); });
+
+    QStringList folder_set = {folder + QDir::separator()};
+    trap.Step(114, [&] { GetSubDirectories2016(toolkit, folder_set, true); });
+    const QString pattern = QStringLiteral("*.") + extension;
+    const AppendEntry append = [&list](const QString& path) { list.Append(path); };
+    for (const QString& entry : folder_set) {
+        if (toolkit.EndRequested()) {
+            break;
+        }
+        const QString without_separator = entry.chopped(1);
+        QStringList names;
+        trap.Step(120, [&] { names = ListFiles(without_separator, pattern); });
+        for (const QString& name : names) {
+            trap.Step(126, [&] { AddFoundFile(without_separator, name, append); });
+        }
+    }
+    trap.Step(136, [&] { toolkit.SetPointer(Toolkit::Pointer::Default); });
+}
+
+void ClearList(Toolkit& toolkit, FileListView& list) {
+    StepTrap trap(toolkit, QLatin1String(trap_location::kClearList));
+    trap.Step(100, [&] { list.ClearEntries(); });
+}
+
+void LoadSampleFiles(Toolkit& toolkit, FileListView& list) {
+    StepTrap trap(toolkit, QLatin1String(trap_location::kLoadSamples));
+    trap.Step(100, [&] {
+        for (const QString& path : SamplesToAdd(toolkit, list.Texts())) {
+            list.Append(path);
+        }
+        Toolkit::Message question;
+        question.text = OpenSamplesFolderQuestion();
+        question.buttons = Toolkit::Buttons::YesNo;
+        if (toolkit.ShowMessage(question) == Toolkit::Answer::Yes) {
+            toolkit.OpenFolderInFileManager(SamplesFolder(toolkit));
+        }
+    });
+}

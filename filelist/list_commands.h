@@ -1,0 +1,31 @@
+// The click handlers of the buttons that fill or empty the file list. Each runs its own error
+// trap; dialogs, prompts and messages go through the toolkit.
+#pragma once
+
+class FileListView;
+class Toolkit;
+
+// "Add JPG File(s)" (PushButton1): the open-file dialog; one file is appended as returned,
+// several each with separators collapsed.
+void AddFilesByDialog(Toolkit& toolkit, FileListView& list);
+// "Add All JPG File(s) In Folder" (PushButton3): asks for an extension and a folder, then adds
+// every matching file of the folder's tree under the hourglass.
+void AddFolder(Toolkit& toolkit, FileListView& list);
+// "Clear List" (PushButton4): empties the list unless busy.
+void ClearList(Toolkit& toolkit, FileListView& list);
+// "Load Sample/Example Files" (PushButton5): adds the recorded samples not yet listed and
+// offers to open the samples folder.
+void LoadSampleFiles(Toolkit& toolkit, FileListView& list);
+
+// The texts the handlers show.
+namespace list_text {
+inline constexpr const char* kOpenFilesTitle = "Add File(s) - Hold Ctrl to select multiple files";
+// Both spellings, as cameras name their files in capitals and not every dialog matches names
+// without regard to case.
+inline constexpr const char* kOpenFilesFilter = "All JPEG (*.jpg *.JPG)";
+inline constexpr const char* kExtensionPrompt =
+    "Enter file extension to load:\n\n"
+    "(* for all files, txt for all txt files, doc for all doc files, etc.)";
+inline constexpr const char* kDefaultExtension = "jpg";
+inline constexpr const char* kFolderPrompt = "Please select folder:";
+}  // namespace list_text

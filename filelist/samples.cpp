@@ -1,0 +1,82 @@
+#include "samples.h"
+
+#include <QDir>
+
+#include "file_tests.h"
+#include "folder_scan.h"
+#include "paths.h"
+#include "scramble.h"
+#include "settings.h"
+#include "step_trap.h"
+#include "toolkit.h"
+
+namespace {
+
+constexpr QChar kBar = QLatin1Char('|');
+
+}  // namespace
+
+QString SamplesFolder(const Toolkit& toolkit) {
+    return toolkit.ProgramFolder() + QDir::separator() + QLatin1String("Samples");
+}
+
+QString JoinSampleList(const QStringList& paths) {
+    QStringList escaped;
+    escaped.reserve(paths.size());
+    for (QString path : paths) {
+        escaped.append(path.replace(kBar, QStringLiteral("||")));
+    }
+    return escaped.join(kBar);
+}
+
+QStringList SplitSampleList(const QString& text) {
+    QStringList parts;
+    QString part;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != kBar) {
+            part.append(text[i]);
+        } else if (i + 1 < text.size() && text[i + 1] == kBar) {
+            part.append(kBar);
+            ++i;
+        } else {
+            parts.append(part);
+            part.clear();
+        }
+    }
+    parts.append(part);
+    return parts;
+}
+
+void BuildSampleList(Toolkit& toolkit) {
+    const QString folder = SamplesFolder(toolkit);
+    QStringList paths;
+    for (const QString& name : ListFiles(folder, QStringLiteral("*.*"))) {
+        paths.append(folder + QDir::separator() + name);
+    }
+    const QString scrambled =
+        ScrambleText(toolkit, JoinSampleList(paths), QLatin1String(kSampleListKey));
+    if (!SaveSetting(SettingKey::Snapshot, scrambled)) {
+        throw StepFailure(QStringLiteral("The settings store cannot be written."));
+    }
+}
+
+QStringList SamplesToAdd(Toolkit& toolkit, const QStringList& listed) {
+    // An absent value reads as the text of false, like any other unusable recording.
+    const QString recorded = GetSetting(SettingKey::Snapshot, BooleanText(false));
+    const QString plain = UnscrambleText(toolkit, recorded, QLatin1String(kSampleListKey));
+    QStringList entries = listed;
+    QStringList added;
+    for (const QString& path : SplitSampleList(plain)) {
+        if (FileExists(path) && !ListContains(entries, path)) {
+            entries.append(path);
+            added.append(path);
+        }
+    }
+    return added;
+}
+
+QString OpenSamplesFolderQuestion() {
+    return QStringLiteral(
+        "Would you like this software to open the folder where these sample files are stored "
+        "(so that you can view them before working with them)?");
+}

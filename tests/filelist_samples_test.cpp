@@ -1,0 +1,179 @@
+// Tests of the scrambled sample list: the scrambling, its trip through the store, and which
+// recorded samples are added.
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "samples.h"
+#include "scramble.h"
+#include "scripted_toolkit.h"
+#include "settings.h"
+#include "store_sandbox.h"
+
+namespace {
+
+// A program folder with Samples/ holding the named files.
+void MakeSamples(const QString& program_folder, const QStringList& names) {
+    QVERIFY(QDir().mkpath(program_folder + "/Samples"));
+    for (const QString& name : names) {
+        QFile file(program_folder + "/Samples/" + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+}
+
+QString Unscrambled(ScriptedToolkit& toolkit) {
+    return UnscrambleText(toolkit, GetSetting(SettingKey::Snapshot), QLatin1String(kSampleListKey));
+}
+
+}  // namespace
+
+class SamplesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { ClearSettingsStore(); }
+    void ScrambleArithmetic_data();
+    void ScrambleArithmetic();
+    void EveryCodeRoundTripsThroughTheStore();
+    void BuildRecordsTheSamplesFolder();
+    void LoadAddsEachExistingSampleOnce();
+    void AnyProgramFolderNameRoundTrips_data();
+    void AnyProgramFolderNameRoundTrips();
+    void NothingRecordedAddsNothing();
+    void ShippedPicturesLieBesideTheProgram();
+};
+
+void SamplesTest::ScrambleArithmetic_data() {
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("scrambled");
+    QTest::newRow("empty text") << QByteArray() << QByteArray("tinplate") << QByteArray();
+    QTest::newRow("sum 256 gives 1") << QByteArray("\x9c") << QByteArray("d") << QByteArray("\x01");
+    QTest::newRow("sum 255 gives 255")
+        << QByteArray("\x9b") << QByteArray("d") << QByteArray("\xff");
+    QTest::newRow("key cycles") << QByteArray("\x01\x01\x01") << QByteArray("ab")
+                                << QByteArray("\x62\x63\x62");
+    QTest::newRow("largest codes")
+        << QByteArray("\xff") << QByteArray("\xff") << QByteArray("\xff");
+}
+
+void SamplesTest::ScrambleArithmetic() {
+    QFETCH(QByteArray, plain);
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, scrambled);
+    QCOMPARE(ScrambleBytes(plain, key), scrambled);
+    QCOMPARE(UnscrambleBytes(scrambled, key), plain);
+}
+
+void SamplesTest::EveryCodeRoundTripsThroughTheStore() {
+    QByteArray every_code;
+    for (int code = 1; code <= 255; ++code) {
+        every_code.append(static_cast<char>(code));
+    }
+    // Every byte against every key byte, not only the key's letters.
+    for (int key = 1; key <= 255; ++key) {
+        const QByteArray key_bytes(1, static_cast<char>(key));
+        QCOMPARE(UnscrambleBytes(ScrambleBytes(every_code, key_bytes), key_bytes), every_code);
+    }
+
+    ScriptedToolkit toolkit;
+    const QString text = QString::fromLatin1(every_code) + QStringLiteral("|фото\U0001F4F7");
+    const QString scrambled = ScrambleText(toolkit, text, QLatin1String(kSampleListKey));
+    QVERIFY(toolkit.pumps >= text.size());
+    for (const QChar c : scrambled) {
+        QVERIFY(c.unicode() >= 1 && c.unicode() <= 255);
+    }
+    QVERIFY(SaveSetting(SettingKey::Snapshot, scrambled));
+    QCOMPARE(GetSetting(SettingKey::Snapshot), scrambled);
+    QCOMPARE(Unscrambled(toolkit), text);
+}
+
+void SamplesTest::BuildRecordsTheSamplesFolder() {
+    QTemporaryDir dir;
+    MakeSamples(dir.path(), {"c.jpg", "a.jpg", "B.jpg"});
+    QVERIFY(QDir().mkpath(dir.path() + "/Samples/folder"));
+    ScriptedToolkit toolkit;
+    toolkit.SetProgramFolder(dir.path());
+    BuildSampleList(toolkit);
+    const QString samples = dir.path() + "/Samples/";
+    QCOMPARE(Unscrambled(toolkit), samples + "a.jpg|" + samples + "B.jpg|" + samples + "c.jpg");
+    QVERIFY(GetSetting(SettingKey::Snapshot) != Unscrambled(toolkit));
+
+    // No samples folder: an empty recording, stored all the same.
+    toolkit.SetProgramFolder(dir.path() + "/elsewhere");
+    BuildSampleList(toolkit);
+    QCOMPARE(GetSetting(SettingKey::Snapshot, QStringLiteral("absent")), QString());
+}
+
+void SamplesTest::LoadAddsEachExistingSampleOnce() {
+    QTemporaryDir dir;
+    MakeSamples(dir.path(), {"a.jpg", "b.jpg", "c.jpg"});
+    ScriptedToolkit toolkit;
+    toolkit.SetProgramFolder(dir.path());
+    BuildSampleList(toolkit);
+    const QString samples = dir.path() + "/Samples/";
+
+    QVERIFY(QFile::remove(samples + "b.jpg"));
+    const QStringList first = SamplesToAdd(toolkit, {samples + "c.jpg", "x.jpg"});
+    QCOMPARE(first, QStringList({samples + "a.jpg"}));
+    QCOMPARE(SamplesToAdd(toolkit, {"x.jpg", samples + "a.jpg", samples + "c.jpg"}), QStringList());
+    // The comparison is exact: another spelling of the same file is not the entry.
+    QCOMPARE(SamplesToAdd(toolkit, {samples.toUpper() + "A.JPG"}),
+             QStringList({samples + "a.jpg", samples + "c.jpg"}));
+}
+
+void SamplesTest::AnyProgramFolderNameRoundTrips_data() {
+    QTest::addColumn<QString>("folder_name");
+    QTest::newRow("spaces") << " program files ";
+    QTest::newRow("letters outside legacy code pages")
+        << QStringLiteral("программа 写真 \U0001F4F7");
+    QTest::newRow("bars") << "a|b||c|";
+    QTest::newRow("quotes and separators of the store") << "x=\"y\";z,\\w#";
+}
+
+void SamplesTest::AnyProgramFolderNameRoundTrips() {
+    QFETCH(QString, folder_name);
+    QTemporaryDir dir;
+    const QString program_folder = dir.path() + QLatin1Char('/') + folder_name;
+    MakeSamples(program_folder, {"one.jpg", "tw|o.jpg", "|three.jpg"});
+    ScriptedToolkit toolkit;
+    toolkit.SetProgramFolder(program_folder);
+    BuildSampleList(toolkit);
+    const QString samples = program_folder + "/Samples/";
+    QCOMPARE(SamplesToAdd(toolkit, {}),
+             QStringList({samples + "one.jpg", samples + "tw|o.jpg", samples + "|three.jpg"}));
+}
+
+void SamplesTest::NothingRecordedAddsNothing() {
+    ScriptedToolkit toolkit;
+    QCOMPARE(SamplesToAdd(toolkit, {}), QStringList());
+    QCOMPARE(SplitSampleList(QString()), QStringList({QString()}));
+    QVERIFY(SaveSetting(SettingKey::Snapshot, QString()));
+    QCOMPARE(SamplesToAdd(toolkit, {}), QStringList());
+}
+
+void SamplesTest::ShippedPicturesLieBesideTheProgram() {
+    const QString program_folder = QStringLiteral(MARROWLAKE_PROGRAM_DIR);
+    const QStringList samples =
+        QDir(program_folder + "/Samples").entryList({"*.jpg"}, QDir::Files, QDir::Name);
+    QVERIFY(samples.size() >= 4);
+    bool landscape = false;
+    bool portrait = false;
+    for (const QString& name : samples) {
+        QImageReader reader(program_folder + "/Samples/" + name);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        const QSize size = reader.size();
+        landscape = landscape || size.width() > size.height();
+        portrait = portrait || size.height() > size.width();
+    }
+    QVERIFY(landscape && portrait);
+    for (const char* pointer : {"drag.ico", "HAND-M.CUR"}) {
+        QImageReader reader(program_folder + QLatin1Char('/') + QLatin1String(pointer));
+        QCOMPARE(reader.read().size(), QSize(32, 32));
+    }
+}
+
+QTEST_GUILESS_MAIN(SamplesTest)
+#include "filelist_samples_test.moc"

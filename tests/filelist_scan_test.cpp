@@ -1,0 +1,394 @@
+// Tests of the folder scan: sub-folder order and exclusions, file listing, the found-file test.
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "file_attributes.h"
+#include "folder_scan.h"
+#include "scripted_toolkit.h"
+#include "wildcard.h"
+
+namespace {
+
+void MakeFile(const QString& path, QFileDevice::Permissions permissions = {}) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write("x");
+    file.close();
+    if (permissions != QFileDevice::Permissions()) {
+        QVERIFY(file.setPermissions(permissions));
+    }
+}
+
+void MakeFolder(const QString& path) {
+    QVERIFY2(QDir().mkpath(path), qPrintable(path));
+}
+
+// The set after a scan of start, as paths relative to start ("" for start itself).
+QStringList ScanRelative(Toolkit& toolkit, const QString& start) {
+    QStringList set = {start + QLatin1Char('/')};
+    GetSubDirectories2016(toolkit, set, true);
+    QStringList relative;
+    for (const QString& folder : set) {
+        relative.append(folder.mid(start.size() + 1));
+    }
+    return relative;
+}
+
+QStringList Collect(Toolkit& toolkit, const QString& folder, const QString& pattern) {
+    QStringList added;
+    AddFolderTree(toolkit, folder, pattern, [&](const QString& path) { added.append(path); });
+    return added;
+}
+
+}  // namespace
+
+class FolderScanTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void SubFoldersComeInLevelOrder();
+    void ProtectedAndUnsafeFoldersAreLeftOut();
+    void ProtectedStartFolderStaysButIsNotLookedInto();
+    void LinksAreFollowedButNoFolderIsEnteredTwice();
+    void VirtualFileSystemsAreNeverEntered();
+    void DeepTreesAndLongPaths();
+    void UnreadableFolderIsDroppedSilently();
+    void ScanStopsWhenTheProgramEnds();
+    void Wildcards_data();
+    void Wildcards();
+    void ListFilesKeepsOnlyRegularFilesSorted();
+    void ListFilesOnLargeFolder();
+    void IsExistingFileRefusesAllButRegularFiles();
+    void UnsafeChars_data();
+    void UnsafeChars();
+    void FoundFileTest_data();
+    void FoundFileTest();
+    void TreeIsAddedInScanOrderWithUnicodeNames();
+};
+
+void FolderScanTest::SubFoldersComeInLevelOrder() {
+    QTemporaryDir dir;
+    const QString start = dir.path();
+    for (const char* folder : {"b/b1", "a/a1/a11", "a/a2", "C"}) {
+        MakeFolder(start + QLatin1Char('/') + QLatin1String(folder));
+    }
+    ScriptedToolkit toolkit;
+    QCOMPARE(ScanRelative(toolkit, start),
+             QStringList({"", "a/", "b/", "C/", "a/a1/", "a/a2/", "b/b1/", "a/a1/a11/"}));
+    QVERIFY(toolkit.pumps > 0);
+
+    QStringList one_level = {start + QLatin1Char('/')};
+    GetSubDirectories2016(toolkit, one_level, false);
+    QCOMPARE(one_level.size(), 4);
+}
+
+void FolderScanTest::ProtectedAndUnsafeFoldersAreLeftOut() {
+    QTemporaryDir dir;
+    const QString start = dir.path();
+    MakeFolder(start + "/.hidden/inner");
+    MakeFolder(start + "/.Trash-0/files");
+    MakeFolder(start +
+               "/bad\x7f"
+               "name/inner");
+    MakeFolder(start + QStringLiteral("/bad\u0085name"));
+    MakeFolder(start + "/what?/inner");
+    MakeFolder(start + "/keep/.deeper");
+    MakeFolder(start + "/~tilde");
+    QVERIFY(QFile::link(start + "/.hidden", start + "/keep/.link-to-hidden"));
+    ScriptedToolkit toolkit;
+    QCOMPARE(ScanRelative(toolkit, start), QStringList({"", "keep/", "~tilde/"}));
+    QCOMPARE(PathAttributes(start + "/.hidden/"), attribute::kProtectedFolder);
+    QCOMPARE(PathAttributes(start + "/keep/.link-to-hidden/"), attribute::kProtectedFolderLink);
+}
+
+void FolderScanTest::ProtectedStartFolderStaysButIsNotLookedInto() {
+    QTemporaryDir dir;
+    const QString start = dir.path() + "/.photos";
+    MakeFolder(start + "/sub");
+    MakeFile(start + "/a.jpg");
+    MakeFile(start + "/sub/b.jpg");
+    ScriptedToolkit toolkit;
+    QCOMPARE(ScanRelative(toolkit, start), QStringList({""}));
+    QCOMPARE(Collect(toolkit, start, "*.jpg"), QStringList({start + "/a.jpg"}));
+}
+
+void FolderScanTest::LinksAreFollowedButNoFolderIsEnteredTwice() {
+    QTemporaryDir dir;
+    const QString start = dir.path() + "/start";
+    MakeFolder(start + "/a");
+    MakeFolder(dir.path() + "/outside");
+    MakeFile(start + "/a/x.jpg");
+    MakeFile(dir.path() + "/outside/y.jpg");
+    QVERIFY(QFile::link(start, start + "/a/loop"));                    // back to the start
+    QVERIFY(QFile::link(start + "/a", start + "/b-second-way-to-a"));  // same folder twice
+    QVERIFY(QFile::link(dir.path() + "/outside", start + "/c-out"));   // a real elsewhere
+    QVERIFY(QFile::link(dir.path() + "/missing", start + "/dangling"));
+    ScriptedToolkit toolkit;
+    QCOMPARE(ScanRelative(toolkit, start), QStringList({"", "a/", "c-out/"}));
+    QCOMPARE(Collect(toolkit, start, "*"),
+             QStringList({start + "/a/x.jpg", start + "/c-out/y.jpg"}));
+}
+
+void FolderScanTest::VirtualFileSystemsAreNeverEntered() {
+    if (!QFileInfo(QStringLiteral("/proc/self")).exists()) {
+        QSKIP("no /proc on this system");
+    }
+    QTemporaryDir dir;
+    QVERIFY(QFile::link(QStringLiteral("/proc"), dir.path() + "/proc-link"));
+    QVERIFY(QFile::link(QStringLiteral("/proc/self"), dir.path() + "/self-link"));
+    QVERIFY(IsOnVirtualFileSystem(QStringLiteral("/proc")));
+    QVERIFY(!IsOnVirtualFileSystem(dir.path()));
+    ScriptedToolkit toolkit;
+    QCOMPARE(ScanRelative(toolkit, dir.path()), QStringList({""}));
+}
+
+void FolderScanTest::DeepTreesAndLongPaths() {
+    QTemporaryDir dir;
+    // 30 levels with short names: every level is found, deepest last.
+    QString deep = dir.path() + "/deep";
+    for (int level = 0; level < 30; ++level) {
+        deep += "/d";
+    }
+    MakeFolder(deep);
+    MakeFile(deep + "/bottom.jpg");
+    ScriptedToolkit toolkit;
+    const QStringList found = ScanRelative(toolkit, dir.path() + "/deep");
+    QCOMPARE(found.size(), 31);
+    QCOMPARE(Collect(toolkit, dir.path() + "/deep", "jpg*"), QStringList());
+    QCOMPARE(Collect(toolkit, dir.path() + "/deep", "*.jpg"), QStringList({deep + "/bottom.jpg"}));
+
+    // A folder whose path reaches 260 characters is kept but not looked into.
+    QString long_path = dir.path() + "/long";
+    const QString segment = QString(40, QLatin1Char('n'));
+    while (long_path.size() + 1 < kPathLimit) {
+        long_path += QLatin1Char('/') + segment;
+    }
+    MakeFolder(long_path + "/beyond");
+    const QStringList long_scan = ScanRelative(toolkit, dir.path() + "/long");
+    QVERIFY(long_scan.last().size() + dir.path().size() + 6 >= kPathLimit);
+    QVERIFY(!long_scan.last().endsWith("beyond/"));
+}
+
+// Permissions do not bind the superuser, so as root the scan runs in a child process that
+// has given up its rights.
+void FolderScanTest::UnreadableFolderIsDroppedSilently() {
+    QTemporaryDir dir;
+    MakeFolder(dir.path() + "/locked/inner");
+    MakeFolder(dir.path() + "/open/inner");
+    const QFileDevice::Permissions everyone_may_enter =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+        QFileDevice::ReadOther | QFileDevice::ExeOther;
+    for (const char* folder : {"", "/open", "/open/inner"}) {
+        QVERIFY(QFile::setPermissions(dir.path() + QLatin1String(folder), everyone_may_enter));
+    }
+    QVERIFY(QFile::setPermissions(dir.path() + "/locked", QFileDevice::Permissions()));
+
+    int channel[2];
+    QCOMPARE(pipe(channel), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+            _exit(2);
+        }
+        ScriptedToolkit toolkit;
+        const QByteArray found = ScanRelative(toolkit, dir.path()).join(QLatin1Char(',')).toUtf8() +
+                                 "|" + QByteArray::number(toolkit.messages.size());
+        const bool written = write(channel[1], found.constData(), found.size()) == found.size();
+        _exit(written ? 0 : 3);
+    }
+    close(channel[1]);
+    QByteArray answer;
+    char buffer[256];
+    for (ssize_t got = 0; (got = read(channel[0], buffer, sizeof buffer)) > 0;) {
+        answer.append(buffer, got);
+    }
+    close(channel[0]);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QFile::setPermissions(dir.path() + "/locked", everyone_may_enter);
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(QString::fromUtf8(answer), QStringLiteral(",open/,open/inner/|0"));
+}
+
+void FolderScanTest::ScanStopsWhenTheProgramEnds() {
+    QTemporaryDir dir;
+    for (int i = 0; i < 50; ++i) {
+        MakeFolder(dir.path() + QStringLiteral("/f%1/g").arg(i));
+    }
+    ScriptedToolkit toolkit;
+    toolkit.on_pump = [&] {
+        if (toolkit.pumps == 5) {
+            toolkit.RequestEnd();
+        }
+    };
+    QVERIFY(ScanRelative(toolkit, dir.path()).size() < 10);
+    QVERIFY(toolkit.pumps < 10);
+}
+
+void FolderScanTest::Wildcards_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("star dot star without dot") << "README"
+                                               << "*.*" << true;
+    QTest::newRow("star without dot") << "README"
+                                      << "*" << true;
+    QTest::newRow("extension any case") << "A.JPG"
+                                        << "*.jpg" << true;
+    QTest::newRow("pattern any case") << "a.jpg"
+                                      << "*.JpG" << true;
+    QTest::newRow("other extension") << "a.jpeg"
+                                     << "*.jpg" << false;
+    QTest::newRow("extension must end the name") << "a.jpg.txt"
+                                                 << "*.jpg" << false;
+    QTest::newRow("double extension") << "a.tar.jpg"
+                                      << "*.jpg" << true;
+    QTest::newRow("leading dot reply") << "a..jpg"
+                                       << "*..jpg" << true;
+    QTest::newRow("leading dot reply, one dot") << "a.jpg"
+                                                << "*..jpg" << false;
+    QTest::newRow("question mark") << "a1.jpg"
+                                   << "a?.jpg" << true;
+    QTest::newRow("brackets are plain") << "[1].jpg"
+                                        << "[1].*" << true;
+    QTest::newRow("brackets are no class") << "1.jpg"
+                                           << "[1].*" << false;
+    QTest::newRow("unicode case") << "ÄRGER.JPG"
+                                  << "ärger.*" << true;
+    QTest::newRow("star then text backtracks") << "a.jpg.jpg"
+                                               << "*.jpg" << true;
+}
+
+void FolderScanTest::Wildcards() {
+    QFETCH(QString, name);
+    QFETCH(QString, pattern);
+    QFETCH(bool, matches);
+    QCOMPARE(MatchesWildcard(name, pattern), matches);
+}
+
+void FolderScanTest::ListFilesKeepsOnlyRegularFilesSorted() {
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    for (const char* name : {"b.jpg", "A.JPG", "c.Jpg", ".hidden.jpg", "notes.txt"}) {
+        MakeFile(d + QLatin1Char('/') + QLatin1String(name));
+    }
+    MakeFolder(d + "/folder.jpg");
+    QCOMPARE(mkfifo(QFile::encodeName(d + "/fifo.jpg").constData(), 0600), 0);
+    QVERIFY(QFile::link(d + "/fifo.jpg", d + "/link-to-fifo.jpg"));
+    QVERIFY(QFile::link(d + "/b.jpg", d + "/link-to-b.jpg"));
+    QVERIFY(QFile::link(d + "/gone.jpg", d + "/dangling.jpg"));
+
+    QCOMPARE(ListFiles(d, "*.jpg"),
+             QStringList({".hidden.jpg", "A.JPG", "b.jpg", "c.Jpg", "link-to-b.jpg"}));
+    QCOMPARE(ListFiles(d + QLatin1Char('/'), "*.*").size(), 6);
+    QCOMPARE(ListFiles(d + "/missing", "*.*"), QStringList());
+    QCOMPARE(ListFiles(d + "/folder.jpg", "*.*"), QStringList());
+}
+
+void FolderScanTest::ListFilesOnLargeFolder() {
+    QTemporaryDir dir;
+    for (int i = 9999; i >= 0; --i) {
+        QFile file(dir.filePath(QStringLiteral("p%1.jpg").arg(i, 5, 10, QLatin1Char('0'))));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QStringList names = ListFiles(dir.path(), "*.JPG");
+    QCOMPARE(names.size(), 10000);
+    QCOMPARE(names.first(), QStringLiteral("p00000.jpg"));
+    QCOMPARE(names.last(), QStringLiteral("p09999.jpg"));
+}
+
+void FolderScanTest::IsExistingFileRefusesAllButRegularFiles() {
+    QTemporaryDir dir;
+    MakeFile(dir.path() + "/a.jpg");
+    QCOMPARE(mkfifo(QFile::encodeName(dir.path() + "/fifo.jpg").constData(), 0600), 0);
+    QVERIFY(QFile::link(dir.path() + "/fifo.jpg", dir.path() + "/link.jpg"));
+    QVERIFY(IsExistingFile(dir.path() + "/a.jpg"));
+    QVERIFY(!IsExistingFile(dir.path()));
+    QVERIFY(!IsExistingFile(dir.path() + "/fifo.jpg"));
+    QVERIFY(!IsExistingFile(dir.path() + "/link.jpg"));
+    QVERIFY(!IsExistingFile(dir.path() + "/missing.jpg"));
+    QVERIFY(!IsExistingFile(QString()));
+    QVERIFY(!IsExistingFile(QStringLiteral("/dev/null")));
+}
+
+void FolderScanTest::UnsafeChars_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("unsafe");
+    QTest::newRow("plain") << "Holiday 2021" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("tab") << "a\tb" << true;
+    QTest::newRow("code 31") << "a\x1f" << true;
+    QTest::newRow("code 127") << "a\x7f" << true;
+    QTest::newRow("code 159") << QStringLiteral("a\u009f") << true;
+    QTest::newRow("code 160") << QStringLiteral("a\u00a0") << false;
+    QTest::newRow("question mark") << "why?" << true;
+    QTest::newRow("cyrillic") << QStringLiteral("фото") << false;
+    QTest::newRow("outside the basic plane") << QStringLiteral("\U0001F4F7") << false;
+}
+
+void FolderScanTest::UnsafeChars() {
+    QFETCH(QString, name);
+    QFETCH(bool, unsafe);
+    QCOMPARE(HasUnsafeChars(name), unsafe);
+}
+
+void FolderScanTest::FoundFileTest_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("read_only");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("plain") << "photo.jpg" << false << true;
+    QTest::newRow("tilde first") << "~photo.jpg" << false << false;
+    QTest::newRow("tilde later") << "photo~.jpg" << false << true;
+    QTest::newRow("hidden archive (34)") << ".photo.jpg" << false << false;
+    QTest::newRow("companion file (34)") << "._photo.jpg" << false << false;
+    QTest::newRow("read-only hidden archive (35)") << ".ro.jpg" << true << true;
+    QTest::newRow("read-only") << "ro.jpg" << true << true;
+    QTest::newRow("text file") << "notes.txt" << false << true;
+    QTest::newRow("missing") << "" << false << false;
+}
+
+void FolderScanTest::FoundFileTest() {
+    QFETCH(QString, name);
+    QFETCH(bool, read_only);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    if (!name.isEmpty()) {
+        MakeFile(dir.path() + QLatin1Char('/') + name,
+                 read_only ? QFileDevice::ReadOwner : QFileDevice::Permissions());
+    }
+    const QString listed_name = name.isEmpty() ? QStringLiteral("gone.jpg") : name;
+    QStringList added;
+    // The folder comes with a doubled separator, as from a scan started at a root.
+    const bool result = AddFoundFile(dir.path() + QLatin1Char('/'), listed_name,
+                                     [&](const QString& path) { added.append(path); });
+    QCOMPARE(result, accepted);
+    QCOMPARE(added, accepted ? QStringList{dir.path() + QLatin1Char('/') + name} : QStringList{});
+}
+
+void FolderScanTest::TreeIsAddedInScanOrderWithUnicodeNames() {
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    MakeFile(d + QStringLiteral("/фото/写真.jpg"));
+    MakeFile(d + QStringLiteral("/фото/glück \U0001F4F7.JPG"));
+    MakeFile(d + "/z.jpg");
+    MakeFile(d + "/a/deeper/b.jpg");
+    MakeFile(d + "/a/readme.txt");
+    ScriptedToolkit toolkit;
+    QCOMPARE(Collect(toolkit, d, "jpg"), QStringList());
+    QCOMPARE(Collect(toolkit, d, "*.jpg"),
+             QStringList({d + "/z.jpg", d + QStringLiteral("/фото/glück \U0001F4F7.JPG"),
+                          d + QStringLiteral("/фото/写真.jpg"), d + "/a/deeper/b.jpg"}));
+}
+
+QTEST_GUILESS_MAIN(FolderScanTest)
+#include "filelist_scan_test.moc"

@@ -1,0 +1,9 @@
+# Tests of the file list, its sources and the path routines they share.
+marrowlake_add_test(paths_test SOURCES paths_test.cpp LIBS convert)
+marrowlake_add_test(filelist_scan_test SOURCES filelist_scan_test.cpp LIBS filelist)
+marrowlake_add_test(filelist_samples_test SOURCES filelist_samples_test.cpp LIBS filelist)
+marrowlake_add_test(filelist_view_test SOURCES filelist_view_test.cpp LIBS filelist_ui)
+marrowlake_add_test(filelist_commands_test SOURCES filelist_commands_test.cpp LIBS filelist_ui)
+# These read the pictures the build places beside the program.
+add_dependencies(filelist_samples_test program_companions)
+add_dependencies(filelist_view_test program_companions)

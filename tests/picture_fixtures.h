@@ -1,0 +1,51 @@
+// Test support: small pictures made in the test itself (colour, grayscale, damaged, not a
+// picture), written to real files.
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+// A JPEG of the given size with some structure in it (a gradient and a disc), so that it is not
+// trivially compressible. Grayscale pictures are written as one-component JPEGs.
+inline QByteArray MakeJpeg(int width, int height, bool grayscale = false, int quality = 90) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixelColor(x, y, QColor((x * 255) / width, (y * 255) / height, (x ^ y) & 255));
+        }
+    }
+    {
+        QPainter painter(&image);
+        painter.setBrush(Qt::yellow);
+        painter.drawEllipse(QPoint(width / 2, height / 2), width / 4, height / 4);
+    }
+    if (grayscale) {
+        image = image.convertToFormat(QImage::Format_Grayscale8);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", quality);
+    return bytes;
+}
+
+// Writes bytes to path, creating its folder; false when that fails.
+inline bool WriteFile(const QString& path, const QByteArray& bytes) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        return false;
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+inline QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

@@ -1,0 +1,436 @@
+// Tests of the "Start Converting" run: its checks and messages, the bar, the options read per
+// file, the outcome, closing during a run, and whole runs through the real embedded converter.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "converter.h"
+#include "embedded_converter.h"
+#include "picture_fixtures.h"
+#include "recording_progress.h"
+#include "run.h"
+#include "scripted_toolkit.h"
+#include "store_sandbox.h"
+
+Q_DECLARE_METATYPE(SaveTarget)
+Q_DECLARE_METATYPE(QualityMode)
+
+namespace {
+
+class TestList : public ListEntriesView {
+  public:
+    int Count() const override { return entries.size(); }
+    std::optional<QString> EntryText(int position) const override {
+        if (position < 1 || position > entries.size()) {
+            return std::nullopt;
+        }
+        return entries.at(position - 1);
+    }
+    QStringList entries;
+};
+
+class TestOptions : public ConversionOptionsView {
+  public:
+    SaveTarget Save() const override { return save; }
+    QString FolderText() const override { return folder; }
+    QualityMode Quality() const override { return quality; }
+    int FixedQuality() const override { return fixed_quality; }
+    int SizePercent() const override { return size; }
+
+    SaveTarget save = SaveTarget::ChosenFolder;
+    QString folder;
+    QualityMode quality = QualityMode::Fixed;
+    int fixed_quality = 75;
+    int size = 50;
+};
+
+// A stand-in converter for tests of the run's own logic: an ordinary program that ignores its
+// arguments and writes nothing.
+std::optional<QByteArray> StandInConverter() {
+    return ReadFile(QStringLiteral("/bin/true"));
+}
+
+QStringList ErrorReports(const ScriptedToolkit& toolkit) {
+    QStringList reports;
+    for (const Toolkit::Message& message : toolkit.messages) {
+        if (message.title == QLatin1String("Application Error")) {
+            reports << message.text;
+        }
+    }
+    return reports;
+}
+
+}  // namespace
+
+class RunTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void Refusals_data();
+    void Refusals();
+    void OutputPaths_data();
+    void OutputPaths();
+    void BarAndOptionsPerFile();
+    void SecondClickIsIgnored();
+    void NoConverterIsReportedOnce_data();
+    void NoConverterIsReportedOnce();
+    void OutcomeMessageText();
+    void ClosingDuringARunStopsAtOnce();
+    void RealConverterOverMixedList_data();
+    void RealConverterOverMixedList();
+
+  private:
+    std::unique_ptr<QTemporaryDir> temp_;  // TEMP of the run: the converter's folder goes here
+    QByteArray saved_temp_;
+    std::unique_ptr<ScriptedToolkit> toolkit_ptr_;  // fresh per test: an end request sticks
+    ScriptedToolkit& toolkit() { return *toolkit_ptr_; }
+};
+
+void RunTest::init() {
+    ClearSettingsStore();
+    temp_ = std::make_unique<QTemporaryDir>();
+    saved_temp_ = qgetenv("TEMP");
+    qputenv("TEMP", QFile::encodeName(temp_->path()));
+    toolkit_ptr_ = std::make_unique<ScriptedToolkit>();
+    toolkit().SetApplicationTitle(QStringLiteral("Marrowlake"));
+}
+
+void RunTest::cleanup() {
+    // No run leaves its converter folder behind.
+    QVERIFY(QDir(temp_->path()).isEmpty());
+    QVERIFY(!ConversionBusy());
+    saved_temp_.isNull() ? qunsetenv("TEMP") : qputenv("TEMP", saved_temp_);
+}
+
+void RunTest::Refusals_data() {
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<SaveTarget>("save");
+    QTest::addColumn<bool>("folder_exists");
+    QTest::addColumn<QString>("message");  // empty: the run goes ahead
+    QTest::newRow("empty list") << 0 << SaveTarget::ChosenFolder << true << "No files added.";
+    QTest::newRow("missing output folder")
+        << 1 << SaveTarget::ChosenFolder << false
+        << "Folder does not exist. Please select another folder.";
+    QTest::newRow("missing folder ignored beside originals")
+        << 1 << SaveTarget::SourceFolder << false << "";
+}
+
+void RunTest::Refusals() {
+    QFETCH(int, entries);
+    QFETCH(SaveTarget, save);
+    QFETCH(bool, folder_exists);
+    QFETCH(QString, message);
+    QTemporaryDir work;
+    TestList list;
+    for (int i = 0; i < entries; ++i) {
+        list.entries << work.filePath(QStringLiteral("a.jpg"));
+    }
+    TestOptions options;
+    options.save = save;
+    options.folder = folder_exists ? work.path() : work.filePath(QStringLiteral("missing"));
+    RecordingProgress bar;
+    const RunReport report = StartConverting(toolkit(), list, options, bar, StandInConverter);
+    QCOMPARE(report.ran, message.isEmpty());
+    QVERIFY(!toolkit().messages.isEmpty());
+    const Toolkit::Message& shown = toolkit().messages.constLast();
+    if (!message.isEmpty()) {
+        QCOMPARE(toolkit().messages.size(), 1);
+        QCOMPARE(shown.text, message);
+        QVERIFY(bar.texts.isEmpty());
+        QCOMPARE(toolkit().CurrentPointer(), Toolkit::Pointer::Default);
+    } else {
+        QVERIFY(shown.text.startsWith(QLatin1String("Done.")));
+    }
+    QCOMPARE(shown.title, QStringLiteral("Marrowlake"));
+    QCOMPARE(shown.icon, Toolkit::Icon::None);
+    QCOMPARE(shown.buttons, Toolkit::Buttons::Ok);
+}
+
+void RunTest::OutputPaths_data() {
+    QTest::addColumn<SaveTarget>("save");
+    QTest::addColumn<QString>("folder_suffix");  // appended to the existing output folder
+    QTest::addColumn<QString>("expected");       // relative to the work folder
+    QTest::newRow("folder box ends with a separator") << SaveTarget::ChosenFolder << "/"
+                                                      << "out/a b.jpg";
+    QTest::newRow("folder box without separator") << SaveTarget::ChosenFolder << ""
+                                                  << "out/a b.jpg";
+    QTest::newRow("beside the original") << SaveTarget::SourceFolder << "/"
+                                         << "in/a b.jpg";
+}
+
+void RunTest::OutputPaths() {
+    QFETCH(SaveTarget, save);
+    QFETCH(QString, folder_suffix);
+    QFETCH(QString, expected);
+    QTemporaryDir work;
+    QVERIFY(QDir(work.path()).mkpath(QStringLiteral("out")));
+    const QString source = work.filePath(QStringLiteral("in/a b.jpg"));
+    QVERIFY(WriteFile(source, MakeJpeg(40, 30)));
+    TestList list;
+    list.entries << source;
+    TestOptions options;
+    options.save = save;
+    options.folder = work.filePath(QStringLiteral("out")) + folder_suffix;
+    RecordingProgress bar;
+    const RunReport report = StartConverting(toolkit(), list, options, bar, StandInConverter);
+    QCOMPARE(report.command_lines.size(), 1);
+    QVERIFY2(
+        report.command_lines.at(0).endsWith(QStringLiteral(" -thumb 20 15 -q 75 -o \"%1\" \"%2\"")
+                                                .arg(work.filePath(expected), source)),
+        qPrintable(report.command_lines.at(0)));
+}
+
+void RunTest::BarAndOptionsPerFile() {
+    QTemporaryDir work;
+    TestList list;
+    for (const char* name : {"one.jpg", "two.jpg", "three.jpg"}) {
+        list.entries << work.filePath(QLatin1String(name));
+        QVERIFY(WriteFile(list.entries.constLast(), MakeJpeg(100, 60)));
+    }
+    TestOptions options;
+    options.folder = work.path();
+    // A change made while the run goes on applies from the next file on.
+    int pumps_seen = 0;
+    toolkit().on_pump = [&] {
+        if (++pumps_seen == 4) {  // after the first file's quality was read
+            options.fixed_quality = 40;
+            options.size = 10;
+        }
+    };
+    RecordingProgress bar;
+    const RunReport report = StartConverting(toolkit(), list, options, bar, StandInConverter);
+    QCOMPARE(report.files, 3);
+    QCOMPARE(report.command_lines.size(), 3);
+    QVERIFY(report.command_lines.at(0).contains(QLatin1String(" -thumb 50 30 -q 75 ")));
+    QVERIFY(report.command_lines.at(1).contains(QLatin1String(" -thumb 10 6 -q 40 ")));
+    QVERIFY(report.command_lines.at(2).contains(QLatin1String(" -thumb 10 6 -q 40 ")));
+    QCOMPARE(bar.values.size(), 4);
+    QCOMPARE(bar.values.at(0), 1.0 / 3.0 * 100.0);
+    QCOMPARE(bar.values.at(1), 2.0 / 3.0 * 100.0);
+    QCOMPARE(bar.values.at(2), 100.0);
+    QCOMPARE(bar.values.at(3), 0.0);
+    QVERIFY(bar.texts.contains(QStringLiteral("Processing: two.jpg")));
+    QCOMPARE(bar.Text(), QStringLiteral("Progress Bar"));
+    QCOMPARE(toolkit().CurrentPointer(), Toolkit::Pointer::Default);
+}
+
+void RunTest::SecondClickIsIgnored() {
+    QTemporaryDir work;
+    TestList list;
+    list.entries << work.filePath(QStringLiteral("a.jpg"))
+                 << work.filePath(QStringLiteral("b.jpg"));
+    for (const QString& entry : list.entries) {
+        QVERIFY(WriteFile(entry, MakeJpeg(20, 20)));
+    }
+    TestOptions options;
+    options.folder = work.path();
+    RecordingProgress bar;
+    QList<RunReport> inner;
+    toolkit().on_pump = [&] {
+        QVERIFY(ConversionBusy());
+        inner.append(StartConverting(toolkit(), list, options, bar, StandInConverter));
+    };
+    const RunReport report = StartConverting(toolkit(), list, options, bar, StandInConverter);
+    QVERIFY(!inner.isEmpty());
+    for (const RunReport& ignored : inner) {
+        QVERIFY(!ignored.ran);
+    }
+    QCOMPARE(report.command_lines.size(), 2);
+    QCOMPARE(toolkit().messages.size(), 1);  // the one closing box
+}
+
+void RunTest::NoConverterIsReportedOnce_data() {
+    QTest::addColumn<bool>("embedded");
+    QTest::addColumn<bool>("temp_exists");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("no converter in the program")
+        << false << true << 112 << "this program holds no converter";
+    QTest::newRow("temporary folder missing")
+        << true << false << 116 << "Cannot create a temporary folder in ";
+}
+
+void RunTest::NoConverterIsReportedOnce() {
+    QFETCH(bool, embedded);
+    QFETCH(bool, temp_exists);
+    QFETCH(int, step);
+    QFETCH(QString, problem);
+    QTemporaryDir work;
+    TestList list;
+    list.entries << work.filePath(QStringLiteral("a.jpg"))
+                 << work.filePath(QStringLiteral("b.jpg"));
+    for (const QString& entry : list.entries) {
+        QVERIFY(WriteFile(entry, MakeJpeg(20, 20)));
+    }
+    if (!temp_exists) {
+        qputenv("TEMP", QFile::encodeName(work.filePath(QStringLiteral("no/such/folder"))));
+    }
+    TestOptions options;
+    options.folder = work.path();
+    RecordingProgress bar;
+    const ConverterLoader loader =
+        embedded ? ConverterLoader(StandInConverter) : [] { return std::optional<QByteArray>(); };
+    StartConverting(toolkit(), list, options, bar, loader);
+    const QStringList reports = ErrorReports(toolkit());
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports.at(0).contains(QStringLiteral("PushButton2_Click at line %1\n").arg(step)),
+             qPrintable(reports.at(0)));
+    const Toolkit::Message& done = toolkit().messages.constLast();
+    QCOMPARE(done.text, QStringLiteral("Done.\n2 of 2 files could not be converted."));
+    const QStringList details = done.details.split(QLatin1Char('\n'));
+    QCOMPARE(details.size(), 3);
+    QVERIFY2(
+        details.at(0).startsWith(QStringLiteral("The converter could not be started: ") + problem),
+        qPrintable(details.at(0)));
+    QCOMPARE(details.at(1), list.entries.at(0) + QStringLiteral(" — could not be started"));
+    QCOMPARE(details.at(2), list.entries.at(1) + QStringLiteral(" — could not be started"));
+}
+
+void RunTest::OutcomeMessageText() {
+    RunReport report;
+    report.files = 10;
+    QCOMPARE(OutcomeMessage(report).text, QStringLiteral("Done."));
+    QVERIFY(OutcomeMessage(report).details.isEmpty());
+    report.failures = {{QStringLiteral("/in/a.jpg"), QStringLiteral("thumbnailer: /in/a.jpg: bad")},
+                       {QStringLiteral("/in/b.jpg"), QStringLiteral("Invalid picture")}};
+    const Toolkit::Message message = OutcomeMessage(report);
+    QCOMPARE(message.text, QStringLiteral("Done.\n2 of 10 files could not be converted."));
+    QCOMPARE(message.details, QStringLiteral("/in/a.jpg — thumbnailer: /in/a.jpg: bad\n"
+                                             "/in/b.jpg — Invalid picture"));
+    QCOMPARE(message.icon, Toolkit::Icon::None);
+}
+
+void RunTest::ClosingDuringARunStopsAtOnce() {
+    QTemporaryDir work;
+    TestList list;
+    list.entries << work.filePath(QStringLiteral("a.jpg")) << work.filePath(QStringLiteral("b.jpg"))
+                 << work.filePath(QStringLiteral("c.jpg"));
+    for (const QString& entry : list.entries) {
+        QVERIFY(WriteFile(entry, MakeJpeg(20, 20)));
+    }
+    TestOptions options;
+    options.folder = work.path();
+    RecordingProgress bar;
+    bool folder_seen = false;
+    int pumps_on_b = 0;
+    toolkit().on_pump = [&] {
+        // The window is closed while the second file is being converted (its second pump is
+        // the first poll of the converter's wait).
+        if (bar.Text().startsWith(QLatin1String("Processing: b.jpg")) && ++pumps_on_b == 2) {
+            folder_seen = !QDir(temp_->path()).isEmpty();
+            toolkit().RequestEnd();
+        }
+    };
+    const RunReport report = StartConverting(toolkit(), list, options, bar, StandInConverter);
+    QVERIFY(folder_seen);
+    QVERIFY(report.ended_early);
+    QCOMPARE(report.command_lines.size(), 2);
+    QVERIFY(toolkit().messages.isEmpty());  // no "Done.", no report
+    QVERIFY(!bar.texts.contains(QStringLiteral("Processing: c.jpg")));
+    QVERIFY(!bar.values.contains(0.0));  // the bar is not reset either
+}
+
+void RunTest::RealConverterOverMixedList_data() {
+    QTest::addColumn<SaveTarget>("save");
+    QTest::addColumn<QualityMode>("quality");
+    QTest::newRow("chosen folder, smart-detect")
+        << SaveTarget::ChosenFolder << QualityMode::SmartDetect;
+    QTest::newRow("chosen folder, fixed") << SaveTarget::ChosenFolder << QualityMode::Fixed;
+    QTest::newRow("beside originals, smart-detect")
+        << SaveTarget::SourceFolder << QualityMode::SmartDetect;
+    QTest::newRow("beside originals, fixed") << SaveTarget::SourceFolder << QualityMode::Fixed;
+}
+
+void RunTest::RealConverterOverMixedList() {
+    QFETCH(SaveTarget, save);
+    QFETCH(QualityMode, quality);
+#ifndef MARROWLAKE_EXPECT_CONVERTER
+    QSKIP("this build has no converter to embed yet");
+#endif
+    QVERIFY2(LoadEmbeddedConverter(), "the converter is not embedded in the program");
+
+    QTemporaryDir work;
+    const QString out = work.filePath(QStringLiteral("thumbs"));
+    QVERIFY(QDir().mkpath(out));
+    struct Source {
+        QString name;
+        QByteArray bytes;
+        QSize thumbnail;  // empty: the file cannot be converted
+    };
+    const QByteArray damaged = MakeJpeg(200, 150);
+    const QList<Source> sources{
+        {QStringLiteral("landscape.jpg"), MakeJpeg(240, 160), QSize(120, 80)},
+        {QStringLiteral("portrait.JPG"), MakeJpeg(90, 151), QSize(45, 76)},
+        {QStringLiteral("gray.jpg"), MakeJpeg(64, 50, true), QSize(32, 25)},
+        {QStringLiteral("damaged.jpg"), damaged.left(damaged.size() / 2), QSize()},
+        {QStringLiteral("notes.jpg"), QByteArray("not a picture at all\n"), QSize()},
+        {QStringLiteral("Fotos mit Ä/schöne Grüße 1.jpg"), MakeJpeg(101, 99), QSize(50, 50)},
+    };
+    TestList list;
+    for (const Source& source : sources) {
+        const QString path = work.filePath(QStringLiteral("in/") + source.name);
+        QVERIFY(WriteFile(path, source.bytes));
+        list.entries << path;
+    }
+    TestOptions options;
+    options.save = save;
+    options.folder = out + QLatin1Char('/');
+    options.quality = quality;
+    options.fixed_quality = 60;
+    options.size = 50;
+    RecordingProgress bar;
+
+    const RunReport report = StartConverting(toolkit(), list, options, bar, LoadEmbeddedConverter);
+
+    // Originals are never changed, whichever option was chosen.
+    for (int i = 0; i < sources.size(); ++i) {
+        QCOMPARE(ReadFile(list.entries.at(i)), sources.at(i).bytes);
+    }
+    QStringList failed;
+    for (int i = 0; i < sources.size(); ++i) {
+        const QString thumbnail = QDir(out).filePath(QFileInfo(list.entries.at(i)).fileName());
+        const bool expect_output =
+            save == SaveTarget::ChosenFolder && !sources.at(i).thumbnail.isEmpty();
+        if (expect_output) {
+            QImageReader reader(thumbnail);
+            QCOMPARE(reader.format(), QByteArray("jpeg"));
+            QCOMPARE(reader.size(), sources.at(i).thumbnail);
+        } else {
+            QVERIFY2(!QFileInfo::exists(thumbnail), qPrintable(thumbnail));
+            failed << list.entries.at(i);
+        }
+    }
+    if (save == SaveTarget::ChosenFolder) {
+        QCOMPARE(QImageReader(QDir(out).filePath(QStringLiteral("gray.jpg"))).read().format(),
+                 QImage::Format_Grayscale8);
+    }
+    // The honest closing box: which files failed, and why.
+    QCOMPARE(report.failures.size(), failed.size());
+    const Toolkit::Message& done = toolkit().messages.constLast();
+    QCOMPARE(done.text,
+             QStringLiteral("Done.\n%1 of 6 files could not be converted.").arg(failed.size()));
+    const QStringList details = done.details.split(QLatin1Char('\n'));
+    QCOMPARE(details.size(), failed.size());
+    for (int i = 0; i < failed.size(); ++i) {
+        QVERIFY2(details.at(i).startsWith(failed.at(i) + QStringLiteral(" — ")),
+                 qPrintable(details.at(i)));
+    }
+    // Damaged data is the converter's finding; a file that is no picture fails the run's own
+    // size steps, each reported once in the error box.
+    const QString damaged_line =
+        details.at(failed.indexOf(work.filePath(QStringLiteral("in/damaged.jpg"))));
+    QVERIFY2(damaged_line.contains(QLatin1String("thumbnailer: ")), qPrintable(damaged_line));
+    const QStringList reports = ErrorReports(toolkit());
+    QCOMPARE(reports.size(), quality == QualityMode::SmartDetect ? 2 : 1);
+    QVERIFY(reports.constLast().contains(QLatin1String("PushButton2_Click at line 156")));
+    QCOMPARE(bar.Value(), 0.0);
+    QCOMPARE(bar.Text(), QStringLiteral("Progress Bar"));
+}
+
+QTEST_MAIN(RunTest)
+#include "run_test.moc"

@@ -1,0 +1,208 @@
+// The converter under hostile conditions: decompression and CPU bombs under a resource ceiling,
+// a real-sized photo under the same ceiling, and output file systems that are full or read-only.
+#include <QImageReader>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+#include <memory>
+
+#include "thumbnailer_support.h"
+
+namespace {
+
+QByteArray Segment(int marker, const QByteArray& payload) {
+    QByteArray segment("\xFF");
+    segment += char(marker);
+    segment += char((payload.size() + 2) >> 8);
+    segment += char(payload.size() + 2);
+    return segment + payload;
+}
+
+// An 8 x 8 all-grey progressive JPEG with 2,660 valid scans: every coefficient of every
+// component sent one bit at a time (a first scan at point transform 13, then 13 refinements).
+// cjpeg stops at 100 scans, so the file is put together here; each scan of zeros is one
+// Huffman code per block (the tables have a single one-bit code) padded with ones.
+QByteArray ManyScansJpeg() {
+    QByteArray jpeg("\xFF\xD8", 2);
+    jpeg += Segment(0xDB, QByteArray(1, '\0') + QByteArray(64, '\x01'));
+    jpeg += Segment(0xC2,
+                    QByteArray("\x08\x00\x08\x00\x08\x03\x01\x11\x00\x02\x11\x00\x03\x11\x00", 15));
+    QByteArray one_code(16, '\0');
+    one_code[0] = 1;
+    jpeg += Segment(0xC4, '\x00' + one_code + '\x00' + '\x10' + one_code + '\x00');
+    for (int al = 13; al >= 0; --al) {
+        const char ah_al = char(((al == 13 ? 0 : al + 1) << 4) | al);
+        jpeg += Segment(0xDA, QByteArray("\x03\x01\x00\x02\x00\x03\x00\x00\x00", 9) + ah_al);
+        jpeg += '\x1F';  // three blocks: three one-bit codes (or bits), then padding
+    }
+    for (char component = 1; component <= 3; ++component) {
+        for (char k = 1; k < 64; ++k) {
+            for (int al = 13; al >= 0; --al) {
+                const char ah_al = char(((al == 13 ? 0 : al + 1) << 4) | al);
+                jpeg += Segment(0xDA, QByteArray("\x01", 1) + component + '\x00' + k + k + ah_al);
+                jpeg += '\x7F';  // one end-of-band code, then padding
+            }
+        }
+    }
+    return jpeg + QByteArray("\xFF\xD9", 2);
+}
+
+// A photo-sized picture with smooth and busy parts, written as a PPM file.
+bool WriteLargePpm(const QString& path, int width, int height) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.write(QString("P6\n%1 %2\n255\n").arg(width).arg(height).toLatin1());
+    QByteArray row(width * 3, '\0');
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool busy = (x / 500 + y / 500) % 2;
+            const unsigned noise = busy ? (x * 2654435761u ^ y * 40503u) >> 27 : 0;
+            row[x * 3] = char(x * 255 / width + noise);
+            row[x * 3 + 1] = char(y * 255 / height);
+            row[x * 3 + 2] = char(128 + noise * 3);
+        }
+        file.write(row);
+    }
+    return file.error() == QFile::NoError;
+}
+
+// Mounts a small tmpfs (root only); false when that is not possible here.
+bool MountTmpfs(const QString& folder, const QString& options) {
+    return geteuid() == 0 &&
+           RunProgram("mount", {"-t", "tmpfs", "-o", options, "tmpfs", folder}).exit_code == 0;
+}
+
+}  // namespace
+
+class ThumbnailerLimitsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+
+    void bombEndsWithLimit_data();
+    void bombEndsWithLimit();
+    void largePhotoConverts_data();
+    void largePhotoConverts();
+    void fullFileSystem();
+    void readOnlyFolder();
+
+  private:
+    QString Path(const QString& name) const { return folder_->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+void ThumbnailerLimitsTest::init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+}
+
+void ThumbnailerLimitsTest::bombEndsWithLimit_data() {
+    QTest::addColumn<QByteArray>("content");
+    QByteArray progressive = Cjpeg(Quadrants(64, 48), {"-progressive"});
+    const int sof = progressive.indexOf("\xFF\xC2");
+    for (const int offset : {5, 7}) {  // height, width: 65500 each
+        progressive[sof + offset] = char(0xFF);
+        progressive[sof + offset + 1] = char(0xDC);
+    }
+    QTest::newRow("65500 x 65500 progressive header") << progressive;
+
+    const QByteArray many_scans = ManyScansJpeg();
+    // The fixture itself is sound: only the scan limit may refuse it.
+    QCOMPARE(RunProgram("djpeg", {}, {}, many_scans).exit_code, 0);
+    QTest::newRow("thousands of progressive scans") << many_scans;
+}
+
+void ThumbnailerLimitsTest::bombEndsWithLimit() {
+    QFETCH(QByteArray, content);
+    QVERIFY(WriteAll(Path("bomb.jpg"), content));
+    const ProcessResult run =
+        RunThumbnailer(ThumbArgs(64, 48, 85, Path("out.jpg"), Path("bomb.jpg")), {}, true);
+    QVERIFY(!run.crashed);
+    QCOMPARE(run.exit_code, 2);
+    QCOMPARE(Leftovers(folder_->path(), {"bomb.jpg"}), QStringList());
+}
+
+void ThumbnailerLimitsTest::largePhotoConverts_data() {
+    QTest::addColumn<bool>("progressive");
+    QTest::newRow("baseline") << false;
+    QTest::newRow("progressive") << true;
+}
+
+void ThumbnailerLimitsTest::largePhotoConverts() {
+    QFETCH(bool, progressive);
+    QVERIFY(WriteLargePpm(Path("photo.ppm"), 8000, 6000));
+    QStringList options{"-quality", "90", "-outfile", Path("photo.jpg")};
+    if (progressive) {
+        options.prepend("-progressive");
+    }
+    QCOMPARE(RunProgram("cjpeg", options + QStringList{Path("photo.ppm")}).exit_code, 0);
+    QFile::remove(Path("photo.ppm"));
+    for (const QSize size : {QSize(800, 600), QSize(3200, 2400)}) {
+        const ProcessResult run = RunThumbnailer(
+            ThumbArgs(size.width(), size.height(), 85, Path("out.jpg"), Path("photo.jpg")), {},
+            true);
+        QVERIFY2(run.exit_code == 0 && !run.crashed, run.err);
+        QCOMPARE(QImageReader(Path("out.jpg")).size(), size);
+    }
+}
+
+void ThumbnailerLimitsTest::fullFileSystem() {
+    QVERIFY(QDir().mkdir(Path("small")));
+    if (!MountTmpfs(Path("small"), "size=64k")) {
+        QSKIP("cannot mount a tmpfs here (needs root)");
+    }
+    const auto unmount = qScopeGuard([&] { RunProgram("umount", {Path("small")}); });
+    // Noise does not compress: at 100 % and quality 100 the thumbnail is far over 64 KB.
+    QImage noise(300, 300, QImage::Format_RGB888);
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width() * 3; ++x) {
+            noise.scanLine(y)[x] = uchar(random.bounded(256));
+        }
+    }
+    QVERIFY(WriteAll(Path("noise.jpg"), Cjpeg(noise, {"-quality", "100"})));
+    const QString output = Path("small/out.jpg");
+    const ProcessResult run = RunThumbnailer(ThumbArgs(300, 300, 100, output, Path("noise.jpg")));
+    QCOMPARE(run.exit_code, 3);
+    QVERIFY(!QFile::exists(output));
+    QCOMPARE(Leftovers(Path("small"), {}), QStringList());
+}
+
+void ThumbnailerLimitsTest::readOnlyFolder() {
+    QVERIFY(QDir().mkdir(Path("locked")));
+    const QString output = Path("locked/out.jpg");
+    const QByteArray previous("an earlier thumbnail");
+    std::function<void()> release = [] {};
+    if (geteuid() == 0) {
+        // Root writes through permission bits, so a read-only mount stands in for them.
+        if (!MountTmpfs(Path("locked"), "size=1m")) {
+            QSKIP("cannot mount a tmpfs here");
+        }
+        release = [&] { RunProgram("umount", {Path("locked")}); };
+        QVERIFY(WriteAll(output, previous));
+        QCOMPARE(RunProgram("mount", {"-o", "remount,ro", Path("locked")}).exit_code, 0);
+    } else {
+        QVERIFY(WriteAll(output, previous));
+        QVERIFY(QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::ExeOwner));
+        release = [&] {
+            QFile::setPermissions(Path("locked"),
+                                  QFile::WriteOwner | QFile::ReadOwner | QFile::ExeOwner);
+        };
+    }
+    const auto cleanup = qScopeGuard([&] { release(); });
+    QVERIFY(WriteAll(Path("in.jpg"), Cjpeg(Quadrants(64, 48), {})));
+    const ProcessResult run = RunThumbnailer(ThumbArgs(16, 12, 85, output, Path("in.jpg")));
+    QCOMPARE(run.exit_code, 3);
+    QCOMPARE(ReadAll(output), previous);
+}
+
+QTEST_GUILESS_MAIN(ThumbnailerLimitsTest)
+#include "thumbnailer_limits_test.moc"

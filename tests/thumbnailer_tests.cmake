@@ -1,0 +1,11 @@
+# The converter: the real thumbnailer program run on fixtures the tests make themselves.
+foreach(name picture output limits)
+    marrowlake_add_test(thumbnailer_${name}_test
+        SOURCES thumbnailer_${name}_test.cpp thumbnailer_support.h
+        LIBS Qt6::Gui)
+    add_dependencies(thumbnailer_${name}_test thumbnailer)
+endforeach()
+
+add_test(NAME thumbnailer_fuzz_replay
+    COMMAND thumbnailer_fuzz_replay ${PROJECT_SOURCE_DIR}/thumbnailer/fuzz/corpus)
+set_tests_properties(thumbnailer_fuzz_replay PROPERTIES TIMEOUT 120)

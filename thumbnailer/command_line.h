@@ -1,0 +1,36 @@
+// The converter's command line: thumbnailer -thumb W H -q Q -o OUTPUT [--] INPUT.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "outcome.h"
+
+namespace thumbnailer {
+
+struct Request {
+    std::uint32_t width = 1;
+    std::uint32_t height = 1;
+    int quality = 85;
+    std::string output;
+    std::string input;
+};
+
+struct ParsedCommandLine {
+    enum class Action { kConvert, kHelp, kVersion, kUsageError };
+    Action action = Action::kUsageError;
+    Request request;
+    std::string error;  // why the command line is wrong, for kUsageError
+};
+
+// Arguments are taken in this fixed order and never interpreted beyond it: the value after an
+// option is data even when it starts with '-', and `--` before INPUT lets INPUT start with '-'.
+// W or H of 0 becomes 1; a sign, a non-digit or a side above JPEG's 65500 is an error. Q may
+// carry a minus sign and is clamped to 1..100. `--help` and `--version` stand alone.
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
+
+std::string_view UsageText();
+
+}  // namespace thumbnailer

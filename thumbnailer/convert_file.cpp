@@ -1,0 +1,35 @@
+#include "convert_file.h"
+
+#include <new>
+
+#include "input_stream.h"
+#include "safe_output.h"
+#include "thumbnail.h"
+
+namespace thumbnailer {
+
+Outcome ConvertFile(const Request& request) {
+    UniqueFd input_fd;
+    FileIdentity identity;
+    if (Outcome opened = OpenInput(request.input, input_fd, identity); !opened.ok()) {
+        return opened;
+    }
+    if (Outcome usable = CheckOutput(request.output, identity); !usable.ok()) {
+        return usable;
+    }
+    EncodedJpeg thumbnail;
+    try {
+        InputStream input = InputStream::FromFile(input_fd.get());
+        if (Outcome made =
+                MakeThumbnail(input, request.width, request.height, request.quality, thumbnail);
+            !made.ok()) {
+            return made;
+        }
+    } catch (const std::bad_alloc&) {
+        return Outcome::Fail(Status::kOverLimit, "out of memory");
+    }
+    input_fd = UniqueFd();
+    return WriteAtomically(request.output, thumbnail.bytes());
+}
+
+}  // namespace thumbnailer

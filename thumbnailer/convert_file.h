@@ -1,0 +1,13 @@
+// One conversion from a file to a file, as the command line asks for it.
+#pragma once
+
+#include "command_line.h"
+#include "outcome.h"
+
+namespace thumbnailer {
+
+// Opens and checks the input, refuses an unusable output before any pixel work, makes the
+// thumbnail in memory and writes it atomically.
+Outcome ConvertFile(const Request& request);
+
+}  // namespace thumbnailer

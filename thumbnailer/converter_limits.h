@@ -1,0 +1,21 @@
+// The bounds the converter puts on the work a single input may cause.
+#pragma once
+
+#include <cstdint>
+
+namespace thumbnailer {
+
+// Largest picture (declared in its header) we decode: well above the 102-megapixel photos of
+// current cameras, far below the 4-gigapixel headers of decompression bombs.
+inline constexpr std::uint64_t kMaxPixels = 200'000'000;
+// Largest thumbnail we make; an enlargement beyond it is refused like a huge source.
+inline constexpr std::uint64_t kMaxOutputPixels = 200'000'000;
+// JPEG cannot store more than this per side.
+inline constexpr std::uint32_t kMaxSide = 65500;
+// Progressive files from encoders have about 10 scans; thousands mean a CPU bomb.
+inline constexpr int kMaxScans = 500;
+// libjpeg's own budget for its buffers (a 102-megapixel 4:4:4 progressive file needs about
+// 620 MB of coefficients); keeps us well inside a 2 GB address-space ceiling.
+inline constexpr long kMaxDecoderMemory = 1'200'000'000;
+
+}  // namespace thumbnailer

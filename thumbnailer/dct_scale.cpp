@@ -1,0 +1,27 @@
+#include "dct_scale.h"
+
+// Measured on the benchmark corpus at 40 % (mean SSIM against a Lanczos-3 reduction of the
+// full decode): a margin of 1.5 loses 0.0022 to a decode at twice the target, 1.75 only
+// 0.0005 for about 14 % more time, 2.0 gains no more than 0.0001 and costs 45 %.
+// Overridable for such measurements.
+#ifndef THUMBNAILER_SCALE_MARGIN_PERCENT
+#define THUMBNAILER_SCALE_MARGIN_PERCENT 175
+#endif
+
+namespace thumbnailer {
+
+int ChooseDctScale(std::uint32_t width, std::uint32_t height, std::uint32_t target_width,
+                   std::uint32_t target_height) {
+    constexpr std::uint64_t kMarginPercent = THUMBNAILER_SCALE_MARGIN_PERCENT;
+    for (int n = 1; n < 8; ++n) {
+        const std::uint64_t scaled_width = (std::uint64_t{width} * n + 7) / 8;
+        const std::uint64_t scaled_height = (std::uint64_t{height} * n + 7) / 8;
+        if (scaled_width * 100 >= target_width * kMarginPercent &&
+            scaled_height * 100 >= target_height * kMarginPercent) {
+            return n;
+        }
+    }
+    return 8;
+}
+
+}  // namespace thumbnailer

@@ -1,0 +1,36 @@
+// A decoder seen from the pipeline: header facts first, then rows from top to bottom.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "outcome.h"
+
+namespace thumbnailer {
+
+struct PictureFacts {
+    std::uint32_t width = 0;  // as stored in the file
+    std::uint32_t height = 0;
+    int channels = 3;  // 1 (grayscale) or 3 (RGB) in the decoded rows
+    std::vector<std::uint8_t> icc_profile;
+    int orientation = 0;  // EXIF orientation 1..8, 0 when absent
+};
+
+class ImageSource {
+  public:
+    virtual ~ImageSource() = default;
+
+    // Header facts; read (and checked against the limits) before any pixel work.
+    virtual const PictureFacts& Facts() const = 0;
+    // Begins decoding for a thumbnail of target_width x target_height. A decoder may reduce
+    // while decoding; decoded_width/height say what the rows will be.
+    virtual Outcome Start(std::uint32_t target_width, std::uint32_t target_height) = 0;
+    virtual std::uint32_t decoded_width() const = 0;
+    virtual std::uint32_t decoded_height() const = 0;
+    // Writes the next row (decoded_width * channels bytes).
+    virtual Outcome ReadRow(std::uint8_t* row) = 0;
+    // Reads what follows the last row, so damage there is found too.
+    virtual Outcome Finish() = 0;
+};
+
+}  // namespace thumbnailer

@@ -1,0 +1,219 @@
+#include "jpeg_source.h"
+
+#include <jerror.h>
+// jpeglib.h uses size_t and FILE without including their headers.
+#include <cstddef>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "converter_limits.h"
+#include "dct_scale.h"
+#include "exif_orientation.h"
+#include "jpeg_error.h"
+
+namespace thumbnailer {
+namespace {
+
+// libjpeg source manager pulling chunks from an InputStream.
+struct StreamSource {
+    jpeg_source_mgr manager{};
+    InputStream* stream = nullptr;
+};
+
+void InitSource(j_decompress_ptr) {}
+void TermSource(j_decompress_ptr) {}
+
+boolean FillInputBuffer(j_decompress_ptr info) {
+    auto* source = reinterpret_cast<StreamSource*>(info->src);
+    const auto chunk = source->stream->Next();
+    if (chunk.empty()) {
+        // A truncated file fails; libjpeg's own sources would invent an end marker instead.
+        ERREXIT(info, source->stream->failed() ? JERR_FILE_READ : JERR_INPUT_EOF);
+    }
+    source->manager.next_input_byte = chunk.data();
+    source->manager.bytes_in_buffer = chunk.size();
+    return TRUE;
+}
+
+void SkipInputData(j_decompress_ptr info, long count) {
+    auto* source = reinterpret_cast<StreamSource*>(info->src);
+    while (count > static_cast<long>(source->manager.bytes_in_buffer)) {
+        count -= static_cast<long>(source->manager.bytes_in_buffer);
+        FillInputBuffer(info);
+    }
+    if (count > 0) {
+        source->manager.next_input_byte += count;
+        source->manager.bytes_in_buffer -= static_cast<std::size_t>(count);
+    }
+}
+
+struct ScanLimit {
+    jpeg_progress_mgr manager{};
+    JpegErrors* errors = nullptr;
+};
+
+void CheckScans(j_common_ptr info) {
+    auto* limit = reinterpret_cast<ScanLimit*>(info->progress);
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) {
+        limit->errors->Raise(Status::kOverLimit, "more progressive scans than the limit of 500");
+    }
+}
+
+class JpegSource final : public ImageSource {
+  public:
+    explicit JpegSource(InputStream& stream) {
+        info_.err = errors_.Install();
+        source_.stream = &stream;
+        source_.manager.init_source = InitSource;
+        source_.manager.fill_input_buffer = FillInputBuffer;
+        source_.manager.skip_input_data = SkipInputData;
+        source_.manager.resync_to_restart = jpeg_resync_to_restart;
+        source_.manager.term_source = TermSource;
+        scan_limit_.manager.progress_monitor = CheckScans;
+        scan_limit_.errors = &errors_;
+    }
+    ~JpegSource() override { jpeg_destroy_decompress(&info_); }
+    JpegSource(const JpegSource&) = delete;
+    JpegSource& operator=(const JpegSource&) = delete;
+
+    Outcome ReadHeader() {
+        const bool read = Guarded(errors_, [this] {
+            jpeg_create_decompress(&info_);
+            info_.src = &source_.manager;
+            info_.mem->max_memory_to_use = kMaxDecoderMemory;
+            jpeg_save_markers(&info_, JPEG_APP0 + 1, 0xFFFF);
+            jpeg_save_markers(&info_, JPEG_APP0 + 2, 0xFFFF);
+            jpeg_read_header(&info_, TRUE);
+        });
+        if (!read) {
+            return Failure("reading the header");
+        }
+        facts_.width = info_.image_width;
+        facts_.height = info_.image_height;
+        if (std::uint64_t{facts_.width} * facts_.height > kMaxPixels) {
+            return Outcome::Fail(Status::kOverLimit,
+                                 std::to_string(facts_.width) + " x " +
+                                     std::to_string(facts_.height) +
+                                     " pixels is more than the limit of 200 megapixels");
+        }
+        switch (info_.jpeg_color_space) {
+            case JCS_GRAYSCALE:
+                info_.out_color_space = JCS_GRAYSCALE;
+                facts_.channels = 1;
+                break;
+            case JCS_CMYK:
+            case JCS_YCCK:
+                info_.out_color_space = JCS_CMYK;
+                cmyk_ = true;
+                break;
+            default:
+                info_.out_color_space = JCS_RGB;
+                break;
+        }
+        ReadMetadata();
+        return Outcome::Ok();
+    }
+
+    const PictureFacts& Facts() const override { return facts_; }
+
+    Outcome Start(std::uint32_t target_width, std::uint32_t target_height) override {
+        info_.scale_num = static_cast<unsigned>(
+            ChooseDctScale(info_.image_width, info_.image_height, target_width, target_height));
+        info_.scale_denom = 8;
+        info_.dct_method = JDCT_ISLOW;
+        info_.do_fancy_upsampling = TRUE;
+        info_.progress = &scan_limit_.manager;
+        if (!Guarded(errors_, [this] { jpeg_start_decompress(&info_); })) {
+            return Failure("decoding");
+        }
+        if (cmyk_) {
+            cmyk_row_.resize(std::size_t{info_.output_width} * 4);
+        }
+        return Outcome::Ok();
+    }
+
+    std::uint32_t decoded_width() const override { return info_.output_width; }
+    std::uint32_t decoded_height() const override { return info_.output_height; }
+
+    Outcome ReadRow(std::uint8_t* row) override {
+        JSAMPROW target = cmyk_ ? cmyk_row_.data() : row;
+        JDIMENSION got = 0;
+        if (!Guarded(errors_, [&] { got = jpeg_read_scanlines(&info_, &target, 1); })) {
+            return Failure("decoding");
+        }
+        if (got != 1) {
+            return Outcome::Fail(Status::kBadInput, "while decoding: no more rows");
+        }
+        if (cmyk_) {
+            CmykToRgb(row);
+        }
+        return Outcome::Ok();
+    }
+
+    Outcome Finish() override {
+        if (!Guarded(errors_, [this] { jpeg_finish_decompress(&info_); })) {
+            return Failure("decoding");
+        }
+        return Outcome::Ok();
+    }
+
+  private:
+    Outcome Failure(const char* action) const {
+        return Outcome::Fail(errors_.status,
+                             std::string("while ") + action + ": " + errors_.message);
+    }
+
+    void ReadMetadata() {
+        JOCTET* icc = nullptr;
+        unsigned int icc_size = 0;
+        // A bad ICC marker only drops the profile (libjpeg warns; we carry on without it).
+        if (Guarded(errors_, [&] { jpeg_read_icc_profile(&info_, &icc, &icc_size); }) && icc) {
+            facts_.icc_profile.assign(icc, icc + icc_size);
+        }
+        std::free(icc);
+        for (auto* marker = info_.marker_list; marker; marker = marker->next) {
+            if (marker->marker == JPEG_APP0 + 1 && facts_.orientation == 0) {
+                facts_.orientation = ReadExifOrientation({marker->data, marker->data_length});
+            }
+        }
+    }
+
+    void CmykToRgb(std::uint8_t* rgb) const {
+        // Adobe writes CMYK inverted (0 = full ink); others store ink amounts directly.
+        const bool inverted = info_.saw_Adobe_marker;
+        const std::uint8_t* cmyk = cmyk_row_.data();
+        for (JDIMENSION x = 0; x < info_.output_width; ++x, cmyk += 4, rgb += 3) {
+            const unsigned k = inverted ? cmyk[3] : 255u - cmyk[3];
+            for (int c = 0; c < 3; ++c) {
+                const unsigned ink = inverted ? cmyk[c] : 255u - cmyk[c];
+                rgb[c] = static_cast<std::uint8_t>((ink * k + 127) / 255);
+            }
+        }
+    }
+
+    JpegErrors errors_;
+    jpeg_decompress_struct info_{};
+    StreamSource source_;
+    ScanLimit scan_limit_;
+    PictureFacts facts_;
+    bool cmyk_ = false;
+    std::vector<std::uint8_t> cmyk_row_;
+};
+
+}  // namespace
+
+std::unique_ptr<ImageSource> OpenJpeg(InputStream& stream, Outcome& outcome) {
+    auto source = std::make_unique<JpegSource>(stream);
+    outcome = source->ReadHeader();
+    if (!outcome.ok()) {
+        return nullptr;
+    }
+    return source;
+}
+
+}  // namespace thumbnailer

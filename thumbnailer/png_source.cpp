@@ -1,0 +1,182 @@
+#include "png_source.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "converter_limits.h"
+
+namespace thumbnailer {
+namespace {
+
+class PngSource final : public ImageSource {
+  public:
+    explicit PngSource(InputStream& stream) : stream_(stream) {}
+    ~PngSource() override {
+        png_destroy_read_struct(png_ ? &png_ : nullptr, info_ ? &info_ : nullptr, nullptr);
+    }
+    PngSource(const PngSource&) = delete;
+    PngSource& operator=(const PngSource&) = delete;
+
+    Outcome ReadHeader() {
+        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, OnError, OnWarning);
+        info_ = png_ ? png_create_info_struct(png_) : nullptr;
+        if (!info_) {
+            return Outcome::Fail(Status::kOverLimit, "out of memory");
+        }
+        png_set_read_fn(png_, this, OnRead);
+        png_set_user_limits(png_, kMaxSide, kMaxSide);
+        if (!Guarded([this] { ReadInfo(); })) {
+            return Failure("reading the header");
+        }
+        if (std::uint64_t{facts_.width} * facts_.height > kMaxPixels) {
+            return Outcome::Fail(Status::kOverLimit,
+                                 "more pixels than the limit of 200 megapixels");
+        }
+        return Outcome::Ok();
+    }
+
+    const PictureFacts& Facts() const override { return facts_; }
+
+    Outcome Start(std::uint32_t, std::uint32_t) override {
+        row_.resize(std::size_t{facts_.width} * static_cast<std::size_t>(stored_channels_));
+        if (passes_ > 1) {
+            // Interlaced rows only become final after the last pass: keep the whole picture.
+            whole_.resize(row_.size() * facts_.height);
+            std::vector<png_bytep> rows(facts_.height);
+            for (std::uint32_t y = 0; y < facts_.height; ++y) {
+                rows[y] = whole_.data() + y * row_.size();
+            }
+            if (!Guarded([&] { png_read_image(png_, rows.data()); })) {
+                return Failure("decoding");
+            }
+        }
+        return Outcome::Ok();
+    }
+
+    std::uint32_t decoded_width() const override { return facts_.width; }
+    std::uint32_t decoded_height() const override { return facts_.height; }
+
+    Outcome ReadRow(std::uint8_t* out) override {
+        const std::uint8_t* row = nullptr;
+        if (passes_ > 1) {
+            row = whole_.data() + next_row_ * row_.size();
+        } else {
+            if (!Guarded([this] { png_read_row(png_, row_.data(), nullptr); })) {
+                return Failure("decoding");
+            }
+            row = row_.data();
+        }
+        ++next_row_;
+        Flatten(row, out);
+        return Outcome::Ok();
+    }
+
+    Outcome Finish() override {
+        return Guarded([this] { png_read_end(png_, nullptr); }) ? Outcome::Ok()
+                                                                : Failure("decoding");
+    }
+
+  private:
+    template <typename Call>
+    bool Guarded(Call&& call) {
+        if (setjmp(png_jmpbuf(png_)) != 0) {
+            return false;
+        }
+        call();
+        return true;
+    }
+
+    Outcome Failure(const char* action) const {
+        return Outcome::Fail(Status::kBadInput, std::string("while ") + action + ": " + message_);
+    }
+
+    static void OnError(png_structp png, png_const_charp text) {
+        auto* self = static_cast<PngSource*>(png_get_error_ptr(png));
+        std::strncpy(self->message_, text, sizeof self->message_ - 1);
+        png_longjmp(png, 1);
+    }
+    static void OnWarning(png_structp, png_const_charp) {}
+
+    static void OnRead(png_structp png, png_bytep data, png_size_t length) {
+        auto* self = static_cast<PngSource*>(png_get_io_ptr(png));
+        while (length > 0) {
+            if (self->chunk_.empty()) {
+                self->chunk_ = self->stream_.Next();
+                if (self->chunk_.empty()) {
+                    png_error(png, self->stream_.failed() ? "read error" : "premature end of file");
+                }
+            }
+            const std::size_t n = std::min(length, self->chunk_.size());
+            std::memcpy(data, self->chunk_.data(), n);
+            self->chunk_ = self->chunk_.subspan(n);
+            data += n;
+            length -= n;
+        }
+    }
+
+    void ReadInfo() {
+        png_read_info(png_, info_);
+        facts_.width = png_get_image_width(png_, info_);
+        facts_.height = png_get_image_height(png_, info_);
+        const int colour = png_get_color_type(png_, info_);
+        facts_.channels = (colour & PNG_COLOR_MASK_COLOR) ? 3 : 1;
+        png_charp name = nullptr;
+        int compression = 0;
+        png_bytep profile = nullptr;
+        png_uint_32 profile_size = 0;
+        if (png_get_iCCP(png_, info_, &name, &compression, &profile, &profile_size) != 0) {
+            facts_.icc_profile.assign(profile, profile + profile_size);
+        }
+        png_set_expand(png_);
+        png_set_strip_16(png_);
+        passes_ = png_set_interlace_handling(png_);
+        png_read_update_info(png_, info_);
+        stored_channels_ = png_get_channels(png_, info_);
+    }
+
+    // Drops alpha by compositing onto white, the usual page a thumbnail is shown on.
+    void Flatten(const std::uint8_t* in, std::uint8_t* out) const {
+        const int colours = facts_.channels;
+        if (stored_channels_ == colours) {
+            std::memcpy(out, in, std::size_t{facts_.width} * static_cast<std::size_t>(colours));
+            return;
+        }
+        for (std::uint32_t x = 0; x < facts_.width; ++x, in += stored_channels_, out += colours) {
+            const unsigned alpha = in[colours];
+            for (int c = 0; c < colours; ++c) {
+                out[c] =
+                    static_cast<std::uint8_t>((in[c] * alpha + 255 * (255 - alpha) + 127) / 255);
+            }
+        }
+    }
+
+    InputStream& stream_;
+    std::span<const std::uint8_t> chunk_;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+    char message_[256] = "unknown error";
+    PictureFacts facts_;
+    int stored_channels_ = 3;
+    int passes_ = 1;
+    std::vector<std::uint8_t> row_;
+    std::vector<std::uint8_t> whole_;
+    std::size_t next_row_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<ImageSource> OpenPng(InputStream& stream, Outcome& outcome) {
+    auto source = std::make_unique<PngSource>(stream);
+    outcome = source->ReadHeader();
+    if (!outcome.ok()) {
+        return nullptr;
+    }
+    return source;
+}
+
+}  // namespace thumbnailer

@@ -1,0 +1,81 @@
+#include "thumbnail.h"
+
+#include <cstring>
+#include <memory>
+
+#include "converter_limits.h"
+#include "jpeg_source.h"
+#include "png_source.h"
+#include "resampler.h"
+#include "webp_source.h"
+
+namespace thumbnailer {
+namespace {
+
+std::unique_ptr<ImageSource> OpenSource(InputStream& input, Outcome& outcome) {
+    const auto head = input.Peek(12);
+    if (input.failed()) {
+        outcome = Outcome::Fail(Status::kBadInput, "read error");
+        return nullptr;
+    }
+    if (head.size() >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) {
+        return OpenJpeg(input, outcome);
+    }
+    constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (head.size() >= 8 && std::memcmp(head.data(), kPngSignature, 8) == 0) {
+        return OpenPng(input, outcome);
+    }
+    if (head.size() >= 12 && std::memcmp(head.data(), "RIFF", 4) == 0 &&
+        std::memcmp(head.data() + 8, "WEBP", 4) == 0) {
+        return OpenWebp(input, outcome);
+    }
+    outcome =
+        Outcome::Fail(Status::kBadInput, head.empty() ? "empty file" : "not a picture we read");
+    return nullptr;
+}
+
+}  // namespace
+
+Outcome MakeThumbnail(InputStream& input, std::uint32_t width, std::uint32_t height, int quality,
+                      EncodedJpeg& result) {
+    if (std::uint64_t{width} * height > kMaxOutputPixels) {
+        return Outcome::Fail(Status::kOverLimit,
+                             "thumbnail size is more than the limit of 200 megapixels");
+    }
+    Outcome outcome;
+    const std::unique_ptr<ImageSource> source = OpenSource(input, outcome);
+    if (!source) {
+        return outcome;
+    }
+    const PictureFacts& facts = source->Facts();
+    if (facts.width == 0 || facts.height == 0) {
+        return Outcome::Fail(Status::kBadInput, "the picture has no pixels");
+    }
+    if (outcome = source->Start(width, height); !outcome.ok()) {
+        return outcome;
+    }
+    JpegWriter writer;
+    if (outcome = writer.Begin(width, height, facts.channels, quality, facts); !outcome.ok()) {
+        return outcome;
+    }
+    Resampler resampler(source->decoded_width(), source->decoded_height(), width, height,
+                        facts.channels);
+    const auto write_row = [&](const std::uint8_t* row) {
+        outcome = writer.WriteRow(row);
+        return outcome.ok();
+    };
+    for (std::uint32_t y = 0; y < source->decoded_height(); ++y) {
+        if (Outcome read = source->ReadRow(resampler.NextInputRow()); !read.ok()) {
+            return read;
+        }
+        if (!resampler.CommitInputRow(write_row)) {
+            return outcome;
+        }
+    }
+    if (outcome = source->Finish(); !outcome.ok()) {
+        return outcome;
+    }
+    return writer.Finish(result);
+}
+
+}  // namespace thumbnailer

@@ -1,0 +1,17 @@
+// The whole picture path: sniff the format, decode, resample to exactly W x H, encode as JPEG.
+#pragma once
+
+#include <cstdint>
+
+#include "input_stream.h"
+#include "jpeg_writer.h"
+#include "outcome.h"
+
+namespace thumbnailer {
+
+// Judges the input by its content (JPEG, PNG, WebP); anything else is kBadInput. The thumbnail
+// is built in memory so a failure never touches the output file.
+Outcome MakeThumbnail(InputStream& input, std::uint32_t width, std::uint32_t height, int quality,
+                      EncodedJpeg& result);
+
+}  // namespace thumbnailer
