@@ -39,9 +39,9 @@ QPushButton* PlaceButton(QWidget* window, const char* name, const QString& capti
 }
 
 int RequireSliderValue(const QString& stored, const QSlider& slider) {
-    const int value = Require(ToWholeNumber(stored),
-                              QStringLiteral("Type mismatch: \"%1\" is not a whole number.")
-                                  .arg(stored));
+    const int value =
+        Require(ToWholeNumber(stored),
+                QStringLiteral("Type mismatch: \"%1\" is not a whole number.").arg(stored));
     if (value < slider.minimum() || value > slider.maximum()) {
         throw StepFailure(QStringLiteral("Invalid property value: %1 lies outside %2 to %3.")
                               .arg(value)
@@ -62,6 +62,11 @@ MainWindow::MainWindow(Toolkit& toolkit, QWidget* parent) : QWidget(parent), too
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setFixedSize(kClientSize);
+    // The rows are designed for a small dialog font; a desktop's larger default would clip the
+    // captions.
+    QFont designed_font = font();
+    designed_font.setPointSizeF(9.0);
+    setFont(designed_font);
     CreateElements();
     SetUpHoverRules();
     SetUpFocusOrder();
@@ -82,9 +87,9 @@ void MainWindow::CreateElements() {
 
     push_button1_ = PlaceButton(this, "PushButton1", QStringLiteral("Add JPG File(s)"),
                                 TwipsRect(120, 2750, 3840, 405));
-    push_button3_ = PlaceButton(this, "PushButton3",
-                                QStringLiteral("Add All JPG File(s) In Folder"),
-                                TwipsRect(4080, 2750, 3840, 405));
+    push_button3_ =
+        PlaceButton(this, "PushButton3", QStringLiteral("Add All JPG File(s) In Folder"),
+                    TwipsRect(4080, 2750, 3840, 405));
     push_button4_ = PlaceButton(this, "PushButton4", QStringLiteral("Clear List"),
                                 TwipsRect(120, 3260, 3840, 405));
     push_button5_ = PlaceButton(this, "PushButton5", QStringLiteral("Load Sample/Example Files"),
@@ -108,17 +113,16 @@ void MainWindow::CreateElements() {
 }
 
 void MainWindow::SetUpHoverRules() {
-    default_pointer_areas_ = {options_->size_frame(),
-                              options_->quality_option_frame(),
-                              options_->output_folder_frame(),
-                              options_->quality_frame(),
-                              options_->save_option_frame(),
-                              options_->smart_detect(),
-                              options_->fixed_quality(),
-                              options_->folder_box()};
-    hand_pointer_areas_ = {push_button1_, push_button2_,
-                           push_button3_, push_button4_,
-                           push_button5_, options_->help_button(),
+    default_pointer_areas_ = {options_->size_frame(),          options_->quality_option_frame(),
+                              options_->output_folder_frame(), options_->quality_frame(),
+                              options_->save_option_frame(),   options_->smart_detect(),
+                              options_->fixed_quality(),       options_->folder_box()};
+    hand_pointer_areas_ = {push_button1_,
+                           push_button2_,
+                           push_button3_,
+                           push_button4_,
+                           push_button5_,
+                           options_->help_button(),
                            options_->browse_button()};
     setMouseTracking(true);
     for (QObject* area : default_pointer_areas_ + hand_pointer_areas_) {
@@ -207,8 +211,7 @@ void MainWindow::RunStartUp() {
         if (desktop.isEmpty()) {
             throw StepFailure(QStringLiteral("The desktop folder cannot be found."));
         }
-        const QString desktop_with_separator =
-            FolderBoxText(desktop, QDir::separator());
+        const QString desktop_with_separator = FolderBoxText(desktop, QDir::separator());
         options_->folder_box()->setText(GetSetting(SettingKey::Text1, desktop_with_separator));
     });
     trap.Step(136, [&] {
@@ -224,8 +227,8 @@ void MainWindow::RunStartUp() {
         const QString stored = GetSetting(SettingKey::Slider1, QStringLiteral("85"));
         quality_slider->setValue(RequireSliderValue(stored, *quality_slider));
     });
-    trap.Step(142,
-              [&] { options_->quality_frame()->setTitle(QualityCaption(quality_slider->value())); });
+    trap.Step(
+        142, [&] { options_->quality_frame()->setTitle(QualityCaption(quality_slider->value())); });
     if (trap.Condition(144, [&] { return options_->smart_detect()->isChecked(); })) {
         trap.Step(146, [&] { options_->quality_frame()->setEnabled(false); });
     } else if (trap.Condition(148, [&] { return options_->fixed_quality()->isChecked(); })) {

@@ -18,7 +18,7 @@ class Toolkit;
 class MainWindow : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit MainWindow(Toolkit& toolkit, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -29,12 +29,12 @@ public:
     OptionsPanel* options() const { return options_; }
     QProgressBar* progress_bar() const { return progress_bar1_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void CreateElements();
     void SetUpHoverRules();
     void SetUpFocusOrder();

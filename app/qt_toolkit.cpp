@@ -33,7 +33,9 @@ QPoint CursorHotSpot(const QString& file) {
 
 }  // namespace
 
-void QtToolkit::PumpEvents() { QCoreApplication::processEvents(); }
+void QtToolkit::PumpEvents() {
+    QCoreApplication::processEvents();
+}
 
 Toolkit::Answer QtToolkit::ShowMessage(const Message& message) {
     if (EndRequested()) {

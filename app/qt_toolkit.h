@@ -8,7 +8,7 @@
 #include "toolkit.h"
 
 class QtToolkit : public Toolkit {
-public:
+  public:
     QtToolkit() = default;
 
     // The window that owns dialogs and shows the pointer states.
@@ -26,7 +26,7 @@ public:
     QString ProgramFolder() const override;
     QString DesktopFolder() const override;
 
-private:
+  private:
     QPointer<QWidget> window_;
     Pointer pointer_ = Pointer::Default;
     QCursor custom_cursor_{Qt::PointingHandCursor};

@@ -11,7 +11,9 @@
 #include "options_panel.h"
 #include "rounding.h"
 
-int ListViewEntries::Count() const { return list_.Count(); }
+int ListViewEntries::Count() const {
+    return list_.Count();
+}
 
 std::optional<QString> ListViewEntries::EntryText(int position) const {
     if (position < 1 || position > list_.Count()) {
@@ -25,15 +27,21 @@ SaveTarget OptionsPanelView::Save() const {
                                                       : SaveTarget::ChosenFolder;
 }
 
-QString OptionsPanelView::FolderText() const { return panel_.folder_box()->text(); }
+QString OptionsPanelView::FolderText() const {
+    return panel_.folder_box()->text();
+}
 
 QualityMode OptionsPanelView::Quality() const {
     return panel_.fixed_quality()->isChecked() ? QualityMode::Fixed : QualityMode::SmartDetect;
 }
 
-int OptionsPanelView::FixedQuality() const { return panel_.quality_slider()->value(); }
+int OptionsPanelView::FixedQuality() const {
+    return panel_.quality_slider()->value();
+}
 
-int OptionsPanelView::SizePercent() const { return panel_.size_slider()->value(); }
+int OptionsPanelView::SizePercent() const {
+    return panel_.size_slider()->value();
+}
 
 void ProgressBarDisplay::SetValue(double value) {
     value_ = value;
@@ -42,6 +50,10 @@ void ProgressBarDisplay::SetValue(double value) {
     bar_.setValue(static_cast<int>(shown));
 }
 
-QString ProgressBarDisplay::Text() const { return bar_.format(); }
+QString ProgressBarDisplay::Text() const {
+    return bar_.format();
+}
 
-void ProgressBarDisplay::SetText(const QString& text) { bar_.setFormat(text); }
+void ProgressBarDisplay::SetText(const QString& text) {
+    bar_.setFormat(text);
+}

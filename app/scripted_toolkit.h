@@ -10,7 +10,7 @@
 #include "toolkit.h"
 
 class ScriptedToolkit : public Toolkit {
-public:
+  public:
     ScriptedToolkit();
 
     void PumpEvents() override;
@@ -37,12 +37,12 @@ public:
     struct DialogCall {
         QString title_or_prompt, filter_or_start;
     };
-    QList<Message> messages;          // every message shown, in order
-    QList<PromptCall> prompts;        // every prompt shown
-    QList<DialogCall> file_dialogs;   // title and filter of every open-file dialog
-    QList<DialogCall> folder_dialogs; // prompt and start folder of every folder dialog
-    QStringList opened_folders;       // folders handed to the file manager
-    QString custom_pointer_file;      // the last picture loaded for the custom pointer
+    QList<Message> messages;           // every message shown, in order
+    QList<PromptCall> prompts;         // every prompt shown
+    QList<DialogCall> file_dialogs;    // title and filter of every open-file dialog
+    QList<DialogCall> folder_dialogs;  // prompt and start folder of every folder dialog
+    QStringList opened_folders;        // folders handed to the file manager
+    QString custom_pointer_file;       // the last picture loaded for the custom pointer
     int pumps = 0;
     // Called on every PumpEvents(), after the real event loop ran: lets a test act "during" a
     // long operation, as a user would between events.
@@ -51,7 +51,7 @@ public:
     void SetProgramFolder(const QString& folder) { program_folder_ = folder; }
     void SetDesktopFolder(const QString& folder) { desktop_folder_ = folder; }
 
-private:
+  private:
     Pointer pointer_ = Pointer::Default;
     QString program_folder_;
     QString desktop_folder_;

@@ -16,17 +16,28 @@ constexpr const char* kApplication = "Marrowlake Imaging";
 
 QString SettingName(SettingKey key) {
     switch (key) {
-        case SettingKey::Option1: return QStringLiteral("Option1");
-        case SettingKey::Option2: return QStringLiteral("Option2");
-        case SettingKey::Option21: return QStringLiteral("Option21");
-        case SettingKey::Option22: return QStringLiteral("Option22");
-        case SettingKey::Slider1: return QStringLiteral("Slider1");
-        case SettingKey::Slider2: return QStringLiteral("Slider2");
-        case SettingKey::Text1: return QStringLiteral("Text1");
-        case SettingKey::LastFolderDot: return QStringLiteral("LastFolderDot");
-        case SettingKey::Extension: return QStringLiteral("Extension");
-        case SettingKey::LastFolder: return QStringLiteral("LastFolder");
-        case SettingKey::Snapshot: return QStringLiteral("Snapshot");
+        case SettingKey::Option1:
+            return QStringLiteral("Option1");
+        case SettingKey::Option2:
+            return QStringLiteral("Option2");
+        case SettingKey::Option21:
+            return QStringLiteral("Option21");
+        case SettingKey::Option22:
+            return QStringLiteral("Option22");
+        case SettingKey::Slider1:
+            return QStringLiteral("Slider1");
+        case SettingKey::Slider2:
+            return QStringLiteral("Slider2");
+        case SettingKey::Text1:
+            return QStringLiteral("Text1");
+        case SettingKey::LastFolderDot:
+            return QStringLiteral("LastFolderDot");
+        case SettingKey::Extension:
+            return QStringLiteral("Extension");
+        case SettingKey::LastFolder:
+            return QStringLiteral("LastFolder");
+        case SettingKey::Snapshot:
+            return QStringLiteral("Snapshot");
     }
     return {};
 }
@@ -46,9 +57,13 @@ bool SaveSetting(SettingKey key, const QString& text) {
     return store.status() == QSettings::NoError;
 }
 
-QString BooleanText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+QString BooleanText(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
 
-QString WholeNumberText(qint64 value) { return QString::number(value); }
+QString WholeNumberText(qint64 value) {
+    return QString::number(value);
+}
 
 std::optional<int> ToWholeNumber(const QString& text) {
     bool ok = false;

@@ -24,7 +24,7 @@ void PaintButtonFace(QWidget& widget) {
 // Qt reports a style sheet it cannot parse only as a warning while polishing; this catches
 // that warning for the length of one application of a sheet.
 class ParseWarningCatcher {
-public:
+  public:
     ParseWarningCatcher() {
         caught_ = false;
         previous_ = qInstallMessageHandler(&Catch);
@@ -34,7 +34,7 @@ public:
     ParseWarningCatcher& operator=(const ParseWarningCatcher&) = delete;
     bool caught() const { return caught_; }
 
-private:
+  private:
     static void Catch(QtMsgType type, const QMessageLogContext& context, const QString& text) {
         if (text.contains(QLatin1String("Could not parse"))) {
             caught_ = true;

@@ -12,11 +12,11 @@
 
 // The failure of one step; its description is the first line of the report.
 class StepFailure : public std::runtime_error {
-public:
+  public:
     explicit StepFailure(const QString& description);
     const QString& description() const { return description_; }
 
-private:
+  private:
     QString description_;
 };
 
@@ -51,7 +51,7 @@ void ReportUnexpectedError(Toolkit& toolkit, const QString& location, const QStr
                            int step);
 
 class StepTrap {
-public:
+  public:
     StepTrap(Toolkit& toolkit, QString location);
 
     // Runs one step. A StepFailure or other exception thrown by it is reported with the step's
@@ -67,7 +67,7 @@ public:
 
     int failures() const { return failures_; }
 
-private:
+  private:
     Toolkit& toolkit_;
     QString location_;
     int failures_ = 0;

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 class Toolkit {
-public:
+  public:
     enum class Buttons { Ok, YesNo };
     enum class Icon { None, Exclamation };
     enum class Answer { Ok, Yes, No };
@@ -59,7 +59,7 @@ public:
     void SetApplicationTitle(const QString& title) { application_title_ = title; }
     const QString& ApplicationTitle() const { return application_title_; }
 
-private:
+  private:
     QString application_title_;
     bool end_requested_ = false;
 };

@@ -5,7 +5,9 @@
 #include <QRect>
 
 // Rounded to the nearest pixel: the list column of 7000 twips is 467 pixels.
-constexpr int Twips(int twips) { return (twips * 2 + 15) / 30; }
+constexpr int Twips(int twips) {
+    return (twips * 2 + 15) / 30;
+}
 
 constexpr QRect TwipsRect(int left, int top, int width, int height) {
     return {Twips(left), Twips(top), Twips(width), Twips(height)};

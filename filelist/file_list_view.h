@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+class QMimeData;
 class Toolkit;
 
 class FileListView : public QTreeWidget {
@@ -61,4 +62,4 @@ class FileListView : public QTreeWidget {
 };
 
 // File paths of a drag's data: every URL must be a local file, else nothing (refused).
-QStringList DroppedFilePaths(const class QMimeData* data);
+QStringList DroppedFilePaths(const QMimeData* data);

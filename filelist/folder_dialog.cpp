@@ -17,4 +17,6 @@ QString BrowseForFolder(Toolkit& toolkit, const QString& prompt, const QString& 
     return toolkit.ChooseFolder(prompt, start_folder);
 }
 
-const QString& BrowseStartFolder() { return StartFolderStore(); }
+const QString& BrowseStartFolder() {
+    return StartFolderStore();
+}

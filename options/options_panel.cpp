@@ -1,5 +1,7 @@
 #include "options_panel.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QEvent>
 #include <QGroupBox>
@@ -56,8 +58,8 @@ void OptionsPanel::CreateControls(QWidget& window) {
     push_button8_ = Place<QPushButton>(frame2_, "PushButton8", TwipsRect(6720, 270, 600, 405),
                                        QStringLiteral("?"));
     // The caption shows the slider's value once start-up has set it.
-    frame4_ = Place<QGroupBox>(frame2_, "Frame4", TwipsRect(480, 960, 6840, 885),
-                               QStringLiteral("0%"));
+    frame4_ =
+        Place<QGroupBox>(frame2_, "Frame4", TwipsRect(480, 960, 6840, 885), QStringLiteral("0%"));
     slider1_ = PercentSlider(frame4_, "Slider1", TwipsRect(120, 240, 6600, 540), 85);
     option21_->setChecked(true);
     frame4_->setEnabled(false);
@@ -73,6 +75,11 @@ void OptionsPanel::CreateControls(QWidget& window) {
     option2_ = Place<QRadioButton>(frame5_, "Option2", TwipsRect(240, 1410, 3615, 255),
                                    QStringLiteral("Save results in folder of original file"));
     option1_->setChecked(true);
+
+    // A caption never shows cut off, whatever the desktop's font.
+    for (QRadioButton* option : {option1_, option2_, option21_, option22_}) {
+        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
+    }
 }
 
 void OptionsPanel::ConnectHandlers() {

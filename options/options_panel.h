@@ -15,34 +15,34 @@ class Toolkit;
 class OptionsPanel : public QObject {
     Q_OBJECT
 
-public:
+  public:
     // Creates the panel's controls on the window, at their designed places.
     OptionsPanel(QWidget& window, Toolkit& toolkit);
 
-    QGroupBox* size_frame() const { return frame1_; }          // Frame1
-    QGroupBox* quality_option_frame() const { return frame2_; } // Frame2
-    QGroupBox* output_folder_frame() const { return frame3_; }  // Frame3
-    QGroupBox* quality_frame() const { return frame4_; }        // Frame4
-    QGroupBox* save_option_frame() const { return frame5_; }    // Frame5
-    QSlider* size_slider() const { return slider2_; }           // Slider2
-    QSlider* quality_slider() const { return slider1_; }        // Slider1
-    QRadioButton* smart_detect() const { return option21_; }    // Option21
-    QRadioButton* fixed_quality() const { return option22_; }   // Option22
-    QRadioButton* save_to_folder() const { return option1_; }   // Option1
-    QRadioButton* save_beside_original() const { return option2_; } // Option2
-    QLineEdit* folder_box() const { return text1_; }            // Text1
-    QPushButton* help_button() const { return push_button8_; }  // PushButton8
-    QPushButton* browse_button() const { return push_button9_; } // PushButton9
+    QGroupBox* size_frame() const { return frame1_; }                // Frame1
+    QGroupBox* quality_option_frame() const { return frame2_; }      // Frame2
+    QGroupBox* output_folder_frame() const { return frame3_; }       // Frame3
+    QGroupBox* quality_frame() const { return frame4_; }             // Frame4
+    QGroupBox* save_option_frame() const { return frame5_; }         // Frame5
+    QSlider* size_slider() const { return slider2_; }                // Slider2
+    QSlider* quality_slider() const { return slider1_; }             // Slider1
+    QRadioButton* smart_detect() const { return option21_; }         // Option21
+    QRadioButton* fixed_quality() const { return option22_; }        // Option22
+    QRadioButton* save_to_folder() const { return option1_; }        // Option1
+    QRadioButton* save_beside_original() const { return option2_; }  // Option2
+    QLineEdit* folder_box() const { return text1_; }                 // Text1
+    QPushButton* help_button() const { return push_button8_; }       // PushButton8
+    QPushButton* browse_button() const { return push_button9_; }     // PushButton9
 
     // "?": the quality help message.
     void ShowQualityHelp();
     // "...": pick the output folder.
     void PickOutputFolder();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void CreateControls(QWidget& window);
     void ConnectHandlers();
     void OnSaveOptionClicked();

@@ -1,6 +1,8 @@
 #include "options_rules.h"
 
-QString QualityCaption(int quality) { return QString::number(quality) + QLatin1Char('%'); }
+QString QualityCaption(int quality) {
+    return QString::number(quality) + QLatin1Char('%');
+}
 
 QString QualityHelpText(const QString& smart_caption, const QString& fixed_caption) {
     QString smart = smart_caption;
@@ -9,9 +11,10 @@ QString QualityHelpText(const QString& smart_caption, const QString& fixed_capti
     fixed.remove(QLatin1Char(':'));
     // The original's two CR LF pairs are written as two line breaks.
     return smart +
-           QLatin1String(" will automatically detect the image quality of each input JPG file "
-                         "and use this information to create a similar quality output JPG "
-                         "file.") +
+           QLatin1String(
+               " will automatically detect the image quality of each input JPG file "
+               "and use this information to create a similar quality output JPG "
+               "file.") +
            QLatin1String("\n\n") + fixed +
            QLatin1String(" will use the same image quality for every output JPG file.");
 }

@@ -6,3 +6,5 @@ target_compile_definitions(step_trap_test PRIVATE
 marrowlake_add_test(main_window_test SOURCES main_window_test.cpp LIBS app_ui)
 marrowlake_add_test(skin_test SOURCES skin_test.cpp LIBS app_ui)
 marrowlake_add_test(options_panel_test SOURCES options_panel_test.cpp LIBS options_ui)
+marrowlake_add_test(main_window_run_test
+    SOURCES main_window_run_test.cpp picture_fixtures.h LIBS app_ui)

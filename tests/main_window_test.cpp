@@ -41,8 +41,7 @@ QList<int> ReportedSteps(const ScriptedToolkit& toolkit) {
         const QString location_line = message.text.section(QLatin1Char('\n'), 1, 1);
         const QString prefix = QStringLiteral("in Corvandel2021/08/31.Form1.Form_Load at line ");
         // A report from anywhere else shows up as step -1 and fails the comparison.
-        steps << (location_line.startsWith(prefix) ? location_line.mid(prefix.size()).toInt()
-                                                   : -1);
+        steps << (location_line.startsWith(prefix) ? location_line.mid(prefix.size()).toInt() : -1);
     }
     return steps;
 }
@@ -52,7 +51,7 @@ QList<int> ReportedSteps(const ScriptedToolkit& toolkit) {
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() {
         ClearSettingsStore();
         program_folder_ = std::make_unique<QTemporaryDir>();
@@ -79,24 +78,27 @@ private slots:
             << StoredValues{{"Slider1", "50"}} << kDesktop << QList<int>{} << 40 << 50 << "50%"
             << false << true << desktop_box;
         QTest::newRow("fixed quality stored")
-            << StoredValues{{"Option21", "False"}, {"Option22", "True"}} << kDesktop
-            << QList<int>{} << 40 << 85 << "85%" << true << true << desktop_box;
+            << StoredValues{{"Option21", "False"}, {"Option22", "True"}} << kDesktop << QList<int>{}
+            << 40 << 85 << "85%" << true << true << desktop_box;
         QTest::newRow("save beside the original stored")
-            << StoredValues{{"Option1", "False"}, {"Option2", "True"}} << kDesktop
-            << QList<int>{} << 40 << 85 << "85%" << false << false << desktop_box;
+            << StoredValues{{"Option1", "False"}, {"Option2", "True"}} << kDesktop << QList<int>{}
+            << 40 << 85 << "85%" << false << false << desktop_box;
         QTest::newRow("stored numbers as the program reads them")
-            << StoredValues{{"Slider2", "12.5"}, {"Slider1", "70.5"}, {"Option22", "-1"},
-                            {"Option21", "0"}, {"Text1", "/out put/"}}
+            << StoredValues{{"Slider2", "12.5"},
+                            {"Slider1", "70.5"},
+                            {"Option22", "-1"},
+                            {"Option21", "0"},
+                            {"Text1", "/out put/"}}
             << kDesktop << QList<int>{} << 12 << 70 << "70%" << true << true << "/out put/";
         QTest::newRow("size not a number")
-            << StoredValues{{"Slider2", "big"}} << kDesktop << QList<int>{132} << 40 << 85
-            << "85%" << false << true << desktop_box;
+            << StoredValues{{"Slider2", "big"}} << kDesktop << QList<int>{132} << 40 << 85 << "85%"
+            << false << true << desktop_box;
         QTest::newRow("size out of range")
-            << StoredValues{{"Slider2", "101"}} << kDesktop << QList<int>{132} << 40 << 85
-            << "85%" << false << true << desktop_box;
+            << StoredValues{{"Slider2", "101"}} << kDesktop << QList<int>{132} << 40 << 85 << "85%"
+            << false << true << desktop_box;
         QTest::newRow("two failing steps")
-            << StoredValues{{"Slider2", "x"}, {"Slider1", "0"}} << kDesktop
-            << QList<int>{132, 140} << 40 << 85 << "85%" << false << true << desktop_box;
+            << StoredValues{{"Slider2", "x"}, {"Slider1", "0"}} << kDesktop << QList<int>{132, 140}
+            << 40 << 85 << "85%" << false << true << desktop_box;
         QTest::newRow("choice neither true nor false")
             << StoredValues{{"Option22", "yes"}, {"Option2", "maybe"}} << kDesktop
             << QList<int>{138, 154} << 40 << 85 << "85%" << false << true << desktop_box;
@@ -227,14 +229,17 @@ private slots:
     void applicationTitle_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
-        QTest::newRow("product") << "Marrowlake Imaging" << "Marrowlake";
-        QTest::newRow("short name still loses a word") << "A B C" << "A B";
-        QTest::newRow("exactly 40 characters")
-            << "Marrowlake Imaging Thumbnail Studio Plus" << "Marrowlake Imaging Thumbnail Studio";
+        QTest::newRow("product") << "Marrowlake Imaging"
+                                 << "Marrowlake";
+        QTest::newRow("short name still loses a word") << "A B C"
+                                                       << "A B";
+        QTest::newRow("exactly 40 characters") << "Marrowlake Imaging Thumbnail Studio Plus"
+                                               << "Marrowlake Imaging Thumbnail Studio";
         QTest::newRow("longer than 40 loses words until it fits")
             << "Marrowlake Imaging Thumbnail Studio Professional Edition"
             << "Marrowlake Imaging Thumbnail Studio";
-        QTest::newRow("one word") << "Marrowlake" << "Marrowlake";
+        QTest::newRow("one word") << "Marrowlake"
+                                  << "Marrowlake";
     }
     void applicationTitle() {
         QFETCH(QString, name);
@@ -267,7 +272,7 @@ private slots:
         QVERIFY(toolkit_->EndRequested());
     }
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> program_folder_;
     std::unique_ptr<ScriptedToolkit> toolkit_;
 };

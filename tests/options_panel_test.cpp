@@ -17,7 +17,7 @@
 class OptionsPanelTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() {
         ClearSettingsStore();
         toolkit_ = std::make_unique<ScriptedToolkit>();
@@ -85,7 +85,8 @@ private slots:
         QCOMPARE(slider.value(), 41);
         QCOMPARE(GetSetting(SettingKey::Slider2, QStringLiteral("absent")),
                  QStringLiteral("absent"));
-        QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(slider.width() - 2, slider.height() / 2));
+        QTest::mouseClick(&slider, Qt::LeftButton, {},
+                          QPoint(slider.width() - 2, slider.height() / 2));
         QCOMPARE(GetSetting(SettingKey::Slider2), QString::number(slider.value()));
     }
 
@@ -107,9 +108,12 @@ private slots:
     void pickOutputFolder_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("box");
-        QTest::newRow("folder") << "/home/someone/Photos" << "/home/someone/Photos/";
-        QTest::newRow("root keeps its one separator") << "/" << "/";
-        QTest::newRow("spaces and letters") << QStringLiteral("/srv/Fotos Ærø") << QStringLiteral("/srv/Fotos Ærø/");
+        QTest::newRow("folder") << "/home/someone/Photos"
+                                << "/home/someone/Photos/";
+        QTest::newRow("root keeps its one separator") << "/"
+                                                      << "/";
+        QTest::newRow("spaces and letters")
+            << QStringLiteral("/srv/Fotos Ærø") << QStringLiteral("/srv/Fotos Ærø/");
     }
     void pickOutputFolder() {
         QFETCH(QString, chosen);
@@ -142,9 +146,15 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("box");
-        QTest::newRow("windows folder") << "C:\\Photos" << "\\" << "C:\\Photos\\";
-        QTest::newRow("windows drive root") << "D:\\" << "\\" << "D:\\";
-        QTest::newRow("posix folder") << "/srv/a" << "/" << "/srv/a/";
+        QTest::newRow("windows folder") << "C:\\Photos"
+                                        << "\\"
+                                        << "C:\\Photos\\";
+        QTest::newRow("windows drive root") << "D:\\"
+                                            << "\\"
+                                            << "D:\\";
+        QTest::newRow("posix folder") << "/srv/a"
+                                      << "/"
+                                      << "/srv/a/";
     }
     void folderBoxText() {
         QFETCH(QString, chosen);
@@ -153,7 +163,7 @@ private slots:
         QCOMPARE(FolderBoxText(chosen, separator.at(0)), box);
     }
 
-private:
+  private:
     std::unique_ptr<ScriptedToolkit> toolkit_;
     std::unique_ptr<QWidget> window_;
     OptionsPanel* panel_ = nullptr;

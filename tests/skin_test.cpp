@@ -13,14 +13,16 @@
 
 namespace {
 
-QColor Background(const QWidget& widget) { return widget.palette().color(QPalette::Window); }
+QColor Background(const QWidget& widget) {
+    return widget.palette().color(QPalette::Window);
+}
 
 }  // namespace
 
 class SkinTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() { ClearSettingsStore(); }
 
     void skinFile_data() {
@@ -31,14 +33,13 @@ private slots:
         QTest::addColumn<bool>("applied");
         QTest::newRow("no x folder") << "none" << QByteArray() << false << false << false;
         QTest::newRow("o.cjs is a folder") << "folder" << QByteArray() << false << false << false;
-        QTest::newRow("style sheet") << "file"
-                                     << QByteArray("QPushButton { color: #102030; }") << true
-                                     << false << true;
+        QTest::newRow("style sheet")
+            << "file" << QByteArray("QPushButton { color: #102030; }") << true << false << true;
         QTest::newRow("empty file") << "file" << QByteArray() << true << false << false;
         QTest::newRow("not a style sheet")
             << "file" << QByteArray("QPushButton { color: red; ") << true << true << false;
-        QTest::newRow("not UTF-8") << "file" << QByteArray("QWidget { }\xff\xfe") << true << true
-                                   << false;
+        QTest::newRow("not UTF-8")
+            << "file" << QByteArray("QWidget { }\xff\xfe") << true << true << false;
     }
     void skinFile() {
         QFETCH(QString, kind);

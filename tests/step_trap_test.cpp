@@ -7,11 +7,12 @@
 class StepTrapTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void reportText() {
         const QString expected =
-            QStringLiteral("Type mismatch\nin Corvandel2021/08/31.Form1.Form_Load at line 132\n\n"
-                           "Please email screenshot of this message to ") +
+            QStringLiteral(
+                "Type mismatch\nin Corvandel2021/08/31.Form1.Form_Load at line 132\n\n"
+                "Please email screenshot of this message to ") +
             QLatin1String(MARROWLAKE_SUPPORT_EMAIL_FOR_TESTS);
         QCOMPARE(ErrorReportText(QStringLiteral("Type mismatch"),
                                  QLatin1String(trap_location::kFormLoad), 132),
