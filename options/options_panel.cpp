@@ -33,6 +33,12 @@ QSlider* PercentSlider(QWidget* parent, const char* name, const QRect& where, in
     slider->setSingleStep(1);
     slider->setPageStep(5);
     slider->setValue(value);
+    // The sliders have no caption of their own for the size, so the value is shown on hover.
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(10);
+    slider->setToolTip(QStringLiteral("%1%").arg(value));
+    QObject::connect(slider, &QSlider::valueChanged, slider,
+                     [slider](int now) { slider->setToolTip(QStringLiteral("%1%").arg(now)); });
     return slider;
 }
 
