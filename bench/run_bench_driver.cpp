@@ -1,0 +1,103 @@
+// Drives the whole window over a batch for bench/run_bench.py: fills the list, sets the size,
+// quality and output folder, presses "Start Converting", answers the closing box and prints
+// the run's time as one JSON line.
+//   run_bench_driver --percent P (--quality Q | --smart) --output-folder DIR -- FILE...
+#include <chrono>
+#include <cstdio>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+
+#include "file_list_view.h"
+#include "main_window.h"
+#include "options_panel.h"
+#include "scripted_toolkit.h"
+
+namespace {
+
+struct DriverOptions {
+    int percent = 40;
+    int quality = 85;
+    bool smart = false;
+    QString output_folder;
+    QStringList files;
+};
+
+std::optional<DriverOptions> ParseArguments(const QStringList& arguments) {
+    DriverOptions options;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const bool has_value = i + 1 < arguments.size();
+        if (argument == "--") {
+            options.files = arguments.mid(i + 1);
+            break;
+        } else if (argument == "--smart") {
+            options.smart = true;
+        } else if (argument == "--percent" && has_value) {
+            options.percent = arguments[++i].toInt();
+        } else if (argument == "--quality" && has_value) {
+            options.quality = arguments[++i].toInt();
+        } else if (argument == "--output-folder" && has_value) {
+            options.output_folder = arguments[++i];
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (options.output_folder.isEmpty() || options.files.isEmpty()) {
+        return std::nullopt;
+    }
+    return options;
+}
+
+// "Done." alone, or "Done." and "N of M files could not be converted."
+int FailedFiles(const QString& closing_text) {
+    const QString second_line = closing_text.section('\n', 1, 1);
+    return second_line.isEmpty() ? 0 : second_line.section(' ', 0, 0).toInt();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // The user's own settings are never touched by a benchmark.
+    QTemporaryDir settings_home;
+    qputenv("XDG_CONFIG_HOME", settings_home.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    const std::optional<DriverOptions> options = ParseArguments(QApplication::arguments());
+    if (!options) {
+        std::fprintf(stderr,
+                     "usage: run_bench_driver --percent P (--quality Q | --smart) "
+                     "--output-folder DIR -- FILE...\n");
+        return 4;
+    }
+
+    ScriptedToolkit toolkit;
+    toolkit.SetDesktopFolder(settings_home.path());
+    MainWindow window(toolkit);
+    window.RunStartUp();
+    window.show();
+
+    OptionsPanel& panel = *window.options();
+    panel.size_slider()->setValue(options->percent);
+    (options->smart ? panel.smart_detect() : panel.fixed_quality())->setChecked(true);
+    panel.quality_slider()->setValue(options->quality);
+    panel.save_to_folder()->setChecked(true);
+    panel.folder_box()->setText(options->output_folder + '/');
+    for (const QString& file : options->files) {
+        window.file_list()->Append(file);
+    }
+    toolkit.messages.clear();
+
+    const auto start = std::chrono::steady_clock::now();
+    window.findChild<QPushButton*>(QStringLiteral("PushButton2"))->click();
+    const std::chrono::duration<double> run = std::chrono::steady_clock::now() - start;
+
+    const QString closing = toolkit.messages.isEmpty() ? QString() : toolkit.messages.last().text;
+    const int converted = static_cast<int>(options->files.size()) - FailedFiles(closing);
+    std::printf("{\"run_s\":%.6f,\"converted\":%d,\"files\":%d}\n", run.count(), converted,
+                static_cast<int>(options->files.size()));
+    return closing.startsWith(QLatin1String("Done.")) ? 0 : 1;
+}
