@@ -80,6 +80,7 @@ void ApplySkin(QWidget& window, const QString& program_folder) {
                               .arg(QDir::toNativeSeparators(skin_file)));
     }
 
+    const QString window_sheet = window.styleSheet();
     const ParseWarningCatcher catcher;
     window.setStyleSheet(style_sheet);
     window.ensurePolished();
@@ -87,7 +88,7 @@ void ApplySkin(QWidget& window, const QString& program_folder) {
         child->ensurePolished();
     }
     if (catcher.caught()) {
-        window.setStyleSheet(QString());
+        window.setStyleSheet(window_sheet);
         throw StepFailure(QStringLiteral("The skin file %1 is not a style sheet that can be read.")
                               .arg(QDir::toNativeSeparators(skin_file)));
     }

@@ -211,9 +211,10 @@ def ResampleAxis(image, out_length, axis):
 
     shape = [1] * image.ndim
     shape[axis] = out_length
+    weights = weights.astype(np.float32)
     result = None
     for tap in range(taps):
-        part = np.take(image, index[:, tap], axis=axis) * weights[:, tap].astype(np.float32).reshape(shape)
+        part = np.take(image, index[:, tap], axis=axis) * weights[:, tap].reshape(shape)
         result = part if result is None else result + part
     return result
 

@@ -58,7 +58,7 @@ def MeasurePercent(files, sizes, percent, quality, rounds, contenders, scratch, 
     times = {contender.name: [] for contender in contenders}
     cpu = {contender.name: [] for contender in contenders}
     peak_kb = {}
-    failures = {}
+    failures = {contender.name: {} for contender in contenders}  # source: (status, line)
     for round_index in range(rounds + 1):
         # Rotating the order keeps any one tool from always following the same neighbour.
         shift = round_index % len(contenders)
@@ -66,9 +66,10 @@ def MeasurePercent(files, sizes, percent, quality, rounds, contenders, scratch, 
             batch = jobs[contender.name]
             bc.ClearOutputs(batch)
             result = bc.RunBatch(contender.argv_of, batch, measure_rss=round_index == 0)
+            for source, status, line in result.failures:
+                failures[contender.name].setdefault(source, (status, line))
             if round_index == 0:
                 peak_kb[contender.name] = result.peak_rss_kb
-                failures[contender.name] = result.failures
             else:
                 times[contender.name].append(result.wall_s)
                 cpu[contender.name].append(result.cpu_s)
@@ -112,7 +113,7 @@ def MeasurePercent(files, sizes, percent, quality, rounds, contenders, scratch, 
             "wrong_size": sum(1 for _, (kind, _) in bad if kind == "size"),
             "bad_outputs": [f"{os.path.basename(source)}: {text}" for source, (_, text) in bad],
             "failed_runs": [f"{os.path.basename(source)}: exit {status}: {line}"
-                            for source, status, line in failures[contender.name]],
+                            for source, (status, line) in failures[contender.name].items()],
             "times_s": times[contender.name],
         }
     return rows

@@ -65,7 +65,8 @@ mkdir -p "$out/all" "$out/photos" "$out/landscapes" "$out/run"
 
 while IFS= read -r -d '' file; do
     link all "$file" "$(basename "$file")"
-done < <(find "$unpacked/mate-backgrounds" "$unpacked/ukui-wallpapers" -type f -iname '*.jpg' -print0)
+done < <(find "$unpacked/mate-backgrounds" "$unpacked/ukui-wallpapers" -type f -iname '*.jpg' \
+    -print0)
 
 # Chosen by eye: the wallpapers that are photographs (not drawings, renders or patterns), each
 # at its largest size only. Names get a package prefix because several packages share names.

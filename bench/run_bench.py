@@ -32,11 +32,12 @@ def ConverterJobs(files, percent, quality, smart, folder):
     return jobs
 
 
-def RunDriver(driver, files, percent, quality, smart, folder):
+def RunDriver(driver, files, percent, quality, smart, folder, config_home):
     argv = [driver, "--percent", str(percent)]
     argv += ["--smart"] if smart else ["--quality", str(quality)]
     argv += ["--output-folder", folder, "--"] + files
-    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    # The window stores every option it is given; keep that out of the user's own settings.
+    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_CONFIG_HOME=config_home)
     start = time.perf_counter()
     done = subprocess.run(argv, stdin=subprocess.DEVNULL, capture_output=True, text=True,
                           env=environment)
@@ -83,8 +84,10 @@ def main():
     with tempfile.TemporaryDirectory(prefix="run-bench-", dir=args.tmp) as scratch:
         alone_folder = os.path.join(scratch, "alone")
         run_folder = os.path.join(scratch, "run")
+        config_home = os.path.join(scratch, "config")
         os.makedirs(alone_folder)
         os.makedirs(run_folder)
+        os.makedirs(config_home)
         jobs = ConverterJobs(files, args.percent, args.quality, args.smart, alone_folder)
         for round_index in range(args.rounds + 1):
             bc.ClearOutputs(jobs)
@@ -97,13 +100,17 @@ def main():
                 for name in os.listdir(run_folder):
                     os.unlink(os.path.join(run_folder, name))
                 report = RunDriver(args.driver, files, args.percent, args.quality, args.smart,
-                                   run_folder)
+                                   run_folder, config_home)
                 if round_index > 0:
                     run_s.append(float(report["run_s"]))
                     driver_reports.append(report)
             print(f"round {round_index}{' (warm-up)' if round_index == 0 else ''} done",
                   file=sys.stderr, flush=True)
         wrong = [job for job in jobs if bc.CheckOutput(job)]
+        # The run writes the same names into its own folder; judge them by the same sizes.
+        run_wrong = [job for job in jobs if args.driver and bc.CheckOutput(
+            bc.Job(job.source, job.width, job.height, job.quality,
+                   os.path.join(run_folder, os.path.basename(job.output))))]
 
     count = len(files)
     alone_ms = 1000.0 * bc.Median(alone_s) / count
@@ -138,6 +145,7 @@ def main():
             "overhead_ratio": overhead,
             "overhead_limit": OVERHEAD_LIMIT,
             "converted": [report.get("converted") for report in driver_reports],
+            "run_bad_outputs": len(run_wrong),
         })
         print(f"| whole run | {run_ms:.1f} | {100 * bc.Spread(run_s):.0f} |")
         print(f"| run's own overhead | {run_ms - alone_ms:.1f} "
@@ -148,7 +156,9 @@ def main():
             status = 1
     for line in summary["converter_failures"]:
         print(f"BAD converter: {line}")
-    if failures or wrong:
+    if run_s and run_wrong:
+        print(f"BAD run: {len(run_wrong)} outputs missing or not of the expected size")
+    if failures or wrong or run_wrong:
         status = 1
     print(json.dumps(bc.Rounded(summary), separators=(",", ":")))
     return status
