@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPixmap>
@@ -88,6 +89,10 @@ void QtToolkit::SetPointer(Pointer pointer) {
 }
 
 bool QtToolkit::LoadCustomPointer(const QString& file) {
+    // Only a regular file is read: a FIFO of that name would block the window for ever.
+    if (!QFileInfo(file).isFile()) {
+        return false;
+    }
     const QPixmap picture(file);
     if (picture.isNull()) {
         return false;

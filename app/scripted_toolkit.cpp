@@ -1,6 +1,7 @@
 #include "scripted_toolkit.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImageReader>
 
 ScriptedToolkit::ScriptedToolkit() : program_folder_(QCoreApplication::applicationDirPath()) {}
@@ -33,7 +34,7 @@ QString ScriptedToolkit::Prompt(const QString& prompt, const QString& title,
 
 bool ScriptedToolkit::LoadCustomPointer(const QString& file) {
     custom_pointer_file = file;
-    return QImageReader(file).canRead();
+    return QFileInfo(file).isFile() && QImageReader(file).canRead();
 }
 
 QStringList ScriptedToolkit::ChooseFilesToOpen(const QString& title, const QString& filter) {

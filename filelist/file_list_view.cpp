@@ -21,7 +21,9 @@
 namespace {
 
 QCursor LoadDragCursor(const QString& program_folder) {
-    const QPixmap picture(QDir(program_folder).filePath(QStringLiteral("drag.ico")));
+    // Only a regular file is read: a FIFO of that name would block the window for ever.
+    const QString file = QDir(program_folder).filePath(QStringLiteral("drag.ico"));
+    const QPixmap picture = IsExistingFile(file) ? QPixmap(file) : QPixmap();
     if (picture.isNull()) {
         return QCursor(Qt::DragMoveCursor);
     }

@@ -8,3 +8,4 @@ marrowlake_add_test(skin_test SOURCES skin_test.cpp LIBS app_ui)
 marrowlake_add_test(options_panel_test SOURCES options_panel_test.cpp LIBS options_ui)
 marrowlake_add_test(main_window_run_test
     SOURCES main_window_run_test.cpp picture_fixtures.h LIBS app_ui)
+marrowlake_add_test(file_tests_test SOURCES file_tests_test.cpp LIBS convert)
