@@ -6,6 +6,12 @@ foreach(name picture output limits)
     add_dependencies(thumbnailer_${name}_test thumbnailer)
 endforeach()
 
+# The fast paths against plain ones; calls the core directly as well as the program.
+marrowlake_add_test(thumbnailer_pipeline_test
+    SOURCES thumbnailer_pipeline_test.cpp thumbnailer_support.h
+    LIBS Qt6::Gui thumbnailer_core)
+add_dependencies(thumbnailer_pipeline_test thumbnailer)
+
 add_test(NAME thumbnailer_fuzz_replay
     COMMAND thumbnailer_fuzz_replay ${PROJECT_SOURCE_DIR}/thumbnailer/fuzz/corpus)
 set_tests_properties(thumbnailer_fuzz_replay PROPERTIES TIMEOUT 120)

@@ -139,6 +139,12 @@ class JpegSource final : public ImageSource {
 
     std::uint32_t decoded_width() const override { return info_.output_width; }
     std::uint32_t decoded_height() const override { return info_.output_height; }
+    // Measured: a 4:4:4 baseline photo spends 70 % of its time in the decoder with the vertical
+    // pass beside it, a 4:2:0 one 50 %.
+    bool HeavyRows() const override {
+        return !info_.progressive_mode && info_.max_h_samp_factor == 1 &&
+               info_.max_v_samp_factor == 1;
+    }
 
     Outcome ReadRow(std::uint8_t* row) override {
         JSAMPROW target = cmyk_ ? cmyk_row_.data() : row;

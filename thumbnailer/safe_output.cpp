@@ -122,11 +122,10 @@ Outcome WriteAtomically(const std::string& path, std::span<const std::uint8_t> b
         return Outcome::Fail(Status::kCannotWrite, "cannot write in " + folder + ": " + Why(errno));
     }
     int error = 0;
+    // No fsync: it cost most of a run's start-up, and a thumbnail lost to a power cut is
+    // made again. Every write and the close are still checked (ENOSPC, EDQUOT, EIO), and the
+    // rename keeps OUTPUT either as it was or complete for every other reader.
     bool written = WriteAll(file.get(), bytes, error);
-    if (written && ::fdatasync(file.get()) != 0 && errno != EINVAL) {
-        error = errno;
-        written = false;
-    }
     if (::close(file.Release()) != 0 && written) {
         error = errno;
         written = false;

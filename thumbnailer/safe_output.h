@@ -43,9 +43,10 @@ Outcome OpenInput(const std::string& path, UniqueFd& fd, FileIdentity& identity)
 // whether by the same name, a hard link or a symbolic link).
 Outcome CheckOutput(const std::string& path, const FileIdentity& input);
 
-// Writes bytes to a new exclusively created file in OUTPUT's folder, flushes it to disk and
-// renames it over OUTPUT, so OUTPUT is either untouched or complete. A symbolic link at
-// OUTPUT is replaced, not written through. Nothing is left behind on failure.
+// Writes bytes to a new exclusively created file in OUTPUT's folder, closes it (every write
+// and the close checked, no fsync) and renames it over OUTPUT, so OUTPUT is either untouched or
+// complete. A symbolic link at OUTPUT is replaced, not written through. Nothing is left behind
+// on failure.
 Outcome WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace thumbnailer

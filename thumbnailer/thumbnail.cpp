@@ -7,6 +7,7 @@
 #include "jpeg_source.h"
 #include "png_source.h"
 #include "resampler.h"
+#include "row_pump.h"
 #include "webp_source.h"
 
 namespace thumbnailer {
@@ -37,7 +38,7 @@ std::unique_ptr<ImageSource> OpenSource(InputStream& input, Outcome& outcome) {
 }  // namespace
 
 Outcome MakeThumbnail(InputStream& input, std::uint32_t width, std::uint32_t height, int quality,
-                      EncodedJpeg& result) {
+                      EncodedJpeg& result, Threading threading) {
     if (std::uint64_t{width} * height > kMaxOutputPixels) {
         return Outcome::Fail(Status::kOverLimit,
                              "thumbnail size is more than the limit of 200 megapixels");
@@ -60,19 +61,7 @@ Outcome MakeThumbnail(InputStream& input, std::uint32_t width, std::uint32_t hei
     }
     Resampler resampler(source->decoded_width(), source->decoded_height(), width, height,
                         facts.channels);
-    const auto write_row = [&](const std::uint8_t* row) {
-        outcome = writer.WriteRow(row);
-        return outcome.ok();
-    };
-    for (std::uint32_t y = 0; y < source->decoded_height(); ++y) {
-        if (Outcome read = source->ReadRow(resampler.NextInputRow()); !read.ok()) {
-            return read;
-        }
-        if (!resampler.CommitInputRow(write_row)) {
-            return outcome;
-        }
-    }
-    if (outcome = source->Finish(); !outcome.ok()) {
+    if (outcome = PumpRows(*source, resampler, writer, threading); !outcome.ok()) {
         return outcome;
     }
     return writer.Finish(result);

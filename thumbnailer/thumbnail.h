@@ -6,12 +6,14 @@
 #include "input_stream.h"
 #include "jpeg_writer.h"
 #include "outcome.h"
+#include "row_pump.h"
 
 namespace thumbnailer {
 
 // Judges the input by its content (JPEG, PNG, WebP); anything else is kBadInput. The thumbnail
-// is built in memory so a failure never touches the output file.
+// is built in memory so a failure never touches the output file. `threading` lets tests hold
+// the work to one thread; the result is the same either way.
 Outcome MakeThumbnail(InputStream& input, std::uint32_t width, std::uint32_t height, int quality,
-                      EncodedJpeg& result);
+                      EncodedJpeg& result, Threading threading = Threading::kAuto);
 
 }  // namespace thumbnailer

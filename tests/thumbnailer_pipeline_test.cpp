@@ -1,0 +1,192 @@
+// The converter's fast paths against plain ones: the fixed-point resampler against a
+// double-precision filter, and the two-thread pipeline against one thread, for good and
+// damaged pictures alike.
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "resampler.h"
+#include "thumbnail.h"
+#include "thumbnailer_support.h"
+
+using thumbnailer::FilterBank;
+using thumbnailer::Resampler;
+
+namespace {
+
+// Detail at every scale: gradients, fine stripes and a hard edge.
+QImage Busy(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            line[3 * x] = uchar(x * 255 / width);
+            line[3 * x + 1] = uchar((x / 3 + y / 2) % 2 ? 230 : 25);
+            line[3 * x + 2] = uchar(x > width / 3 && y > height / 2 ? 240 : (x * y) >> 6);
+        }
+    }
+    return image;
+}
+
+// The same separable filter in double precision, vertical then horizontal, rounded and clamped.
+std::vector<std::uint8_t> Reference(const std::vector<std::uint8_t>& in, int in_width,
+                                    int in_height, int out_width, int out_height, int channels) {
+    const FilterBank across = thumbnailer::MakeLanczosBank(in_width, out_width);
+    const FilterBank down = thumbnailer::MakeLanczosBank(in_height, out_height);
+    std::vector<std::uint8_t> out(std::size_t(out_width) * out_height * channels);
+    std::vector<double> column(std::size_t(in_width) * channels);
+    for (int y = 0; y < out_height; ++y) {
+        const auto& v = down.taps[y];
+        for (std::size_t i = 0; i < column.size(); ++i) {
+            double sum = 0;
+            for (std::uint32_t k = 0; k < v.count; ++k) {
+                sum += down.weights[v.offset + k] * in[(v.first + k) * column.size() + i];
+            }
+            column[i] = sum;
+        }
+        for (int x = 0; x < out_width; ++x) {
+            const auto& h = across.taps[x];
+            for (int c = 0; c < channels; ++c) {
+                double sum = 0;
+                for (std::uint32_t k = 0; k < h.count; ++k) {
+                    sum += across.weights[h.offset + k] * column[(h.first + k) * channels + c];
+                }
+                out[(std::size_t(y) * out_width + x) * channels + c] =
+                    std::uint8_t(std::clamp(std::lround(sum), 0L, 255L));
+            }
+        }
+    }
+    return out;
+}
+
+thumbnailer::Outcome Make(const QByteArray& jpeg, QSize target, thumbnailer::Threading threading,
+                          QByteArray& bytes) {
+    auto input = thumbnailer::InputStream::FromMemory(
+        {reinterpret_cast<const std::uint8_t*>(jpeg.constData()), std::size_t(jpeg.size())});
+    thumbnailer::EncodedJpeg result;
+    const thumbnailer::Outcome outcome =
+        thumbnailer::MakeThumbnail(input, target.width(), target.height(), 85, result, threading);
+    bytes = QByteArray(reinterpret_cast<const char*>(result.bytes().data()),
+                       qsizetype(result.bytes().size()));
+    return outcome;
+}
+
+}  // namespace
+
+class ThumbnailerPipelineTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void resamplerMatchesReference_data();
+    void resamplerMatchesReference();
+    void threadedMatchesSingle_data();
+    void threadedMatchesSingle();
+};
+
+void ThumbnailerPipelineTest::resamplerMatchesReference_data() {
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<int>("channels");
+    QTest::newRow("RGB reduction, ragged row end") << QSize(1001, 601) << QSize(400, 240) << 3;
+    QTest::newRow("grayscale") << QSize(333, 250) << QSize(101, 77) << 1;
+    QTest::newRow("enlargement") << QSize(50, 40) << QSize(173, 91) << 3;
+    QTest::newRow("rows shorter than one vector") << QSize(5, 200) << QSize(3, 50) << 3;
+    QTest::newRow("very wide filter (float path)") << QSize(900, 1300) << QSize(20, 13) << 3;
+    QTest::newRow("single row") << QSize(64, 1) << QSize(16, 1) << 3;
+}
+
+void ThumbnailerPipelineTest::resamplerMatchesReference() {
+    QFETCH(QSize, source);
+    QFETCH(QSize, target);
+    QFETCH(int, channels);
+    QImage image = Busy(source.width(), source.height());
+    if (channels == 1) {
+        image = image.convertToFormat(QImage::Format_Grayscale8);
+    }
+    const std::size_t stride = std::size_t(source.width()) * channels;
+    std::vector<std::uint8_t> in(stride * source.height());
+    for (int y = 0; y < source.height(); ++y) {
+        std::memcpy(in.data() + y * stride, image.constScanLine(y), stride);
+    }
+    Resampler resampler(source.width(), source.height(), target.width(), target.height(), channels);
+    std::vector<std::uint8_t> out;
+    for (int y = 0; y < source.height(); ++y) {
+        std::memcpy(resampler.NextInputRow(), in.data() + y * stride, stride);
+        QVERIFY(resampler.CommitInputRow([&](const std::uint8_t* intermediate) {
+            const std::uint8_t* row = resampler.FinishRow(intermediate);
+            out.insert(out.end(), row, row + std::size_t(target.width()) * channels);
+            return true;
+        }));
+    }
+    const std::vector<std::uint8_t> expected =
+        Reference(in, source.width(), source.height(), target.width(), target.height(), channels);
+    QCOMPARE(out.size(), expected.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        worst = std::max(worst, std::abs(out[i] - expected[i]));
+    }
+    QVERIFY2(worst <= 1, qPrintable(QString("largest difference %1").arg(worst)));
+}
+
+void ThumbnailerPipelineTest::threadedMatchesSingle_data() {
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<int>("exit_code");
+    const QImage busy = Busy(1400, 1000);
+    const QByteArray baseline = Cjpeg(busy, {"-quality", "90"});
+    const QByteArray progressive = Cjpeg(busy, {"-progressive"});
+    QByteArray corrupt = baseline;
+    for (int i = corrupt.size() / 2; i < corrupt.size() / 2 + 600; i += 5) {
+        corrupt[i] = char(0xFF);
+    }
+    QTest::newRow("baseline 40 %") << baseline << QSize(560, 400) << 0;
+    QTest::newRow("progressive 40 %") << progressive << QSize(560, 400) << 0;
+    QTest::newRow("grayscale, odd size")
+        << Cjpeg(busy.convertToFormat(QImage::Format_Grayscale8), {}) << QSize(999, 777) << 0;
+    QTest::newRow("4:4:4 enlargement") << Cjpeg(busy, {"-sample", "1x1"}) << QSize(1500, 1100) << 0;
+    // Damage found by the decoding thread after many rows went through.
+    QTest::newRow("truncated in the middle")
+        << baseline.left(baseline.size() * 3 / 5) << QSize(560, 400) << 1;
+    QTest::newRow("corrupt in the middle") << corrupt << QSize(560, 400) << 1;
+    const QByteArray full_chroma = Cjpeg(busy, {"-sample", "1x1"});
+    QTest::newRow("4:4:4 truncated in the middle")
+        << full_chroma.left(full_chroma.size() / 2) << QSize(560, 400) << 1;
+    QTest::newRow("progressive truncated at the end")
+        << progressive.left(progressive.size() - 100) << QSize(560, 400) << 1;
+}
+
+void ThumbnailerPipelineTest::threadedMatchesSingle() {
+    QFETCH(QByteArray, jpeg);
+    QFETCH(QSize, target);
+    QFETCH(int, exit_code);
+    QVERIFY(!jpeg.isEmpty());
+    QByteArray single;
+    QByteArray threaded;
+    const auto one = Make(jpeg, target, thumbnailer::Threading::kSingle, single);
+    const auto two = Make(jpeg, target, thumbnailer::Threading::kAuto, threaded);
+    QCOMPARE(two.status, one.status);
+    QCOMPARE(QString::fromStdString(two.reason), QString::fromStdString(one.reason));
+    QCOMPARE(threaded, single);
+
+    // The program as a whole: the class of the failure, and nothing left behind.
+    QTemporaryDir folder;
+    QVERIFY(WriteAll(folder.filePath("in.jpg"), jpeg));
+    const ProcessResult run =
+        RunThumbnailer(ThumbArgs(target.width(), target.height(), 85, folder.filePath("out.jpg"),
+                                 folder.filePath("in.jpg")));
+    QVERIFY(!run.crashed);
+    QCOMPARE(run.exit_code, exit_code);
+    if (exit_code == 0) {
+        QCOMPARE(ReadAll(folder.filePath("out.jpg")), single);
+    } else {
+        QVERIFY2(run.err.endsWith(QByteArray(": ") + one.reason.c_str() + "\n"), run.err);
+        QCOMPARE(Leftovers(folder.path(), {"in.jpg"}), QStringList());
+    }
+}
+
+QTEST_GUILESS_MAIN(ThumbnailerPipelineTest)
+#include "thumbnailer_pipeline_test.moc"
