@@ -83,9 +83,10 @@ void MainWindow::CreateElements() {
     setAutoFillBackground(true);
     // A plain bar: the desktop style's animated, gradient bar repaints so often during a run
     // that it cost about a tenth of the converter's time per file. A skin replaces this sheet.
-    setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid palette(mid);"
-                                 " background: palette(base); text-align: center; }"
-                                 " QProgressBar::chunk { background: palette(highlight); }"));
+    setStyleSheet(
+        QStringLiteral("QProgressBar { border: 1px solid palette(mid);"
+                       " background: palette(base); text-align: center; }"
+                       " QProgressBar::chunk { background: palette(highlight); }"));
 
     list_view1_ = new FileListView(toolkit_, this);
     list_view1_->setGeometry(TwipsRect(120, 120, 7800, 2535));

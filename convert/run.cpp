@@ -100,8 +100,9 @@ namespace {
 // later steps go on with the previous file's values, as the error report promises.
 class ConversionRun {
   public:
-    ConversionRun(Toolkit& toolkit, const ListEntriesView& list, const ConversionOptionsView& options,
-                  ProgressDisplay& bar, const ConverterLoader& load_converter)
+    ConversionRun(Toolkit& toolkit, const ListEntriesView& list,
+                  const ConversionOptionsView& options, ProgressDisplay& bar,
+                  const ConverterLoader& load_converter)
         : toolkit_(toolkit),
           list_(list),
           options_(options),

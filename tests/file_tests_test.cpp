@@ -11,7 +11,7 @@
 class FileTestsTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void answers_data() {
         QTest::addColumn<QString>("name");  // inside a fresh folder; "" is the empty path
         QTest::addColumn<bool>("file_exists");
