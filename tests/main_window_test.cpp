@@ -212,6 +212,9 @@ class MainWindowTest : public QObject {
         QTest::addColumn<QList<int>>("reported_steps");
         QTest::newRow("absent") << QByteArray() << QList<int>{};
         QTest::newRow("not a picture") << QByteArray("not a cursor") << QList<int>{106};
+        QFile shipped(QStringLiteral(MARROWLAKE_SOURCE_DIR "/resources/HAND-M.CUR"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QTest::newRow("the shipped hand") << shipped.readAll() << QList<int>{};
     }
     void handPointerFile() {
         QFETCH(QByteArray, contents);
