@@ -2,13 +2,15 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "application_title.h"
 #include "main_window.h"
 #include "qt_toolkit.h"
+#include "settings.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
-    QApplication::setApplicationName(QStringLiteral("Marrowlake Imaging"));
+    QApplication::setOrganizationName(QLatin1String(kSettingsOrganization));
+    QApplication::setApplicationName(QLatin1String(kProductName));
     QApplication::setDesktopFileName(QStringLiteral("marrowlake"));
 
     QtToolkit toolkit;

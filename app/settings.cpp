@@ -7,13 +7,6 @@
 
 #include "rounding.h"
 
-namespace {
-
-constexpr const char* kOrganization = "Quillmoor";
-constexpr const char* kApplication = "Marrowlake Imaging";
-
-}  // namespace
-
 QString SettingName(SettingKey key) {
     switch (key) {
         case SettingKey::Option1:
@@ -44,14 +37,14 @@ QString SettingName(SettingKey key) {
 
 QString GetSetting(SettingKey key, const QString& default_text) {
     // A fresh object re-reads the file when another process (or a test) changed it.
-    QSettings store(kOrganization, kApplication);
+    QSettings store(kSettingsOrganization, kSettingsApplication);
     store.sync();
     const QVariant value = store.value(SettingName(key));
     return value.isValid() ? value.toString() : default_text;
 }
 
 bool SaveSetting(SettingKey key, const QString& text) {
-    QSettings store(kOrganization, kApplication);
+    QSettings store(kSettingsOrganization, kSettingsApplication);
     store.setValue(SettingName(key), text);
     store.sync();
     return store.status() == QSettings::NoError;

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+// The store's address: organisation and application.
+inline constexpr const char* kSettingsOrganization = "Quillmoor";
+inline constexpr const char* kSettingsApplication = "Marrowlake Imaging";
+
 // Every key of the store. Nothing else in the program spells a key.
 enum class SettingKey {
     Option1,        // "Save results to this folder:" is selected

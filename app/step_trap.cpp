@@ -7,7 +7,7 @@ StepFailure::StepFailure(const QString& description)
     : std::runtime_error(description.toStdString()), description_(description) {}
 
 QString ErrorReportText(const QString& description, const QString& location, int step) {
-    // The original's CR LF and the two bare CRs are written as line breaks.
+    // Three lines, the last after an empty one; line breaks are "\n" on every platform.
     return description + QLatin1Char('\n') + location + QLatin1String("at line ") +
            QString::number(step) + QLatin1String("\n\n") +
            QLatin1String("Please email screenshot of this message to ") +

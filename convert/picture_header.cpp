@@ -1,5 +1,8 @@
 #include "picture_header.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -28,8 +31,13 @@ PictureSize ReadPictureSize(const QString& path) {
     // check still cannot block us.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return Failed(errno == ENOENT ? QStringLiteral("File not found")
-                                      : QStringLiteral("Permission denied"));
+        const int error = errno;
+        if (error == ENOENT) {
+            return Failed(QStringLiteral("File not found"));
+        }
+        return Failed(error == EACCES || error == EPERM
+                          ? QStringLiteral("Permission denied")
+                          : QString::fromLocal8Bit(std::strerror(error)));
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

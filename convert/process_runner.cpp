@@ -56,7 +56,7 @@ std::optional<CreepUpdate> CreepAtPoll(int poll, const QString& bar_text, int ba
     CreepUpdate update;
     update.text = bar_text + (bar_text.isEmpty() ? QString() : QStringLiteral(", ")) +
                   QStringLiteral("Please wait.. ") + QString::number(waited);
-    // An empty list has no share to creep in (the original divided by zero here).
+    // An empty list has no share to creep in.
     if (waited % kPollsPerCreep == 0 && count > 0) {
         // With 20 or more files the step is 0.5, which goes to the even 0: only the text counts.
         const double step = RoundHalfToEven(100.0 / count / 10.0);

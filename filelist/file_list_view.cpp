@@ -16,6 +16,7 @@
 
 #include "folder_scan.h"
 #include "reorder.h"
+#include "run.h"
 #include "toolkit.h"
 
 namespace {
@@ -98,7 +99,9 @@ QStringList FileListView::Texts() const {
 }
 
 bool FileListView::IsBusy() const {
-    return toolkit_.CurrentPointer() == Toolkit::Pointer::Hourglass;
+    // The run's own flag too: a folder added during a run puts the normal pointer back while
+    // the run still reads its entries.
+    return ConversionBusy() || toolkit_.CurrentPointer() == Toolkit::Pointer::Hourglass;
 }
 
 void FileListView::RemoveSelected() {

@@ -10,7 +10,3 @@ class Toolkit;
 // Returns the chosen folder (a root keeps its trailing separator, any other folder has none),
 // or empty text when the user cancelled.
 QString BrowseForFolder(Toolkit& toolkit, const QString& prompt, const QString& start_folder);
-
-// The start folder of the dialog shown last (the program keeps it between calls; one dialog
-// at a time uses it).
-const QString& BrowseStartFolder();

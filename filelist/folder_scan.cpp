@@ -1,6 +1,7 @@
 #include "folder_scan.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QDir>
 #include <QFileInfo>
@@ -218,16 +219,26 @@ bool AddFoundFile(const QString& folder, const QString& name, const AppendEntry&
 }
 
 void AddFolderTree(Toolkit& toolkit, const QString& folder, const QString& pattern,
-                   const AppendEntry& append) {
+                   const AppendEntry& append, StepTrap* trap) {
+    // With a trap, each step is reported at its number and the walk goes on.
+    const auto step = [trap](int number, const std::function<void()>& body) {
+        if (trap) {
+            trap->Step(number, body);
+        } else {
+            body();
+        }
+    };
     QStringList folder_set = {folder + QDir::separator()};
-    GetSubDirectories2016(toolkit, folder_set, true);
+    step(114, [&] { GetSubDirectories2016(toolkit, folder_set, true); });
     for (const QString& entry : folder_set) {
         if (toolkit.EndRequested()) {
             return;
         }
         const QString without_separator = entry.chopped(1);
-        for (const QString& name : ListFiles(without_separator, pattern)) {
-            AddFoundFile(without_separator, name, append);
+        QStringList names;
+        step(120, [&] { names = ListFiles(without_separator, pattern); });
+        for (const QString& name : names) {
+            step(126, [&] { AddFoundFile(without_separator, name, append); });
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class StepTrap;
 class Toolkit;
 
 // Receives one accepted path for the file list.
@@ -45,6 +46,7 @@ bool HasUnsafeChars(const QString& name);
 bool AddFoundFile(const QString& folder, const QString& name, const AppendEntry& append);
 
 // A whole tree: folder and everything below it, each folder's files matching pattern through
-// the found-file test, in the scan's order.
+// the found-file test, in the scan's order. With a trap, a failing step is reported at its
+// number (114 scan, 120 listing, 126 found-file test) and the walk goes on.
 void AddFolderTree(Toolkit& toolkit, const QString& folder, const QString& pattern,
-                   const AppendEntry& append);
+                   const AppendEntry& append, StepTrap* trap = nullptr);

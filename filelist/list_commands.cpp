@@ -63,21 +63,9 @@ void AddFolder(Toolkit& toolkit, FileListView& list) {
     });
     trap.Step(110, [&] { toolkit.SetPointer(Toolkit::Pointer::Hourglass); });
 
-    QStringList folder_set = {folder + QDir::separator()};
-    trap.Step(114, [&] { GetSubDirectories2016(toolkit, folder_set, true); });
-    const QString pattern = QStringLiteral("*.") + extension;
-    const AppendEntry append = [&list](const QString& path) { list.Append(path); };
-    for (const QString& entry : folder_set) {
-        if (toolkit.EndRequested()) {
-            break;
-        }
-        const QString without_separator = entry.chopped(1);
-        QStringList names;
-        trap.Step(120, [&] { names = ListFiles(without_separator, pattern); });
-        for (const QString& name : names) {
-            trap.Step(126, [&] { AddFoundFile(without_separator, name, append); });
-        }
-    }
+    AddFolderTree(
+        toolkit, folder, QStringLiteral("*.") + extension,
+        [&list](const QString& path) { list.Append(path); }, &trap);
     trap.Step(136, [&] { toolkit.SetPointer(Toolkit::Pointer::Default); });
 }
 

@@ -9,7 +9,7 @@ QString QualityHelpText(const QString& smart_caption, const QString& fixed_capti
     QString fixed = fixed_caption;
     smart.remove(QLatin1Char(':'));
     fixed.remove(QLatin1Char(':'));
-    // The original's two CR LF pairs are written as two line breaks.
+    // An empty line between the two explanations.
     return smart +
            QLatin1String(
                " will automatically detect the image quality of each input JPG file "

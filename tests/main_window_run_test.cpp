@@ -122,6 +122,28 @@ class MainWindowRunTest : public QObject {
         QCOMPARE(QImageReader(work_->filePath("one.jpg")).size(), QSize(16, 12));
     }
 
+    // The list stays as it is for the whole run, even when another command (a folder added
+    // during the run) has put the normal pointer back.
+    void listIsKeptDuringARun() {
+        for (const char* name : {"a.jpg", "b.jpg"}) {
+            const QString path = work_->filePath(QStringLiteral("in/") + name);
+            QVERIFY(WriteFile(path, MakeJpeg(30, 20)));
+            window_->file_list()->Append(path);
+        }
+        window_->options()->folder_box()->setText(work_->path() + "/");
+        toolkit_->on_pump = [&] {
+            toolkit_->SetPointer(Toolkit::Pointer::Default);
+            window_->findChild<QPushButton*>("PushButton4")->click();
+        };
+        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        toolkit_->on_pump = nullptr;
+        QCOMPARE(window_->file_list()->Count(), 2);
+        QCOMPARE(toolkit_->messages.size(), 1);
+        QCOMPARE(toolkit_->messages.first().text, QStringLiteral("Done."));
+        window_->findChild<QPushButton*>("PushButton4")->click();
+        QCOMPARE(window_->file_list()->Count(), 0);
+    }
+
     // Closing the window stops the converter and ends the run; nothing more is written.
     void closingDuringARunEndsIt() {
         const QString out = work_->filePath("thumbs");
