@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <unistd.h>
 
@@ -72,6 +73,24 @@ bool WriteLargePpm(const QString& path, int width, int height) {
     return file.error() == QFile::NoError;
 }
 
+// A lossless WebP of Quadrants with its RIFF size field (bytes 4-7) set to declare
+// `file_size` bytes in all, or left as the encoder wrote it when file_size is 0.
+QByteArray Webp(int width, int height, quint32 file_size = 0) {
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        Quadrants(width, height).save(&buffer, "PNG");
+    }
+    QByteArray webp =
+        RunProgram("convert", {"png:-", "-define", "webp:lossless=true", "webp:-"}, {}, png).out;
+    if (file_size != 0 && webp.size() >= 8) {
+        const quint32 riff = qToLittleEndian(file_size - 8);
+        webp.replace(4, 4, reinterpret_cast<const char*>(&riff), 4);
+    }
+    return webp;
+}
+
 // Mounts a small tmpfs (root only); false when that is not possible here.
 bool MountTmpfs(const QString& folder, const QString& options) {
     return geteuid() == 0 &&
@@ -88,6 +107,7 @@ class ThumbnailerLimitsTest : public QObject {
 
     void bombEndsWithLimit_data();
     void bombEndsWithLimit();
+    void bytesPastWebpEndUnread();
     void largePhotoConverts_data();
     void largePhotoConverts();
     void fullFileSystem();
@@ -106,28 +126,50 @@ void ThumbnailerLimitsTest::init() {
 
 void ThumbnailerLimitsTest::bombEndsWithLimit_data() {
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("padded_to");  // sparse file size; 0 leaves the content as is
     QByteArray progressive = Cjpeg(Quadrants(64, 48), {"-progressive"});
     const int sof = progressive.indexOf("\xFF\xC2");
     for (const int offset : {5, 7}) {  // height, width: 65500 each
         progressive[sof + offset] = char(0xFF);
         progressive[sof + offset + 1] = char(0xDC);
     }
-    QTest::newRow("65500 x 65500 progressive header") << progressive;
+    QTest::newRow("65500 x 65500 progressive header") << progressive << qint64(0);
 
     const QByteArray many_scans = ManyScansJpeg();
     // The fixture itself is sound: only the scan limit may refuse it.
     QCOMPARE(RunProgram("djpeg", {}, {}, many_scans).exit_code, 0);
-    QTest::newRow("thousands of progressive scans") << many_scans;
+    QTest::newRow("thousands of progressive scans") << many_scans << qint64(0);
+
+    constexpr qint64 kThreeGigabytes = 3'000'000'000;
+    const QByteArray webp = Webp(100, 100, quint32(kThreeGigabytes));
+    QVERIFY(!webp.isEmpty());
+    QTest::newRow("100 x 100 WebP declaring 3 GB") << webp << kThreeGigabytes;
 }
 
 void ThumbnailerLimitsTest::bombEndsWithLimit() {
     QFETCH(QByteArray, content);
+    QFETCH(qint64, padded_to);
     QVERIFY(WriteAll(Path("bomb.jpg"), content));
+    if (padded_to > 0) {
+        QVERIFY(QFile::resize(Path("bomb.jpg"), padded_to));
+    }
     const ProcessResult run =
         RunThumbnailer(ThumbArgs(64, 48, 85, Path("out.jpg"), Path("bomb.jpg")), {}, true);
     QVERIFY(!run.crashed);
     QCOMPARE(run.exit_code, 2);
     QCOMPARE(Leftovers(folder_->path(), {"bomb.jpg"}), QStringList());
+}
+
+void ThumbnailerLimitsTest::bytesPastWebpEndUnread() {
+    // Gigabytes after the container's end are not part of the picture and are never read.
+    const QByteArray webp = Webp(64, 48);
+    QVERIFY(!webp.isEmpty());
+    QVERIFY(WriteAll(Path("padded.webp"), webp));
+    QVERIFY(QFile::resize(Path("padded.webp"), 3'000'000'000));
+    const ProcessResult run =
+        RunThumbnailer(ThumbArgs(32, 24, 85, Path("out.jpg"), Path("padded.webp")), {}, true);
+    QVERIFY2(run.exit_code == 0 && !run.crashed, run.err);
+    QCOMPARE(QImageReader(Path("out.jpg")).size(), QSize(32, 24));
 }
 
 void ThumbnailerLimitsTest::largePhotoConverts_data() {

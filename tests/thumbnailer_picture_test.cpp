@@ -268,12 +268,30 @@ void ThumbnailerPictureTest::badInputFails_data() {
             << with_size(progressive, 65500, 65500) << 2 << exists;
         QTest::addRow("truncated PNG%s", suffix) << png.left(png.size() - 30) << 1 << exists;
     }
+    // Damage found after a large profile has already been encoded: the encoder's buffer grew
+    // while writing it, and the failure must release that buffer once.
+    QByteArray profile(65000, '\0');
+    for (int i = 0; i < profile.size(); ++i) {
+        profile[i] = char(i * 13 + i / 241);
+    }
+    QTest::addRow("large ICC profile, truncated")
+        << WithMarkers(jpeg.left(jpeg.size() * 6 / 10),
+                       Marker(0xE2, QByteArray("ICC_PROFILE\0\x01\x01", 14) + profile))
+        << 1 << true;
     // Harmless oddities do not fail a file.
     QByteArray extraneous = jpeg;
     extraneous.insert(extraneous.lastIndexOf("\xFF\xD9"), QByteArray(5, '\x11'));
     QTest::addRow("bytes before the end marker") << extraneous << 0 << false;
     QTest::addRow("bad ICC marker")
         << WithMarkers(jpeg, Marker(0xE2, QByteArray("ICC_PROFILE\0\x03\x02xx", 16))) << 0 << false;
+    // Only the thumbnail is bound by JPEG's largest side, not the source.
+    QByteArray wide_png;
+    {
+        QBuffer buffer(&wide_png);
+        buffer.open(QIODevice::WriteOnly);
+        Quadrants(70000, 4).save(&buffer, "PNG");
+    }
+    QTest::addRow("PNG wider than a JPEG can be") << wide_png << 0 << false;
 }
 
 void ThumbnailerPictureTest::badInputFails() {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "outcome.h"
+
 namespace thumbnailer {
 
 // Largest picture (declared in its header) we decode: well above the 102-megapixel photos of
@@ -10,12 +12,18 @@ namespace thumbnailer {
 inline constexpr std::uint64_t kMaxPixels = 200'000'000;
 // Largest thumbnail we make; an enlargement beyond it is refused like a huge source.
 inline constexpr std::uint64_t kMaxOutputPixels = 200'000'000;
-// JPEG cannot store more than this per side.
+// Largest side of the thumbnail: libjpeg's JPEG_MAX_DIMENSION (the format itself would allow
+// 65535). Sources are not bound by it.
 inline constexpr std::uint32_t kMaxSide = 65500;
 // Progressive files from encoders have about 10 scans; thousands mean a CPU bomb.
 inline constexpr int kMaxScans = 500;
 // libjpeg's own budget for its buffers (a 102-megapixel 4:4:4 progressive file needs about
 // 620 MB of coefficients); keeps us well inside a 2 GB address-space ceiling.
 inline constexpr long kMaxDecoderMemory = 1'200'000'000;
+
+// Ok, or an over-limit failure naming the size, when width x height exceeds `limit` pixels.
+// `subject` starts the reason ("the thumbnail's ").
+Outcome CheckPixels(std::uint32_t width, std::uint32_t height, std::uint64_t limit = kMaxPixels,
+                    const char* subject = "");
 
 }  // namespace thumbnailer

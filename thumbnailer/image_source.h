@@ -27,9 +27,9 @@ class ImageSource {
     virtual Outcome Start(std::uint32_t target_width, std::uint32_t target_height) = 0;
     virtual std::uint32_t decoded_width() const = 0;
     virtual std::uint32_t decoded_height() const = 0;
-    // Whether reading the rows costs more than filtering them (a JPEG that is neither
-    // progressive, whose data was decoded by Start(), nor chroma-subsampled): the pump then
-    // keeps all the filtering off the decoding thread.
+    // Whether reading the rows costs more than filtering them: true for a baseline JPEG
+    // without chroma subsampling (a progressive one was decoded whole by Start()). The pump
+    // then keeps all the filtering off the decoding thread.
     virtual bool HeavyRows() const { return false; }
     // Writes the next row (decoded_width * channels bytes).
     virtual Outcome ReadRow(std::uint8_t* row) = 0;

@@ -16,7 +16,8 @@ class InputStream {
     // Serves bytes the caller keeps alive (the fuzz target, tests).
     static InputStream FromMemory(std::span<const std::uint8_t> bytes);
 
-    // The first n bytes (fewer at the end of the input), without consuming them.
+    // The first n bytes, without consuming them; fewer when the input is shorter or n is more
+    // than one chunk (64 KB). Only before the first Next(): it does not see past that.
     std::span<const std::uint8_t> Peek(std::size_t n);
     // The next chunk of bytes; empty at the end of the input. Valid until the next call.
     std::span<const std::uint8_t> Next();

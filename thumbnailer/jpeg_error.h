@@ -8,7 +8,6 @@
 #include <jpeglib.h>
 
 #include <csetjmp>
-#include <cstdio>
 #include <string>
 
 #include "outcome.h"

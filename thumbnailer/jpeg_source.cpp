@@ -55,12 +55,13 @@ void SkipInputData(j_decompress_ptr info, long count) {
 struct ScanLimit {
     jpeg_progress_mgr manager{};
     JpegErrors* errors = nullptr;
+    char message[64] = {};  // ready before decoding: the jump must not skip a std::string
 };
 
 void CheckScans(j_common_ptr info) {
     auto* limit = reinterpret_cast<ScanLimit*>(info->progress);
     if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) {
-        limit->errors->Raise(Status::kOverLimit, "more progressive scans than the limit of 500");
+        limit->errors->Raise(Status::kOverLimit, limit->message);
     }
 }
 
@@ -76,6 +77,8 @@ class JpegSource final : public ImageSource {
         source_.manager.term_source = TermSource;
         scan_limit_.manager.progress_monitor = CheckScans;
         scan_limit_.errors = &errors_;
+        std::snprintf(scan_limit_.message, sizeof scan_limit_.message,
+                      "more progressive scans than the limit of %d", kMaxScans);
     }
     ~JpegSource() override { jpeg_destroy_decompress(&info_); }
     JpegSource(const JpegSource&) = delete;
@@ -95,11 +98,8 @@ class JpegSource final : public ImageSource {
         }
         facts_.width = info_.image_width;
         facts_.height = info_.image_height;
-        if (std::uint64_t{facts_.width} * facts_.height > kMaxPixels) {
-            return Outcome::Fail(Status::kOverLimit,
-                                 std::to_string(facts_.width) + " x " +
-                                     std::to_string(facts_.height) +
-                                     " pixels is more than the limit of 200 megapixels");
+        if (Outcome pixels = CheckPixels(facts_.width, facts_.height); !pixels.ok()) {
+            return pixels;
         }
         switch (info_.jpeg_color_space) {
             case JCS_GRAYSCALE:

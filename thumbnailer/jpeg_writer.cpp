@@ -1,18 +1,68 @@
 #include "jpeg_writer.h"
 
+#include <jerror.h>
+
+#include <algorithm>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "exif_orientation.h"
 
 namespace thumbnailer {
+namespace {
+
+constexpr std::size_t kFirstBuffer = 64 * 1024;
+
+VectorDestination& DestinationOf(j_compress_ptr info) {
+    return *static_cast<VectorDestination*>(info->client_data);
+}
+
+// Makes room past `used` bytes; false when memory ran out (no exception may cross libjpeg).
+bool Grow(VectorDestination& destination, std::size_t used) noexcept {
+    try {
+        destination.bytes.resize(std::max(kFirstBuffer, destination.bytes.size() * 2));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    destination.manager.next_output_byte = destination.bytes.data() + used;
+    destination.manager.free_in_buffer = destination.bytes.size() - used;
+    return true;
+}
+
+void InitDestination(j_compress_ptr info) {
+    VectorDestination& destination = DestinationOf(info);
+    destination.bytes.clear();
+    if (!Grow(destination, 0)) {
+        ERREXIT1(info, JERR_OUT_OF_MEMORY, 0);
+    }
+}
+
+// libjpeg calls this only with the whole buffer full.
+boolean EmptyOutputBuffer(j_compress_ptr info) {
+    VectorDestination& destination = DestinationOf(info);
+    if (!Grow(destination, destination.bytes.size())) {
+        ERREXIT1(info, JERR_OUT_OF_MEMORY, 0);
+    }
+    return TRUE;
+}
+
+void TermDestination(j_compress_ptr info) {
+    VectorDestination& destination = DestinationOf(info);
+    destination.bytes.resize(destination.bytes.size() - destination.manager.free_in_buffer);
+}
+
+}  // namespace
 
 JpegWriter::JpegWriter() {
     info_.err = errors_.Install();
+    destination_.manager.init_destination = InitDestination;
+    destination_.manager.empty_output_buffer = EmptyOutputBuffer;
+    destination_.manager.term_destination = TermDestination;
 }
 
 JpegWriter::~JpegWriter() {
     jpeg_destroy_compress(&info_);
-    std::free(buffer_);
 }
 
 Outcome JpegWriter::Failure() const {
@@ -26,7 +76,8 @@ Outcome JpegWriter::Begin(std::uint32_t width, std::uint32_t height, int channel
                                                : std::vector<std::uint8_t>{};
     const bool started = Guarded(errors_, [&] {
         jpeg_create_compress(&info_);
-        jpeg_mem_dest(&info_, &buffer_, &size_);
+        info_.dest = &destination_.manager;
+        info_.client_data = &destination_;
         info_.image_width = width;
         info_.image_height = height;
         info_.input_components = channels;
@@ -66,9 +117,7 @@ Outcome JpegWriter::Finish(EncodedJpeg& result) {
     if (!Guarded(errors_, [this] { jpeg_finish_compress(&info_); })) {
         return Failure();
     }
-    result.data.reset(buffer_);
-    result.size = size_;
-    buffer_ = nullptr;
+    result.data = std::move(destination_.bytes);
     return Outcome::Ok();
 }
 

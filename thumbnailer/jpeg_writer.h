@@ -2,9 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <span>
+#include <vector>
 
 #include "image_source.h"
 #include "jpeg_error.h"
@@ -12,13 +11,16 @@
 namespace thumbnailer {
 
 struct EncodedJpeg {
-    struct Free {
-        void operator()(unsigned char* bytes) const { std::free(bytes); }
-    };
-    std::unique_ptr<unsigned char, Free> data;
-    unsigned long size = 0;
+    std::vector<std::uint8_t> data;
 
-    std::span<const std::uint8_t> bytes() const { return {data.get(), size}; }
+    std::span<const std::uint8_t> bytes() const { return data; }
+};
+
+// libjpeg destination manager that appends to a vector we own, so no buffer changes hands
+// behind our back when the output grows.
+struct VectorDestination {
+    jpeg_destination_mgr manager{};
+    std::vector<std::uint8_t> bytes;
 };
 
 class JpegWriter {
@@ -39,8 +41,7 @@ class JpegWriter {
 
     JpegErrors errors_;
     jpeg_compress_struct info_{};
-    unsigned char* buffer_ = nullptr;  // grown by libjpeg (malloc); ours once Finish succeeds
-    unsigned long size_ = 0;
+    VectorDestination destination_;
 };
 
 }  // namespace thumbnailer

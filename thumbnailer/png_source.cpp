@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "converter_limits.h"
+#include "flatten_alpha.h"
 
 namespace thumbnailer {
 namespace {
@@ -29,15 +30,10 @@ class PngSource final : public ImageSource {
             return Outcome::Fail(Status::kOverLimit, "out of memory");
         }
         png_set_read_fn(png_, this, OnRead);
-        png_set_user_limits(png_, kMaxSide, kMaxSide);
         if (!Guarded([this] { ReadInfo(); })) {
             return Failure("reading the header");
         }
-        if (std::uint64_t{facts_.width} * facts_.height > kMaxPixels) {
-            return Outcome::Fail(Status::kOverLimit,
-                                 "more pixels than the limit of 200 megapixels");
-        }
-        return Outcome::Ok();
+        return CheckPixels(facts_.width, facts_.height);
     }
 
     const PictureFacts& Facts() const override { return facts_; }
@@ -139,20 +135,14 @@ class PngSource final : public ImageSource {
         stored_channels_ = png_get_channels(png_, info_);
     }
 
-    // Drops alpha by compositing onto white, the usual page a thumbnail is shown on.
+    // Copies a row without alpha; drops alpha by compositing onto white.
     void Flatten(const std::uint8_t* in, std::uint8_t* out) const {
         const int colours = facts_.channels;
         if (stored_channels_ == colours) {
             std::memcpy(out, in, std::size_t{facts_.width} * static_cast<std::size_t>(colours));
             return;
         }
-        for (std::uint32_t x = 0; x < facts_.width; ++x, in += stored_channels_, out += colours) {
-            const unsigned alpha = in[colours];
-            for (int c = 0; c < colours; ++c) {
-                out[c] =
-                    static_cast<std::uint8_t>((in[c] * alpha + 255 * (255 - alpha) + 127) / 255);
-            }
-        }
+        FlattenOntoWhite(in, out, facts_.width, colours);
     }
 
     InputStream& stream_;

@@ -39,9 +39,9 @@ std::unique_ptr<ImageSource> OpenSource(InputStream& input, Outcome& outcome) {
 
 Outcome MakeThumbnail(InputStream& input, std::uint32_t width, std::uint32_t height, int quality,
                       EncodedJpeg& result, Threading threading) {
-    if (std::uint64_t{width} * height > kMaxOutputPixels) {
-        return Outcome::Fail(Status::kOverLimit,
-                             "thumbnail size is more than the limit of 200 megapixels");
+    if (Outcome pixels = CheckPixels(width, height, kMaxOutputPixels, "the thumbnail's ");
+        !pixels.ok()) {
+        return pixels;
     }
     Outcome outcome;
     const std::unique_ptr<ImageSource> source = OpenSource(input, outcome);

@@ -2,13 +2,21 @@
 
 #include <webp/decode.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "converter_limits.h"
+#include "flatten_alpha.h"
 
 namespace thumbnailer {
 namespace {
+
+// A WebP's data never outgrows its pixels much: lossless at worst stays near 4 bytes a pixel,
+// and the allowance covers the container with its ICC, EXIF and XMP chunks.
+constexpr std::uint64_t kMaxBytesPerPixel = 4;
+constexpr std::uint64_t kMetadataAllowance = 1'000'000;
 
 std::uint32_t LittleEndian32(const std::uint8_t* bytes) {
     return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (std::uint32_t{bytes[3]} << 24);
@@ -34,7 +42,7 @@ class WebpSource final : public ImageSource {
   public:
     Outcome Load(InputStream& stream) {
         // The simple API decodes from one buffer, so the file is read whole (after the header
-        // has passed the pixel limit).
+        // has passed the limits).
         const auto head = stream.Peek(64);
         WebPBitstreamFeatures features{};
         if (WebPGetFeatures(head.data(), head.size(), &features) != VP8_STATUS_OK) {
@@ -42,12 +50,24 @@ class WebpSource final : public ImageSource {
         }
         facts_.width = static_cast<std::uint32_t>(features.width);
         facts_.height = static_cast<std::uint32_t>(features.height);
-        if (std::uint64_t{facts_.width} * facts_.height > kMaxPixels) {
-            return Outcome::Fail(Status::kOverLimit,
-                                 "more pixels than the limit of 200 megapixels");
+        if (Outcome pixels = CheckPixels(facts_.width, facts_.height); !pixels.ok()) {
+            return pixels;
         }
-        for (auto chunk = stream.Next(); !chunk.empty(); chunk = stream.Next()) {
-            file_.insert(file_.end(), chunk.begin(), chunk.end());
+        // Read no further than the container's declared end: bytes past it are not the
+        // picture's, and a declared size beyond what the pixels can take is refused unread.
+        const std::uint64_t declared = std::uint64_t{LittleEndian32(head.data() + 4)} + 8;
+        const std::uint64_t most =
+            kMaxBytesPerPixel * facts_.width * facts_.height + kMetadataAllowance;
+        if (declared > most) {
+            return Outcome::Fail(Status::kOverLimit, "the file declares " +
+                                                         std::to_string(declared) +
+                                                         " bytes, more than the picture can need");
+        }
+        file_.reserve(declared);
+        for (auto chunk = stream.Next(); !chunk.empty() && file_.size() < declared;
+             chunk = stream.Next()) {
+            const std::size_t take = std::min<std::uint64_t>(chunk.size(), declared - file_.size());
+            file_.insert(file_.end(), chunk.begin(), chunk.begin() + take);
         }
         if (stream.failed()) {
             return Outcome::Fail(Status::kBadInput, "read error");
@@ -85,13 +105,7 @@ class WebpSource final : public ImageSource {
             std::memcpy(out, in, width * 3);
             return Outcome::Ok();
         }
-        for (std::size_t x = 0; x < width; ++x, in += 4, out += 3) {
-            const unsigned alpha = in[3];
-            for (int c = 0; c < 3; ++c) {
-                out[c] =
-                    static_cast<std::uint8_t>((in[c] * alpha + 255 * (255 - alpha) + 127) / 255);
-            }
-        }
+        FlattenOntoWhite(in, out, width, 3);
         return Outcome::Ok();
     }
 
