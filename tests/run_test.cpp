@@ -32,6 +32,18 @@ class TestList : public ListEntriesView {
     QStringList entries;
 };
 
+// Small pictures named names in folder, appended to the list; false when one cannot be written.
+bool AddSmallPictures(TestList& list, const QTemporaryDir& folder, const QStringList& names) {
+    for (const QString& name : names) {
+        const QString path = folder.filePath(name);
+        if (!WriteFile(path, MakeJpeg(20, 20))) {
+            return false;
+        }
+        list.entries << path;
+    }
+    return true;
+}
+
 class TestOptions : public ConversionOptionsView {
   public:
     SaveTarget Save() const override { return save; }
@@ -222,11 +234,7 @@ void RunTest::BarAndOptionsPerFile() {
 void RunTest::SecondClickIsIgnored() {
     QTemporaryDir work;
     TestList list;
-    list.entries << work.filePath(QStringLiteral("a.jpg"))
-                 << work.filePath(QStringLiteral("b.jpg"));
-    for (const QString& entry : list.entries) {
-        QVERIFY(WriteFile(entry, MakeJpeg(20, 20)));
-    }
+    QVERIFY(AddSmallPictures(list, work, {"a.jpg", "b.jpg"}));
     TestOptions options;
     options.folder = work.path();
     RecordingProgress bar;
@@ -262,11 +270,7 @@ void RunTest::NoConverterIsReportedOnce() {
     QFETCH(QString, problem);
     QTemporaryDir work;
     TestList list;
-    list.entries << work.filePath(QStringLiteral("a.jpg"))
-                 << work.filePath(QStringLiteral("b.jpg"));
-    for (const QString& entry : list.entries) {
-        QVERIFY(WriteFile(entry, MakeJpeg(20, 20)));
-    }
+    QVERIFY(AddSmallPictures(list, work, {"a.jpg", "b.jpg"}));
     if (!temp_exists) {
         qputenv("TEMP", QFile::encodeName(work.filePath(QStringLiteral("no/such/folder"))));
     }
@@ -308,11 +312,7 @@ void RunTest::OutcomeMessageText() {
 void RunTest::ClosingDuringARunStopsAtOnce() {
     QTemporaryDir work;
     TestList list;
-    list.entries << work.filePath(QStringLiteral("a.jpg")) << work.filePath(QStringLiteral("b.jpg"))
-                 << work.filePath(QStringLiteral("c.jpg"));
-    for (const QString& entry : list.entries) {
-        QVERIFY(WriteFile(entry, MakeJpeg(20, 20)));
-    }
+    QVERIFY(AddSmallPictures(list, work, {"a.jpg", "b.jpg", "c.jpg"}));
     TestOptions options;
     options.folder = work.path();
     RecordingProgress bar;
