@@ -1,4 +1,6 @@
-#include "application_title.h"
+#include "app/application_title.h"
+
+namespace marrowlake {
 
 QString ApplicationTitleFor(const QString& product_name) {
     constexpr qsizetype kLongestTitle = 40;
@@ -12,3 +14,5 @@ QString ApplicationTitleFor(const QString& product_name) {
     } while (title.size() > kLongestTitle);
     return title;
 }
+
+}  // namespace marrowlake

@@ -2,12 +2,13 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "application_title.h"
-#include "main_window.h"
-#include "qt_toolkit.h"
-#include "settings.h"
+#include "app/application_title.h"
+#include "app/main_window.h"
+#include "app/qt_toolkit.h"
+#include "base/settings.h"
 
 int main(int argc, char* argv[]) {
+    using namespace marrowlake;
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QLatin1String(kSettingsOrganization));
     QApplication::setApplicationName(QLatin1String(kProductName));

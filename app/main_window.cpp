@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "app/main_window.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -11,19 +11,22 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "application_title.h"
-#include "embedded_converter.h"
-#include "file_list_view.h"
-#include "file_tests.h"
-#include "list_commands.h"
-#include "options_panel.h"
-#include "options_rules.h"
-#include "samples.h"
-#include "settings.h"
-#include "skin.h"
-#include "step_trap.h"
-#include "toolkit.h"
-#include "twips.h"
+#include "app/application_title.h"
+#include "app/skin.h"
+#include "base/file_checks.h"
+#include "base/settings.h"
+#include "base/shared_texts.h"
+#include "base/step_trap.h"
+#include "base/toolkit.h"
+#include "base/twips.h"
+#include "convert/embedded/embedded_converter.h"
+#include "filelist/file_list_view.h"
+#include "filelist/list_commands.h"
+#include "filelist/samples.h"
+#include "options/options_panel.h"
+#include "options/options_rules.h"
+
+namespace marrowlake {
 
 namespace {
 
@@ -88,7 +91,7 @@ void MainWindow::CreateElements() {
                        " background: palette(base); text-align: center; }"
                        " QProgressBar::chunk { background: palette(highlight); }"));
 
-    list_view1_ = new FileListView(toolkit_, this);
+    list_view1_ = new FileListView(toolkit_, busy_, this);
     list_view1_->setGeometry(TwipsRect(120, 120, 7800, 2535));
 
     push_button1_ = PlaceButton(this, "PushButton1", QStringLiteral("Add JPG File(s)"),
@@ -111,7 +114,7 @@ void MainWindow::CreateElements() {
     progress_bar1_->setRange(0, 100);
     progress_bar1_->setValue(0);
     progress_bar1_->setAlignment(Qt::AlignCenter);
-    progress_bar1_->setFormat(QStringLiteral("Progress Bar"));
+    progress_bar1_->setFormat(QLatin1String(shared_text::kProgressBarIdle));
 
     run_entries_ = std::make_unique<ListViewEntries>(*list_view1_);
     run_options_ = std::make_unique<OptionsPanelView>(*options_);
@@ -171,8 +174,8 @@ void MainWindow::ConnectCommands() {
 }
 
 void MainWindow::OnStartConverting() {
-    ::StartConverting(toolkit_, *run_entries_, *run_options_, *run_progress_,
-                      LoadEmbeddedConverter);
+    StartConverting(toolkit_, busy_, *run_entries_, *run_options_, *run_progress_,
+                    LoadEmbeddedConverter);
 }
 
 void MainWindow::RunStartUp() {
@@ -289,3 +292,5 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     toolkit_.RequestEnd();
     event->accept();
 }
+
+}  // namespace marrowlake

@@ -7,12 +7,16 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "run_views.h"
+#include "app/run_views.h"
+#include "base/busy_flag.h"
+
+class QProgressBar;
+class QPushButton;
+
+namespace marrowlake {
 
 class FileListView;
 class OptionsPanel;
-class QProgressBar;
-class QPushButton;
 class Toolkit;
 
 class MainWindow : public QWidget {
@@ -44,6 +48,7 @@ class MainWindow : public QWidget {
     void ShowHandPointer();
 
     Toolkit& toolkit_;
+    BusyFlag busy_;
     FileListView* list_view1_ = nullptr;
     QPushButton* push_button1_ = nullptr;  // "Add JPG File(s)"
     QPushButton* push_button3_ = nullptr;  // "Add All JPG File(s) In Folder"
@@ -58,3 +63,5 @@ class MainWindow : public QWidget {
     QList<QObject*> default_pointer_areas_;
     QList<QObject*> hand_pointer_areas_;
 };
+
+}  // namespace marrowlake

@@ -1,4 +1,4 @@
-#include "qt_toolkit.h"
+#include "app/qt_toolkit.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QUrl>
+
+namespace marrowlake {
 
 namespace {
 
@@ -129,3 +131,5 @@ QString QtToolkit::DesktopFolder() const {
     return QDir::toNativeSeparators(
         QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
 }
+
+}  // namespace marrowlake

@@ -5,7 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "toolkit.h"
+#include "base/toolkit.h"
+
+namespace marrowlake {
 
 class QtToolkit : public Toolkit {
   public:
@@ -32,3 +34,5 @@ class QtToolkit : public Toolkit {
     QCursor custom_cursor_{Qt::PointingHandCursor};
     bool override_cursor_set_ = false;
 };
+
+}  // namespace marrowlake

@@ -1,4 +1,4 @@
-#include "run_views.h"
+#include "app/run_views.h"
 
 #include <algorithm>
 
@@ -7,9 +7,11 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "file_list_view.h"
-#include "options_panel.h"
-#include "rounding.h"
+#include "base/rounding.h"
+#include "filelist/file_list_view.h"
+#include "options/options_panel.h"
+
+namespace marrowlake {
 
 int ListViewEntries::Count() const {
     return list_.Count();
@@ -57,3 +59,5 @@ QString ProgressBarDisplay::Text() const {
 void ProgressBarDisplay::SetText(const QString& text) {
     bar_.setFormat(text);
 }
+
+}  // namespace marrowlake

@@ -1,12 +1,15 @@
 // The window's elements as the run reads them: the list's entries, the options, the bar.
 #pragma once
 
-#include "progress_display.h"
-#include "run.h"
+#include "convert/progress_display.h"
+#include "convert/run.h"
+
+class QProgressBar;
+
+namespace marrowlake {
 
 class FileListView;
 class OptionsPanel;
-class QProgressBar;
 
 class ListViewEntries : public ListEntriesView {
   public:
@@ -45,3 +48,5 @@ class ProgressBarDisplay : public ProgressDisplay {
     QProgressBar& bar_;
     double value_ = 0.0;
 };
+
+}  // namespace marrowlake

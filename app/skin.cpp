@@ -1,4 +1,4 @@
-#include "skin.h"
+#include "app/skin.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -10,7 +10,9 @@
 #include <QStringDecoder>
 #include <QWidget>
 
-#include "step_trap.h"
+#include "base/step_trap.h"
+
+namespace marrowlake {
 
 namespace {
 
@@ -93,3 +95,5 @@ void ApplySkin(QWidget& window, const QString& program_folder) {
                               .arg(QDir::toNativeSeparators(skin_file)));
     }
 }
+
+}  // namespace marrowlake

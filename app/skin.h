@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace marrowlake {
+
 // The skin file's path for a program folder.
 QString SkinFilePath(const QString& program_folder);
 
@@ -13,3 +15,5 @@ QString SkinFilePath(const QString& program_folder);
 // colour first, so a skin that then fails leaves them so. Throws StepFailure when the file
 // cannot be read or is not a style sheet Qt can parse.
 void ApplySkin(QWidget& window, const QString& program_folder);
+
+}  // namespace marrowlake

@@ -12,10 +12,12 @@
 #include <QSlider>
 #include <QTemporaryDir>
 
-#include "file_list_view.h"
-#include "main_window.h"
-#include "options_panel.h"
-#include "scripted_toolkit.h"
+#include "app/main_window.h"
+#include "filelist/file_list_view.h"
+#include "options/options_panel.h"
+#include "tests/support/scripted_toolkit.h"
+
+using namespace marrowlake;
 
 namespace {
 

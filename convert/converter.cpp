@@ -1,8 +1,10 @@
-#include "converter.h"
+#include "convert/converter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+namespace marrowlake {
 
 namespace {
 
@@ -88,3 +90,5 @@ ConverterInstall::Result ConverterInstall::WriteOut(const QByteArray& program,
     }
     return {ConverterInstall(std::move(folder), path), {}};
 }
+
+}  // namespace marrowlake

@@ -11,6 +11,8 @@
 
 class QTemporaryDir;
 
+namespace marrowlake {
+
 // The pieces of one conversion. The shown command line and the started argument list are both
 // built from these, so what is shown is what runs.
 struct ConverterCall {
@@ -67,3 +69,5 @@ struct ConverterInstall::Result {
     std::optional<ConverterInstall> install;
     QString error;
 };
+
+}  // namespace marrowlake

@@ -1,4 +1,4 @@
-#include "picture_header.h"
+#include "convert/picture_header.h"
 
 #include <cerrno>
 #include <cstring>
@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace marrowlake {
 #endif
 
 namespace {
@@ -68,3 +70,5 @@ PictureSize ReadPictureSize(const QString& path) {
     }
     return {size, {}};
 }
+
+}  // namespace marrowlake

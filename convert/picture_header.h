@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+namespace marrowlake {
+
 struct PictureSize {
     std::optional<QSize> size;  // set when the header could be read
     QString error;              // why not, otherwise
@@ -15,3 +17,5 @@ struct PictureSize {
 // never by its name, and never decoded. A FIFO, device or folder (even behind a link) is refused
 // without being read, because opening one for reading can block for ever.
 PictureSize ReadPictureSize(const QString& path);
+
+}  // namespace marrowlake

@@ -1,4 +1,4 @@
-#include "process_runner.h"
+#include "convert/process_runner.h"
 
 #include <cmath>
 
@@ -6,13 +6,15 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "progress_display.h"
-#include "rounding.h"
-#include "toolkit.h"
+#include "base/rounding.h"
+#include "base/shared_texts.h"
+#include "base/toolkit.h"
+#include "convert/progress_display.h"
+
+namespace marrowlake {
 
 namespace {
 
-constexpr int kPollMilliseconds = 100;
 constexpr int kFirstWaitingPoll = 50;
 constexpr int kPollsPerCreep = 150;
 
@@ -68,8 +70,10 @@ std::optional<CreepUpdate> CreepAtPoll(int poll, const QString& bar_text, int ba
 }
 
 ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments,
-                          std::optional<int> window_style, ProgressDisplay* bar,
-                          const QString& bar_text, int bar_value, int count, Toolkit& toolkit) {
+                          std::optional<int> window_style, const WaitDisplay& display,
+                          Toolkit& toolkit, std::chrono::milliseconds poll_interval) {
+    ProgressDisplay* const bar = display.bar;
+    const QString& bar_text = display.bar_text;
     // Every style starts without a window here; the value is kept for other platforms.
     [[maybe_unused]] const int style = ClampWindowStyle(window_style);
 
@@ -91,8 +95,8 @@ ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments,
     bool ended = false;
     while (!ended) {
         // Waiting for the end instead of sleeping notices a finished program at once.
-        ended =
-            process.state() == QProcess::NotRunning || process.waitForFinished(kPollMilliseconds);
+        ended = process.state() == QProcess::NotRunning ||
+                process.waitForFinished(static_cast<int>(poll_interval.count()));
         toolkit.PumpEvents();
         if (toolkit.EndRequested()) {
             outcome.ended_early = true;
@@ -100,7 +104,7 @@ ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments,
         }
         if (bar) {
             ++poll;
-            if (const auto update = CreepAtPoll(poll, bar_text, bar_value, count)) {
+            if (const auto update = CreepAtPoll(poll, bar_text, display.bar_value, display.count)) {
                 bar->SetText(update->text);
                 if (update->value) {
                     bar->SetValue(*update->value);
@@ -117,7 +121,9 @@ ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments,
     outcome.exit_code = process.exitCode();
     outcome.error_line = LastLine(process.readAllStandardError());
     if (bar && !outcome.ended_early) {
-        bar->SetText(bar_text.isEmpty() ? QStringLiteral("Progress Bar") : bar_text);
+        bar->SetText(bar_text.isEmpty() ? QLatin1String(shared_text::kProgressBarIdle) : bar_text);
     }
     return outcome;
 }
+
+}  // namespace marrowlake

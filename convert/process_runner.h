@@ -2,10 +2,13 @@
 // and the progress bar tells the user that a long conversion is still going on.
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include <QString>
 #include <QStringList>
+
+namespace marrowlake {
 
 class ProgressDisplay;
 class Toolkit;
@@ -38,13 +41,26 @@ struct ProcessOutcome {
     QString start_error;       // why it could not be started
 };
 
+// What the progress bar shows during a wait.
+struct WaitDisplay {
+    ProgressDisplay* bar = nullptr;  // none: the wait shows nothing
+    QString bar_text;                // the bar's text when the wait starts
+    int bar_value = 0;               // the bar's value at the start of the current file
+    int count = 0;                   // the number of list entries
+};
+
+// How long one poll waits for the program's end before window events run.
+inline constexpr std::chrono::milliseconds kPollInterval{100};
+
 // Starts program with arguments (never through a shell) and waits for its end. Each poll waits
-// up to 100 ms for the end, then lets window events run. With a bar, polls from the 50th on show
-// "Please wait.. " and a count, and move the bar as CreepAtPoll says; at the end the bar's text
-// is bar_text again, or "Progress Bar" when bar_text is empty. count is the number of list
-// entries, bar_value the bar's value at the start of the current file. When an event handler
+// up to poll_interval for the end, then lets window events run. With a bar, polls from the 50th
+// on show "Please wait.. " and a count, and move the bar as CreepAtPoll says; at the end the
+// bar's text is bar_text again, or "Progress Bar" when bar_text is empty. When an event handler
 // requests the program's end during the wait, the program is killed and the call returns at
 // once without touching the bar.
 ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments,
-                          std::optional<int> window_style, ProgressDisplay* bar,
-                          const QString& bar_text, int bar_value, int count, Toolkit& toolkit);
+                          std::optional<int> window_style, const WaitDisplay& display,
+                          Toolkit& toolkit,
+                          std::chrono::milliseconds poll_interval = kPollInterval);
+
+}  // namespace marrowlake

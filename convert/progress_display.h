@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace marrowlake {
+
 class ProgressDisplay {
   public:
     virtual ~ProgressDisplay() = default;
@@ -12,3 +14,5 @@ class ProgressDisplay {
     virtual QString Text() const = 0;
     virtual void SetText(const QString& text) = 0;
 };
+
+}  // namespace marrowlake

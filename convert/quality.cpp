@@ -1,8 +1,10 @@
-#include "quality.h"
+#include "convert/quality.h"
 
 #include <QFileInfo>
 
-#include "rounding.h"
+#include "base/rounding.h"
+
+namespace marrowlake {
 
 std::optional<int> QualityFromRatio(double width, double height, qint64 file_length) {
     if (file_length <= 0) {
@@ -37,3 +39,5 @@ DetectedQuality DetectQuality(QSize pixel_size, const QString& path) {
     }
     return {quality, {}};
 }
+
+}  // namespace marrowlake

@@ -1,34 +1,26 @@
-#include "run.h"
+#include "convert/run.h"
 
 #include <algorithm>
 #include <exception>
 
 #include <QSize>
 
-#include "converter.h"
-#include "file_tests.h"
-#include "paths.h"
-#include "picture_header.h"
-#include "process_runner.h"
-#include "progress_display.h"
-#include "quality.h"
-#include "rounding.h"
-#include "step_trap.h"
-#include "thumbnail_size.h"
+#include "base/busy_flag.h"
+#include "base/file_checks.h"
+#include "base/paths.h"
+#include "base/rounding.h"
+#include "base/shared_texts.h"
+#include "base/step_trap.h"
+#include "convert/converter.h"
+#include "convert/picture_header.h"
+#include "convert/process_runner.h"
+#include "convert/progress_display.h"
+#include "convert/quality.h"
+#include "convert/thumbnail_size.h"
+
+namespace marrowlake {
 
 namespace {
-
-// One of the program's globals: a second click during a run is ignored.
-bool busy_flag = false;
-
-// Clears the busy flag however the run ends.
-class BusyGuard {
-  public:
-    BusyGuard() { busy_flag = true; }
-    ~BusyGuard() { busy_flag = false; }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-};
 
 const QString kNotStarted = QStringLiteral("could not be started");
 
@@ -70,10 +62,6 @@ QString ConversionProblem(const ProcessOutcome& outcome, const QString& output_p
 }
 
 }  // namespace
-
-bool ConversionBusy() {
-    return busy_flag;
-}
 
 Toolkit::Message OutcomeMessage(const RunReport& report) {
     Toolkit::Message message = PlainMessage(QStringLiteral("Done."));
@@ -248,9 +236,10 @@ class ConversionRun {
         });
         ProcessOutcome outcome;
         FileStep(164, [&] {
-            outcome = RunAndWait(call.converter_path, ConverterArguments(call), 0, &bar_,
-                                 bar_.Text(), static_cast<int>(RoundHalfToEven(bar_.Value())),
-                                 list_.Count(), toolkit_);
+            const WaitDisplay display{
+                &bar_, bar_.Text(), static_cast<int>(RoundHalfToEven(bar_.Value())), list_.Count()};
+            outcome =
+                RunAndWait(call.converter_path, ConverterArguments(call), 0, display, toolkit_);
         });
         if (Ending()) {
             return false;
@@ -317,7 +306,7 @@ class ConversionRun {
         });
         trap_.Step(170, [&] { toolkit_.SetPointer(Toolkit::Pointer::Default); });
         trap_.Step(172, [&] { bar_.SetValue(0.0); });
-        trap_.Step(174, [&] { bar_.SetText(QStringLiteral("Progress Bar")); });
+        trap_.Step(174, [&] { bar_.SetText(QLatin1String(shared_text::kProgressBarIdle)); });
         trap_.Step(176, [&] { toolkit_.ShowMessage(OutcomeMessage(report_)); });
     }
 
@@ -347,12 +336,15 @@ class ConversionRun {
 
 }  // namespace
 
-RunReport StartConverting(Toolkit& toolkit, const ListEntriesView& list,
+RunReport StartConverting(Toolkit& toolkit, BusyFlag& busy, const ListEntriesView& list,
                           const ConversionOptionsView& options, ProgressDisplay& bar,
                           const ConverterLoader& load_converter) {
-    if (busy_flag) {
+    // A second click during a run is ignored.
+    if (busy.IsSet()) {
         return {};
     }
-    const BusyGuard busy;
+    const BusyFlag::Hold hold(busy);
     return ConversionRun(toolkit, list, options, bar, load_converter).Execute();
 }
+
+}  // namespace marrowlake

@@ -10,8 +10,11 @@
 #include <QString>
 #include <QStringList>
 
-#include "toolkit.h"
+#include "base/toolkit.h"
 
+namespace marrowlake {
+
+class BusyFlag;
 class ProgressDisplay;
 
 // The file list as the run reads it: entries are numbered 1 to Count() in display order and
@@ -56,18 +59,17 @@ struct RunReport {
     QStringList command_lines;  // the command line of every file, as it would be shown
 };
 
-// True from the start of a run to its end (the program's busy flag).
-bool ConversionBusy();
-
 // The closing box: "Done." alone when nothing failed; otherwise "Done." and how many of the
 // files could not be converted, with every such file as "path — reason" in the details.
 Toolkit::Message OutcomeMessage(const RunReport& report);
 
-// The click on "Start Converting". Reports unexpected failures of its steps through the step
-// trap at "PushButton2_Click" and carries on; shows its messages through the toolkit. When an
-// event handler requests the program's end (Toolkit::RequestEnd) during the run, the converter is
-// killed, the temporary converter folder removed, and the run returns at once, writing and
-// showing nothing more.
-RunReport StartConverting(Toolkit& toolkit, const ListEntriesView& list,
+// The click on "Start Converting". Does nothing while busy is set, and holds it set while it runs.
+// Reports unexpected failures of its steps through the step trap at "PushButton2_Click" and carries
+// on; shows its messages through the toolkit. When an event handler requests the program's end
+// (Toolkit::RequestEnd) during the run, the converter is killed, the temporary converter folder
+// removed, and the run returns at once, writing and showing nothing more.
+RunReport StartConverting(Toolkit& toolkit, BusyFlag& busy, const ListEntriesView& list,
                           const ConversionOptionsView& options, ProgressDisplay& bar,
                           const ConverterLoader& load_converter);
+
+}  // namespace marrowlake

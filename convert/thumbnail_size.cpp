@@ -1,8 +1,10 @@
-#include "thumbnail_size.h"
+#include "convert/thumbnail_size.h"
 
 #include <limits>
 
-#include "rounding.h"
+#include "base/rounding.h"
+
+namespace marrowlake {
 
 float SizeScale(int size_percent) {
     // The quotient is formed in double precision and then stored in single precision, so
@@ -20,3 +22,5 @@ std::optional<int> ScaledSide(int pixels, float scale) {
     }
     return static_cast<int>(rounded);
 }
+
+}  // namespace marrowlake

@@ -1,4 +1,4 @@
-#include "file_attributes.h"
+#include "filelist/file_attributes.h"
 
 #include <array>
 
@@ -8,6 +8,8 @@
 
 #ifdef Q_OS_LINUX
 #include <sys/vfs.h>
+
+namespace marrowlake {
 #endif
 
 namespace {
@@ -107,3 +109,5 @@ bool IsProtectedFolder(int attributes) {
     return attributes == attribute::kProtectedFolder ||
            attributes == attribute::kProtectedFolderLink;
 }
+
+}  // namespace marrowlake

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace marrowlake {
+
 namespace attribute {
 inline constexpr int kReadOnly = 1;
 inline constexpr int kHidden = 2;
@@ -39,3 +41,5 @@ bool IsRootFolder(const QString& path);
 // True when the folder lies on a virtual kernel file system (proc, sysfs, devtmpfs, cgroup,
 // ...), whose trees are endless or have side effects when read.
 bool IsOnVirtualFileSystem(const QString& folder);
+
+}  // namespace marrowlake

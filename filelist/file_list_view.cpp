@@ -1,4 +1,4 @@
-#include "file_list_view.h"
+#include "filelist/file_list_view.h"
 
 #include <algorithm>
 #include <memory>
@@ -14,10 +14,12 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "folder_scan.h"
-#include "reorder.h"
-#include "run.h"
-#include "toolkit.h"
+#include "base/busy_flag.h"
+#include "base/toolkit.h"
+#include "filelist/folder_scan.h"
+#include "filelist/reorder.h"
+
+namespace marrowlake {
 
 namespace {
 
@@ -47,9 +49,10 @@ QStringList DroppedFilePaths(const QMimeData* data) {
     return paths;
 }
 
-FileListView::FileListView(Toolkit& toolkit, QWidget* parent)
+FileListView::FileListView(Toolkit& toolkit, const BusyFlag& busy, QWidget* parent)
     : QTreeWidget(parent),
       toolkit_(toolkit),
+      busy_(busy),
       drag_cursor_(LoadDragCursor(toolkit.ProgramFolder())) {
     setObjectName(QStringLiteral("ListView1"));
     setColumnCount(1);
@@ -101,7 +104,7 @@ QStringList FileListView::Texts() const {
 bool FileListView::IsBusy() const {
     // The run's own flag too: a folder added during a run puts the normal pointer back while
     // the run still reads its entries.
-    return ConversionBusy() || toolkit_.CurrentPointer() == Toolkit::Pointer::Hourglass;
+    return busy_.IsSet() || toolkit_.CurrentPointer() == Toolkit::Pointer::Hourglass;
 }
 
 void FileListView::RemoveSelected() {
@@ -236,3 +239,5 @@ void FileListView::dropEvent(QDropEvent* event) {
     // while a large tree is read.
     QTimer::singleShot(0, this, [this, paths] { AddDroppedPaths(paths); });
 }
+
+}  // namespace marrowlake

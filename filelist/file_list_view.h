@@ -8,6 +8,10 @@
 #include <QTreeWidget>
 
 class QMimeData;
+
+namespace marrowlake {
+
+class BusyFlag;
 class Toolkit;
 
 class FileListView : public QTreeWidget {
@@ -15,8 +19,8 @@ class FileListView : public QTreeWidget {
 
   public:
     // The toolkit tells the busy condition (the hourglass pointer) and the program folder
-    // (for drag.ico).
-    explicit FileListView(Toolkit& toolkit, QWidget* parent = nullptr);
+    // (for drag.ico); busy is the program's busy flag, set during a run.
+    FileListView(Toolkit& toolkit, const BusyFlag& busy, QWidget* parent = nullptr);
 
     // Adds one entry at the end; never refuses, never selects or scrolls.
     void Append(const QString& path);
@@ -56,6 +60,7 @@ class FileListView : public QTreeWidget {
     void ReorderAt(const QPoint& position);
 
     Toolkit& toolkit_;
+    const BusyFlag& busy_;
     QCursor drag_cursor_;
     bool armed_ = false;
     QPersistentModelIndex dragged_;
@@ -63,3 +68,5 @@ class FileListView : public QTreeWidget {
 
 // File paths of a drag's data: every URL must be a local file, else nothing (refused).
 QStringList DroppedFilePaths(const QMimeData* data);
+
+}  // namespace marrowlake

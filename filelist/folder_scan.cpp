@@ -1,4 +1,4 @@
-#include "folder_scan.h"
+#include "filelist/folder_scan.h"
 
 #include <algorithm>
 #include <functional>
@@ -7,15 +7,17 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include "file_attributes.h"
-#include "file_tests.h"
-#include "paths.h"
-#include "step_trap.h"
-#include "toolkit.h"
-#include "wildcard.h"
+#include "base/file_checks.h"
+#include "base/paths.h"
+#include "base/step_trap.h"
+#include "base/toolkit.h"
+#include "filelist/file_attributes.h"
+#include "filelist/wildcard.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+
+namespace marrowlake {
 #endif
 
 namespace {
@@ -242,3 +244,5 @@ void AddFolderTree(Toolkit& toolkit, const QString& folder, const QString& patte
         }
     }
 }
+
+}  // namespace marrowlake

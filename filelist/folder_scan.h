@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace marrowlake {
+
 class StepTrap;
 class Toolkit;
 
@@ -50,3 +52,5 @@ bool AddFoundFile(const QString& folder, const QString& name, const AppendEntry&
 // number (114 scan, 120 listing, 126 found-file test) and the walk goes on.
 void AddFolderTree(Toolkit& toolkit, const QString& folder, const QString& pattern,
                    const AppendEntry& append, StepTrap* trap = nullptr);
+
+}  // namespace marrowlake

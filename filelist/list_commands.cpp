@@ -1,15 +1,17 @@
-#include "list_commands.h"
+#include "filelist/list_commands.h"
 
 #include <QDir>
 
-#include "file_list_view.h"
-#include "folder_dialog.h"
-#include "folder_scan.h"
-#include "paths.h"
-#include "samples.h"
-#include "settings.h"
-#include "step_trap.h"
-#include "toolkit.h"
+#include "base/paths.h"
+#include "base/settings.h"
+#include "base/shared_texts.h"
+#include "base/step_trap.h"
+#include "base/toolkit.h"
+#include "filelist/file_list_view.h"
+#include "filelist/folder_scan.h"
+#include "filelist/samples.h"
+
+namespace marrowlake {
 
 void AddFilesByDialog(Toolkit& toolkit, FileListView& list) {
     StepTrap trap(toolkit, QLatin1String(trap_location::kAddFiles));
@@ -43,14 +45,14 @@ void AddFolder(Toolkit& toolkit, FileListView& list) {
     }
     trap.Step(102, [&] {
         if (!SaveSetting(SettingKey::Extension, extension)) {
-            throw StepFailure(QStringLiteral("The settings store cannot be written."));
+            throw StepFailure(QLatin1String(shared_text::kStoreNotWritable));
         }
     });
     QString last_folder;
     trap.Step(104, [&] { last_folder = GetSetting(SettingKey::LastFolder); });
     QString folder;
     trap.Step(106, [&] {
-        folder = BrowseForFolder(toolkit, QLatin1String(list_text::kFolderPrompt), last_folder);
+        folder = toolkit.ChooseFolder(QLatin1String(shared_text::kFolderPrompt), last_folder);
     });
     if (folder.isEmpty()) {
         return;
@@ -58,7 +60,7 @@ void AddFolder(Toolkit& toolkit, FileListView& list) {
     trap.Step(333, [&] { last_folder = folder; });
     trap.Step(334, [&] {
         if (!SaveSetting(SettingKey::LastFolder, last_folder)) {
-            throw StepFailure(QStringLiteral("The settings store cannot be written."));
+            throw StepFailure(QLatin1String(shared_text::kStoreNotWritable));
         }
     });
     trap.Step(110, [&] { toolkit.SetPointer(Toolkit::Pointer::Hourglass); });
@@ -88,3 +90,5 @@ void LoadSampleFiles(Toolkit& toolkit, FileListView& list) {
         }
     });
 }
+
+}  // namespace marrowlake

@@ -2,6 +2,8 @@
 // trap; dialogs, prompts and messages go through the toolkit.
 #pragma once
 
+namespace marrowlake {
+
 class FileListView;
 class Toolkit;
 
@@ -27,5 +29,6 @@ inline constexpr const char* kExtensionPrompt =
     "Enter file extension to load:\n\n"
     "(* for all files, txt for all txt files, doc for all doc files, etc.)";
 inline constexpr const char* kDefaultExtension = "jpg";
-inline constexpr const char* kFolderPrompt = "Please select folder:";
 }  // namespace list_text
+
+}  // namespace marrowlake

@@ -1,4 +1,6 @@
-#include "reorder.h"
+#include "filelist/reorder.h"
+
+namespace marrowlake {
 
 std::optional<int> SwapDraggedEntry(int dragged_row, int target_row, int count,
                                     const TextAt& text_at, const SetTextAt& set_text_at) {
@@ -32,3 +34,5 @@ std::optional<int> EdgeScrollRow(int target_row, int count, int y, int height, i
     }
     return std::nullopt;
 }
+
+}  // namespace marrowlake

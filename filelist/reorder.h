@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace marrowlake {
+
 using TextAt = std::function<QString(int row)>;
 using SetTextAt = std::function<void(int row, const QString& text)>;
 
@@ -22,3 +24,5 @@ std::optional<int> SwapDraggedEntry(QStringList& texts, int dragged_row, int tar
 // viewport, which is height pixels tall) lies in the top band and a row exists above the
 // target, or in the bottom band and a row exists below it. Between the bands, nothing.
 std::optional<int> EdgeScrollRow(int target_row, int count, int y, int height, int band);
+
+}  // namespace marrowlake

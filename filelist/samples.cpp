@@ -1,14 +1,17 @@
-#include "samples.h"
+#include "filelist/samples.h"
 
 #include <QDir>
 
-#include "file_tests.h"
-#include "folder_scan.h"
-#include "paths.h"
-#include "scramble.h"
-#include "settings.h"
-#include "step_trap.h"
-#include "toolkit.h"
+#include "base/file_checks.h"
+#include "base/paths.h"
+#include "base/settings.h"
+#include "base/shared_texts.h"
+#include "base/step_trap.h"
+#include "base/toolkit.h"
+#include "filelist/folder_scan.h"
+#include "filelist/scramble.h"
+
+namespace marrowlake {
 
 namespace {
 
@@ -56,7 +59,7 @@ void BuildSampleList(Toolkit& toolkit) {
     const QString scrambled =
         ScrambleText(toolkit, JoinSampleList(paths), QLatin1String(kSampleListKey));
     if (!SaveSetting(SettingKey::Snapshot, scrambled)) {
-        throw StepFailure(QStringLiteral("The settings store cannot be written."));
+        throw StepFailure(QLatin1String(shared_text::kStoreNotWritable));
     }
 }
 
@@ -80,3 +83,5 @@ QString OpenSamplesFolderQuestion() {
         "Would you like this software to open the folder where these sample files are stored "
         "(so that you can view them before working with them)?");
 }
+
+}  // namespace marrowlake

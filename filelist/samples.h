@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace marrowlake {
+
 class Toolkit;
 
 inline constexpr const char* kSampleListKey = "tinplate";
@@ -28,3 +30,5 @@ QStringList SamplesToAdd(Toolkit& toolkit, const QStringList& listed);
 
 // The question asked after loading the samples.
 QString OpenSamplesFolderQuestion();
+
+}  // namespace marrowlake

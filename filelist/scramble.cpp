@@ -1,6 +1,8 @@
-#include "scramble.h"
+#include "filelist/scramble.h"
 
-#include "toolkit.h"
+#include "base/toolkit.h"
+
+namespace marrowlake {
 
 namespace {
 
@@ -55,3 +57,5 @@ QString UnscrambleText(Toolkit& toolkit, const QString& scrambled, const QString
     return QString::fromUtf8(
         Walk(scrambled.toLatin1(), key.toUtf8(), Direction::Unscramble, &toolkit));
 }
+
+}  // namespace marrowlake

@@ -5,6 +5,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+namespace marrowlake {
+
 class Toolkit;
 
 // Adds the key's codes to the text's codes, cycling through the key, within 1 to 255
@@ -18,3 +20,5 @@ QByteArray UnscrambleBytes(QByteArrayView scrambled, QByteArrayView key);
 // Lets pending events run once per byte.
 QString ScrambleText(Toolkit& toolkit, const QString& text, const QString& key);
 QString UnscrambleText(Toolkit& toolkit, const QString& scrambled, const QString& key);
+
+}  // namespace marrowlake

@@ -1,4 +1,6 @@
-#include "wildcard.h"
+#include "filelist/wildcard.h"
+
+namespace marrowlake {
 
 bool MatchesWildcard(const QString& name, const QString& pattern) {
     if (pattern == QLatin1String("*.*")) {
@@ -30,3 +32,5 @@ bool MatchesWildcard(const QString& name, const QString& pattern) {
     }
     return w == wild.size();
 }
+
+}  // namespace marrowlake

@@ -1,4 +1,4 @@
-#include "options_panel.h"
+#include "options/options_panel.h"
 
 #include <algorithm>
 
@@ -10,12 +10,14 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "folder_dialog.h"
-#include "options_rules.h"
-#include "settings.h"
-#include "step_trap.h"
-#include "toolkit.h"
-#include "twips.h"
+#include "base/settings.h"
+#include "base/shared_texts.h"
+#include "base/step_trap.h"
+#include "base/toolkit.h"
+#include "base/twips.h"
+#include "options/options_rules.h"
+
+namespace marrowlake {
 
 namespace {
 
@@ -155,15 +157,17 @@ void OptionsPanel::PickOutputFolder() {
     trap.Step(100, [&] { last_folder = GetSetting(SettingKey::LastFolderDot); });
     QString chosen;
     trap.Step(102, [&] {
-        chosen = BrowseForFolder(toolkit_, QStringLiteral("Please select folder:"), last_folder);
+        chosen = toolkit_.ChooseFolder(QLatin1String(shared_text::kFolderPrompt), last_folder);
     });
     if (trap.Condition(104, [&] { return chosen.isEmpty(); })) {
         return;  // cancelled: nothing changes
     }
     trap.Step(106, [&] {
         if (!SaveSetting(SettingKey::LastFolderDot, chosen)) {
-            throw StepFailure(QStringLiteral("The settings store cannot be written."));
+            throw StepFailure(QLatin1String(shared_text::kStoreNotWritable));
         }
     });
     trap.Step(108, [&] { text1_->setText(FolderBoxText(chosen, QDir::separator())); });
 }
+
+}  // namespace marrowlake

@@ -10,6 +10,9 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QWidget;
+
+namespace marrowlake {
+
 class Toolkit;
 
 class OptionsPanel : public QObject {
@@ -64,3 +67,5 @@ class OptionsPanel : public QObject {
     QPushButton* push_button8_ = nullptr;
     QPushButton* push_button9_ = nullptr;
 };
+
+}  // namespace marrowlake

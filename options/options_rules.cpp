@@ -1,4 +1,6 @@
-#include "options_rules.h"
+#include "options/options_rules.h"
+
+namespace marrowlake {
 
 QString QualityCaption(int quality) {
     return QString::number(quality) + QLatin1Char('%');
@@ -22,3 +24,5 @@ QString QualityHelpText(const QString& smart_caption, const QString& fixed_capti
 QString FolderBoxText(const QString& chosen_folder, QChar separator) {
     return chosen_folder.endsWith(separator) ? chosen_folder : chosen_folder + separator;
 }
+
+}  // namespace marrowlake

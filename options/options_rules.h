@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace marrowlake {
+
 // The quality frame's caption for a slider value: "85%".
 QString QualityCaption(int quality);
 
@@ -12,3 +14,5 @@ QString QualityHelpText(const QString& smart_caption, const QString& fixed_capti
 // The folder box's text for a folder chosen in the dialog: a root keeps its one trailing
 // separator, any other folder gets one.
 QString FolderBoxText(const QString& chosen_folder, QChar separator);
+
+}  // namespace marrowlake

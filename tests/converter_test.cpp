@@ -5,8 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "converter.h"
-#include "picture_fixtures.h"
+#include "convert/converter.h"
+#include "tests/support/picture_fixtures.h"
+
+using namespace marrowlake;
 
 class ConverterTest : public QObject {
     Q_OBJECT

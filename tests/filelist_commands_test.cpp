@@ -7,20 +7,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "file_list_view.h"
-#include "list_commands.h"
-#include "samples.h"
-#include "scripted_toolkit.h"
-#include "settings.h"
-#include "store_sandbox.h"
+#include "base/busy_flag.h"
+#include "base/settings.h"
+#include "filelist/file_list_view.h"
+#include "filelist/list_commands.h"
+#include "filelist/samples.h"
+#include "tests/support/files.h"
+#include "tests/support/scripted_toolkit.h"
+#include "tests/support/store_sandbox.h"
+
+using namespace marrowlake;
 
 namespace {
-
-void MakeFile(const QString& path) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-}
 
 // A tree with every kind of name the folder command tells apart.
 QString MakeTree(const QTemporaryDir& dir) {
@@ -65,7 +63,8 @@ void ListCommandsTest::AddFilesByDialog() {
     QFETCH(QStringList, chosen);
     QFETCH(QStringList, entries);
     ScriptedToolkit toolkit;
-    FileListView list(toolkit);
+    const BusyFlag busy;
+    FileListView list(toolkit, busy);
     toolkit.open_file_answers.enqueue(chosen);
     ::AddFilesByDialog(toolkit, list);
     QCOMPARE(list.Texts(), entries);
@@ -93,7 +92,8 @@ void ListCommandsTest::AddFolderPatterns() {
     QTemporaryDir dir;
     const QString root = MakeTree(dir);
     ScriptedToolkit toolkit;
-    FileListView list(toolkit);
+    const BusyFlag busy;
+    FileListView list(toolkit, busy);
     toolkit.prompt_answers.enqueue(extension);
     toolkit.folder_answers.enqueue(root);
     AddFolder(toolkit, list);
@@ -109,7 +109,8 @@ void ListCommandsTest::AddFolderAsksAndRemembers() {
     QTemporaryDir dir;
     const QString root = MakeTree(dir);
     ScriptedToolkit toolkit;
-    FileListView list(toolkit);
+    const BusyFlag busy;
+    FileListView list(toolkit, busy);
     toolkit.prompt_answers << "jpg"
                            << "jpg";
     toolkit.folder_answers << root << root;
@@ -133,7 +134,8 @@ void ListCommandsTest::AddFolderAsksAndRemembers() {
 
 void ListCommandsTest::AddFolderCancelled() {
     ScriptedToolkit toolkit;
-    FileListView list(toolkit);
+    const BusyFlag busy;
+    FileListView list(toolkit, busy);
     QVERIFY(SaveSetting(SettingKey::Extension, "png"));
     QVERIFY(SaveSetting(SettingKey::LastFolder, "/kept"));
 
@@ -155,7 +157,8 @@ void ListCommandsTest::AddFolderIsBusyWhileScanning() {
     QTemporaryDir dir;
     const QString root = MakeTree(dir);
     ScriptedToolkit toolkit;
-    FileListView list(toolkit);
+    const BusyFlag busy;
+    FileListView list(toolkit, busy);
     list.Append("/before.jpg");
     QList<Toolkit::Pointer> pointers;
     toolkit.on_pump = [&] {
@@ -180,7 +183,8 @@ void ListCommandsTest::LoadSampleFilesAddsOnceAndOffersTheFolder() {
     ScriptedToolkit toolkit;
     toolkit.SetProgramFolder(dir.path());
     BuildSampleList(toolkit);
-    FileListView list(toolkit);
+    const BusyFlag busy;
+    FileListView list(toolkit, busy);
     toolkit.message_answers << Toolkit::Answer::Yes << Toolkit::Answer::No;
     LoadSampleFiles(toolkit, list);
     const QString samples = dir.path() + "/Samples";

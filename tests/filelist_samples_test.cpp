@@ -6,11 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "samples.h"
-#include "scramble.h"
-#include "scripted_toolkit.h"
-#include "settings.h"
-#include "store_sandbox.h"
+#include "base/settings.h"
+#include "filelist/samples.h"
+#include "filelist/scramble.h"
+#include "tests/support/scripted_toolkit.h"
+#include "tests/support/store_sandbox.h"
+
+using namespace marrowlake;
 
 namespace {
 

@@ -9,23 +9,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "file_attributes.h"
-#include "folder_scan.h"
-#include "scripted_toolkit.h"
-#include "wildcard.h"
+#include "filelist/file_attributes.h"
+#include "filelist/folder_scan.h"
+#include "filelist/wildcard.h"
+#include "tests/support/files.h"
+#include "tests/support/scripted_toolkit.h"
+
+using namespace marrowlake;
 
 namespace {
-
-void MakeFile(const QString& path, QFileDevice::Permissions permissions = {}) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write("x");
-    file.close();
-    if (permissions != QFileDevice::Permissions()) {
-        QVERIFY(file.setPermissions(permissions));
-    }
-}
 
 void MakeFolder(const QString& path) {
     QVERIFY2(QDir().mkpath(path), qPrintable(path));

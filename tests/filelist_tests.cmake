@@ -1,5 +1,4 @@
-# Tests of the file list, its sources and the path routines they share.
-marrowlake_add_test(paths_test SOURCES paths_test.cpp LIBS convert)
+# The file list and its sources: folder scan, samples, the list control and its commands.
 marrowlake_add_test(filelist_scan_test SOURCES filelist_scan_test.cpp LIBS filelist)
 marrowlake_add_test(filelist_samples_test SOURCES filelist_samples_test.cpp LIBS filelist)
 marrowlake_add_test(filelist_view_test SOURCES filelist_view_test.cpp LIBS filelist_ui)

@@ -9,18 +9,16 @@
 #include <QTest>
 #include <QUrl>
 
-#include "file_list_view.h"
-#include "list_commands.h"
-#include "reorder.h"
-#include "scripted_toolkit.h"
+#include "base/busy_flag.h"
+#include "filelist/file_list_view.h"
+#include "filelist/list_commands.h"
+#include "filelist/reorder.h"
+#include "tests/support/files.h"
+#include "tests/support/scripted_toolkit.h"
+
+using namespace marrowlake;
 
 namespace {
-
-void MakeFile(const QString& path) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-}
 
 QStringList Numbered(int count) {
     QStringList texts;
@@ -32,7 +30,7 @@ QStringList Numbered(int count) {
 
 class ListFixture {
   public:
-    explicit ListFixture(const QStringList& texts) : list(toolkit) {
+    explicit ListFixture(const QStringList& texts) : list(toolkit, busy) {
         list.resize(400, 170);
         list.show();
         for (const QString& text : texts) {
@@ -61,6 +59,7 @@ class ListFixture {
     }
 
     ScriptedToolkit toolkit;
+    BusyFlag busy;
     FileListView list;
 };
 
@@ -280,7 +279,8 @@ void FileListViewTest::ClearForgetsTheDraggedEntry() {
 void FileListViewTest::DragPointerComesFromBesideTheProgram() {
     ScriptedToolkit toolkit;
     toolkit.SetProgramFolder(QStringLiteral(MARROWLAKE_PROGRAM_DIR));
-    FileListView list(toolkit);
+    const BusyFlag busy;
+    FileListView list(toolkit, busy);
     list.Append("/a.jpg");
     list.show();
     const QPoint at = list.visualItemRect(list.topLevelItem(0)).center();

@@ -10,12 +10,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "file_list_view.h"
-#include "main_window.h"
-#include "options_panel.h"
-#include "picture_fixtures.h"
-#include "scripted_toolkit.h"
-#include "store_sandbox.h"
+#include "app/main_window.h"
+#include "filelist/file_list_view.h"
+#include "options/options_panel.h"
+#include "tests/support/picture_fixtures.h"
+#include "tests/support/scripted_toolkit.h"
+#include "tests/support/store_sandbox.h"
+
+using namespace marrowlake;
 
 class MainWindowRunTest : public QObject {
     Q_OBJECT

@@ -12,13 +12,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "application_title.h"
-#include "file_list_view.h"
-#include "main_window.h"
-#include "options_panel.h"
-#include "scripted_toolkit.h"
-#include "settings.h"
-#include "store_sandbox.h"
+#include "app/application_title.h"
+#include "app/main_window.h"
+#include "base/settings.h"
+#include "filelist/file_list_view.h"
+#include "options/options_panel.h"
+#include "tests/support/scripted_toolkit.h"
+#include "tests/support/store_sandbox.h"
+
+using namespace marrowlake;
 
 using StoredValues = QMap<QString, QString>;
 

@@ -8,11 +8,13 @@
 #include <QTest>
 #include <QWidget>
 
-#include "options_panel.h"
-#include "options_rules.h"
-#include "scripted_toolkit.h"
-#include "settings.h"
-#include "store_sandbox.h"
+#include "base/settings.h"
+#include "options/options_panel.h"
+#include "options/options_rules.h"
+#include "tests/support/scripted_toolkit.h"
+#include "tests/support/store_sandbox.h"
+
+using namespace marrowlake;
 
 class OptionsPanelTest : public QObject {
     Q_OBJECT

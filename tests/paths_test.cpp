@@ -4,8 +4,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "paths.h"
-#include "scripted_toolkit.h"
+#include "base/paths.h"
+#include "tests/support/scripted_toolkit.h"
+
+using namespace marrowlake;
 
 Q_DECLARE_METATYPE(SeparatorStyle)
 

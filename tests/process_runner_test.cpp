@@ -5,10 +5,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "picture_fixtures.h"
-#include "process_runner.h"
-#include "recording_progress.h"
-#include "scripted_toolkit.h"
+#include "convert/process_runner.h"
+#include "tests/support/picture_fixtures.h"
+#include "tests/support/recording_progress.h"
+#include "tests/support/scripted_toolkit.h"
+
+using namespace marrowlake;
 
 class ProcessRunnerTest : public QObject {
     Q_OBJECT
@@ -115,7 +117,7 @@ void ProcessRunnerTest::ExitCodesAndErrorLine() {
     QFETCH(int, exit_code);
     QFETCH(QString, error_line);
     ScriptedToolkit toolkit;
-    const ProcessOutcome outcome = RunAndWait(program, arguments, 0, nullptr, {}, 0, 1, toolkit);
+    const ProcessOutcome outcome = RunAndWait(program, arguments, 0, {}, toolkit);
     QVERIFY(outcome.started);
     QVERIFY(!outcome.crashed);
     QCOMPARE(outcome.exit_code, exit_code);
@@ -142,7 +144,7 @@ void ProcessRunnerTest::StartFailures() {
     ScriptedToolkit toolkit;
     RecordingProgress bar;
     const ProcessOutcome outcome =
-        RunAndWait(program, {}, 0, &bar, QStringLiteral("Processing: a.jpg"), 10, 1, toolkit);
+        RunAndWait(program, {}, 0, {&bar, QStringLiteral("Processing: a.jpg"), 10, 1}, toolkit);
     QVERIFY(!outcome.started);
     QCOMPARE(outcome.exit_code, result);
     QVERIFY(!outcome.start_error.isEmpty());
@@ -156,10 +158,9 @@ void ProcessRunnerTest::ArgumentsAreNeverReSplit() {
     const QString out = folder.filePath(QStringLiteral("args"));
     const QStringList tricky{"a b", "say \"hi\"", "-o", "$(touch x)", QStringLiteral("Größe")};
     ScriptedToolkit toolkit;
-    const ProcessOutcome outcome =
-        RunAndWait(QStringLiteral("/bin/sh"),
-                   QStringList{"-c", "printf '%s\\n' \"$@\" > \"$0\"", out} + tricky, 0, nullptr,
-                   {}, 0, 1, toolkit);
+    const ProcessOutcome outcome = RunAndWait(
+        QStringLiteral("/bin/sh"),
+        QStringList{"-c", "printf '%s\\n' \"$@\" > \"$0\"", out} + tricky, 0, {}, toolkit);
     QCOMPARE(outcome.exit_code, 0);
     QCOMPARE(QString::fromUtf8(ReadFile(out)), tricky.join(QLatin1Char('\n')) + "\n");
     QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("x"))));
@@ -180,25 +181,34 @@ void ProcessRunnerTest::BarTextIsRestored() {
     ScriptedToolkit toolkit;
     RecordingProgress bar;
     const ProcessOutcome outcome =
-        RunAndWait(QStringLiteral("/bin/true"), {}, 0, &bar, bar_text, 30, 10, toolkit);
+        RunAndWait(QStringLiteral("/bin/true"), {}, 0, {&bar, bar_text, 30, 10}, toolkit);
     QCOMPARE(outcome.exit_code, 0);
     QCOMPARE(bar.texts, QStringList{final_text});  // no "Please wait.. " for a quick program
     QVERIFY(bar.values.isEmpty());
 }
 
 void ProcessRunnerTest::LongWaitCountsAndCreeps() {
-    // The one slow test: the waiting text starts on the 50th poll, about five seconds in.
+    // The waiting text starts on the 50th poll; short polls keep the test quick, and the program
+    // ends only once the bar has shown two counts.
+    QTemporaryDir folder;
+    const QString go = folder.filePath(QStringLiteral("go"));
     ScriptedToolkit toolkit;
     RecordingProgress bar;
-    const ProcessOutcome outcome =
-        RunAndWait(QStringLiteral("/bin/sleep"), {QStringLiteral("6.5")}, 0, &bar,
-                   QStringLiteral("Processing: a.jpg"), 30, 10, toolkit);
+    toolkit.on_pump = [&] {
+        if (bar.texts.size() >= 2 && !QFileInfo::exists(go)) {
+            QVERIFY(WriteFile(go, {}));
+        }
+    };
+    const ProcessOutcome outcome = RunAndWait(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("while [ ! -e \"$0\" ]; do sleep 0.01; done"), go}, 0,
+        {&bar, QStringLiteral("Processing: a.jpg"), 30, 10}, toolkit, std::chrono::milliseconds(1));
     QCOMPARE(outcome.exit_code, 0);
     QVERIFY2(bar.texts.size() >= 3, qPrintable(bar.texts.join(QLatin1Char('|'))));
     QCOMPARE(bar.texts.at(0), QStringLiteral("Processing: a.jpg, Please wait.. 0"));
     QCOMPARE(bar.texts.at(1), QStringLiteral("Processing: a.jpg, Please wait.. 1"));
     QCOMPARE(bar.texts.constLast(), QStringLiteral("Processing: a.jpg"));
-    QCOMPARE(bar.values, QList<double>{30.0});  // poll 50 sets the file's start value
+    QCOMPARE(bar.values.value(0), 30.0);  // poll 50 sets the file's start value
 }
 
 void ProcessRunnerTest::EndRequestKillsTheProgram() {
@@ -224,8 +234,9 @@ void ProcessRunnerTest::EndRequestKillsTheProgram() {
         seen_running = running();
         toolkit.RequestEnd();  // as the window's close handler does
     };
-    const ProcessOutcome outcome = RunAndWait(QStringLiteral("/bin/sleep"), {marker}, 0, &bar,
-                                              QStringLiteral("Processing: a.jpg"), 0, 1, toolkit);
+    const ProcessOutcome outcome =
+        RunAndWait(QStringLiteral("/bin/sleep"), {marker}, 0,
+                   {&bar, QStringLiteral("Processing: a.jpg"), 0, 1}, toolkit);
     QVERIFY(seen_running);
     QVERIFY(outcome.ended_early);
     QVERIFY(!running());

@@ -7,10 +7,12 @@
 #include <sys/stat.h>
 #endif
 
-#include "picture_fixtures.h"
-#include "picture_header.h"
-#include "quality.h"
-#include "thumbnail_size.h"
+#include "convert/picture_header.h"
+#include "convert/quality.h"
+#include "convert/thumbnail_size.h"
+#include "tests/support/picture_fixtures.h"
+
+using namespace marrowlake;
 
 class QualityTest : public QObject {
     Q_OBJECT

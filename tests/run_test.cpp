@@ -7,13 +7,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "converter.h"
-#include "embedded_converter.h"
-#include "picture_fixtures.h"
-#include "recording_progress.h"
-#include "run.h"
-#include "scripted_toolkit.h"
-#include "store_sandbox.h"
+#include "base/busy_flag.h"
+#include "convert/converter.h"
+#include "convert/embedded/embedded_converter.h"
+#include "convert/run.h"
+#include "tests/support/picture_fixtures.h"
+#include "tests/support/recording_progress.h"
+#include "tests/support/scripted_toolkit.h"
+#include "tests/support/store_sandbox.h"
+
+using namespace marrowlake;
 
 Q_DECLARE_METATYPE(SaveTarget)
 Q_DECLARE_METATYPE(QualityMode)
@@ -101,6 +104,7 @@ class RunTest : public QObject {
     QByteArray saved_temp_;
     std::unique_ptr<ScriptedToolkit> toolkit_ptr_;  // fresh per test: an end request sticks
     ScriptedToolkit& toolkit() { return *toolkit_ptr_; }
+    BusyFlag busy_;  // the window's flag, held by a run
 };
 
 void RunTest::init() {
@@ -115,7 +119,7 @@ void RunTest::init() {
 void RunTest::cleanup() {
     // No run leaves its converter folder behind.
     QVERIFY(QDir(temp_->path()).isEmpty());
-    QVERIFY(!ConversionBusy());
+    QVERIFY(!busy_.IsSet());
     saved_temp_.isNull() ? qunsetenv("TEMP") : qputenv("TEMP", saved_temp_);
 }
 
@@ -146,7 +150,8 @@ void RunTest::Refusals() {
     options.save = save;
     options.folder = folder_exists ? work.path() : work.filePath(QStringLiteral("missing"));
     RecordingProgress bar;
-    const RunReport report = StartConverting(toolkit(), list, options, bar, StandInConverter);
+    const RunReport report =
+        StartConverting(toolkit(), busy_, list, options, bar, StandInConverter);
     QCOMPARE(report.ran, message.isEmpty());
     QVERIFY(!toolkit().messages.isEmpty());
     const Toolkit::Message& shown = toolkit().messages.constLast();
@@ -189,7 +194,8 @@ void RunTest::OutputPaths() {
     options.save = save;
     options.folder = work.filePath(QStringLiteral("out")) + folder_suffix;
     RecordingProgress bar;
-    const RunReport report = StartConverting(toolkit(), list, options, bar, StandInConverter);
+    const RunReport report =
+        StartConverting(toolkit(), busy_, list, options, bar, StandInConverter);
     QCOMPARE(report.command_lines.size(), 1);
     QVERIFY2(
         report.command_lines.at(0).endsWith(QStringLiteral(" -thumb 20 15 -q 75 -o \"%1\" \"%2\"")
@@ -215,7 +221,8 @@ void RunTest::BarAndOptionsPerFile() {
         }
     };
     RecordingProgress bar;
-    const RunReport report = StartConverting(toolkit(), list, options, bar, StandInConverter);
+    const RunReport report =
+        StartConverting(toolkit(), busy_, list, options, bar, StandInConverter);
     QCOMPARE(report.files, 3);
     QCOMPARE(report.command_lines.size(), 3);
     QVERIFY(report.command_lines.at(0).contains(QLatin1String(" -thumb 50 30 -q 75 ")));
@@ -240,10 +247,11 @@ void RunTest::SecondClickIsIgnored() {
     RecordingProgress bar;
     QList<RunReport> inner;
     toolkit().on_pump = [&] {
-        QVERIFY(ConversionBusy());
-        inner.append(StartConverting(toolkit(), list, options, bar, StandInConverter));
+        QVERIFY(busy_.IsSet());
+        inner.append(StartConverting(toolkit(), busy_, list, options, bar, StandInConverter));
     };
-    const RunReport report = StartConverting(toolkit(), list, options, bar, StandInConverter);
+    const RunReport report =
+        StartConverting(toolkit(), busy_, list, options, bar, StandInConverter);
     QVERIFY(!inner.isEmpty());
     for (const RunReport& ignored : inner) {
         QVERIFY(!ignored.ran);
@@ -279,7 +287,7 @@ void RunTest::NoConverterIsReportedOnce() {
     RecordingProgress bar;
     const ConverterLoader loader =
         embedded ? ConverterLoader(StandInConverter) : [] { return std::optional<QByteArray>(); };
-    StartConverting(toolkit(), list, options, bar, loader);
+    StartConverting(toolkit(), busy_, list, options, bar, loader);
     const QStringList reports = ErrorReports(toolkit());
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports.at(0).contains(QStringLiteral("PushButton2_Click at line %1\n").arg(step)),
@@ -326,7 +334,8 @@ void RunTest::ClosingDuringARunStopsAtOnce() {
             toolkit().RequestEnd();
         }
     };
-    const RunReport report = StartConverting(toolkit(), list, options, bar, StandInConverter);
+    const RunReport report =
+        StartConverting(toolkit(), busy_, list, options, bar, StandInConverter);
     QVERIFY(folder_seen);
     QVERIFY(report.ended_early);
     QCOMPARE(report.command_lines.size(), 2);
@@ -385,7 +394,8 @@ void RunTest::RealConverterOverMixedList() {
     options.size = 50;
     RecordingProgress bar;
 
-    const RunReport report = StartConverting(toolkit(), list, options, bar, LoadEmbeddedConverter);
+    const RunReport report =
+        StartConverting(toolkit(), busy_, list, options, bar, LoadEmbeddedConverter);
 
     // Originals are never changed, whichever option was chosen.
     for (int i = 0; i < sources.size(); ++i) {

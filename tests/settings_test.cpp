@@ -6,8 +6,10 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "settings.h"
-#include "store_sandbox.h"
+#include "base/settings.h"
+#include "tests/support/store_sandbox.h"
+
+using namespace marrowlake;
 
 class SettingsTest : public QObject {
     Q_OBJECT

@@ -6,10 +6,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "main_window.h"
-#include "scripted_toolkit.h"
-#include "skin.h"
-#include "store_sandbox.h"
+#include "app/main_window.h"
+#include "app/skin.h"
+#include "tests/support/scripted_toolkit.h"
+#include "tests/support/store_sandbox.h"
+
+using namespace marrowlake;
 
 namespace {
 

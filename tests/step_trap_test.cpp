@@ -1,8 +1,10 @@
 // The common error report: its exact text and the rules for carrying on after a failure.
 #include <QTest>
 
-#include "scripted_toolkit.h"
-#include "step_trap.h"
+#include "base/step_trap.h"
+#include "tests/support/scripted_toolkit.h"
+
+using namespace marrowlake;
 
 class StepTrapTest : public QObject {
     Q_OBJECT

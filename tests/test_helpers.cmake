@@ -4,8 +4,7 @@
 function(marrowlake_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
-    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE test_support Qt6::Test ${ARG_LIBS})
     # Tests find the program's companions (the converter, Samples/) in the program folder.
     target_compile_definitions(${name} PRIVATE
         MARROWLAKE_PROGRAM_DIR="${MARROWLAKE_PROGRAM_DIR}"

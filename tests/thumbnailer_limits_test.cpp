@@ -11,7 +11,9 @@
 
 #include <memory>
 
-#include "thumbnailer_support.h"
+#include "tests/support/thumbnailer_support.h"
+
+using namespace marrowlake;
 
 namespace {
 
@@ -149,7 +151,7 @@ void ThumbnailerLimitsTest::bombEndsWithLimit_data() {
 void ThumbnailerLimitsTest::bombEndsWithLimit() {
     QFETCH(QByteArray, content);
     QFETCH(qint64, padded_to);
-    QVERIFY(WriteAll(Path("bomb.jpg"), content));
+    QVERIFY(WriteFile(Path("bomb.jpg"), content));
     if (padded_to > 0) {
         QVERIFY(QFile::resize(Path("bomb.jpg"), padded_to));
     }
@@ -164,7 +166,7 @@ void ThumbnailerLimitsTest::bytesPastWebpEndUnread() {
     // Gigabytes after the container's end are not part of the picture and are never read.
     const QByteArray webp = Webp(64, 48);
     QVERIFY(!webp.isEmpty());
-    QVERIFY(WriteAll(Path("padded.webp"), webp));
+    QVERIFY(WriteFile(Path("padded.webp"), webp));
     QVERIFY(QFile::resize(Path("padded.webp"), 3'000'000'000));
     const ProcessResult run =
         RunThumbnailer(ThumbArgs(32, 24, 85, Path("out.jpg"), Path("padded.webp")), {}, true);
@@ -210,7 +212,7 @@ void ThumbnailerLimitsTest::fullFileSystem() {
             noise.scanLine(y)[x] = uchar(random.bounded(256));
         }
     }
-    QVERIFY(WriteAll(Path("noise.jpg"), Cjpeg(noise, {"-quality", "100"})));
+    QVERIFY(WriteFile(Path("noise.jpg"), Cjpeg(noise, {"-quality", "100"})));
     const QString output = Path("small/out.jpg");
     const ProcessResult run = RunThumbnailer(ThumbArgs(300, 300, 100, output, Path("noise.jpg")));
     QCOMPARE(run.exit_code, 3);
@@ -229,10 +231,10 @@ void ThumbnailerLimitsTest::readOnlyFolder() {
             QSKIP("cannot mount a tmpfs here");
         }
         release = [&] { RunProgram("umount", {Path("locked")}); };
-        QVERIFY(WriteAll(output, previous));
+        QVERIFY(WriteFile(output, previous));
         QCOMPARE(RunProgram("mount", {"-o", "remount,ro", Path("locked")}).exit_code, 0);
     } else {
-        QVERIFY(WriteAll(output, previous));
+        QVERIFY(WriteFile(output, previous));
         QVERIFY(QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::ExeOwner));
         release = [&] {
             QFile::setPermissions(Path("locked"),
@@ -240,10 +242,10 @@ void ThumbnailerLimitsTest::readOnlyFolder() {
         };
     }
     const auto cleanup = qScopeGuard([&] { release(); });
-    QVERIFY(WriteAll(Path("in.jpg"), Cjpeg(Quadrants(64, 48), {})));
+    QVERIFY(WriteFile(Path("in.jpg"), Cjpeg(Quadrants(64, 48), {})));
     const ProcessResult run = RunThumbnailer(ThumbArgs(16, 12, 85, output, Path("in.jpg")));
     QCOMPARE(run.exit_code, 3);
-    QCOMPARE(ReadAll(output), previous);
+    QCOMPARE(ReadFile(output), previous);
 }
 
 QTEST_GUILESS_MAIN(ThumbnailerLimitsTest)

@@ -9,7 +9,9 @@
 
 #include <memory>
 
-#include "thumbnailer_support.h"
+#include "tests/support/thumbnailer_support.h"
+
+using namespace marrowlake;
 
 class ThumbnailerOutputTest : public QObject {
     Q_OBJECT
@@ -40,7 +42,7 @@ void ThumbnailerOutputTest::init() {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
     source_ = Cjpeg(Quadrants(64, 48), {});
-    QVERIFY(WriteAll(Path("in.jpg"), source_));
+    QVERIFY(WriteFile(Path("in.jpg"), source_));
 }
 
 void ThumbnailerOutputTest::helpAndVersion() {
@@ -82,7 +84,7 @@ void ThumbnailerOutputTest::usageError_data() {
 
 void ThumbnailerOutputTest::usageError() {
     QFETCH(QStringList, args);
-    QVERIFY(WriteAll(Path("-in.jpg"), source_));
+    QVERIFY(WriteFile(Path("-in.jpg"), source_));
     const ProcessResult run = RunThumbnailer(args, folder_->path());
     QCOMPARE(run.exit_code, 4);
     QCOMPARE(run.err.count('\n'), 1);
@@ -111,7 +113,7 @@ void ThumbnailerOutputTest::qualityClamped() {
     QCOMPARE(RunThumbnailer(common + QStringList{same_as, "-o", Path("b.jpg"), Path("in.jpg")})
                  .exit_code,
              0);
-    QCOMPARE(ReadAll(Path("a.jpg")), ReadAll(Path("b.jpg")));
+    QCOMPARE(ReadFile(Path("a.jpg")), ReadFile(Path("b.jpg")));
 }
 
 void ThumbnailerOutputTest::namesAreData_data() {
@@ -126,17 +128,17 @@ void ThumbnailerOutputTest::namesAreData_data() {
 
 void ThumbnailerOutputTest::namesAreData() {
     QFETCH(QString, name);
-    QVERIFY(WriteAll(Path(name), source_));
+    QVERIFY(WriteFile(Path(name), source_));
     const QString output = "out " + name;
     // Relative names, run from the folder: `--` lets the input start with a dash.
     const ProcessResult run = RunThumbnailer(
         {"-thumb", "16", "12", "-q", "85", "-o", output, "--", name}, folder_->path());
     QCOMPARE(run.exit_code, 0);
     QCOMPARE(QImageReader(Path(output)).size(), QSize(16, 12));
-    QCOMPARE(ReadAll(Path(name)), source_);
+    QCOMPARE(ReadFile(Path(name)), source_);
 
     // A failure names the input on a single line, control characters escaped.
-    QVERIFY(WriteAll(Path(name), "not a picture"));
+    QVERIFY(WriteFile(Path(name), "not a picture"));
     const ProcessResult failed = RunThumbnailer(
         {"-thumb", "16", "12", "-q", "85", "-o", output, "--", name}, folder_->path());
     QCOMPARE(failed.exit_code, 1);
@@ -170,17 +172,17 @@ void ThumbnailerOutputTest::outputRefused() {
     }
     const ProcessResult run = RunThumbnailer(ThumbArgs(16, 12, 85, output, Path("in.jpg")));
     QCOMPARE(run.exit_code, 3);
-    QCOMPARE(ReadAll(Path("in.jpg")), source_);
+    QCOMPARE(ReadFile(Path("in.jpg")), source_);
     QCOMPARE(Leftovers(folder_->path(), {"in.jpg", "link.jpg"}), QStringList());
 }
 
 void ThumbnailerOutputTest::symlinkAtOutputReplaced() {
-    QVERIFY(WriteAll(Path("target.jpg"), "somebody else's file"));
+    QVERIFY(WriteFile(Path("target.jpg"), "somebody else's file"));
     QVERIFY(QFile::link(Path("target.jpg"), Path("out.jpg")));
     QCOMPARE(RunThumbnailer(ThumbArgs(16, 12, 85, Path("out.jpg"), Path("in.jpg"))).exit_code, 0);
     QVERIFY(!QFileInfo(Path("out.jpg")).isSymLink());
     QCOMPARE(QImageReader(Path("out.jpg")).size(), QSize(16, 12));
-    QCOMPARE(ReadAll(Path("target.jpg")), QByteArray("somebody else's file"));
+    QCOMPARE(ReadFile(Path("target.jpg")), QByteArray("somebody else's file"));
 }
 
 void ThumbnailerOutputTest::specialInputRefused() {

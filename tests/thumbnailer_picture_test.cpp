@@ -7,7 +7,9 @@
 
 #include <memory>
 
-#include "thumbnailer_support.h"
+#include "tests/support/thumbnailer_support.h"
+
+using namespace marrowlake;
 
 namespace {
 
@@ -98,7 +100,7 @@ void ThumbnailerPictureTest::exactSize() {
     QFETCH(QSize, source);
     QFETCH(QSize, target);
     QFETCH(QSize, expected);
-    QVERIFY(WriteAll(Path("in.jpg"), Cjpeg(Quadrants(source.width(), source.height()), {})));
+    QVERIFY(WriteFile(Path("in.jpg"), Cjpeg(Quadrants(source.width(), source.height()), {})));
     const ProcessResult run = RunThumbnailer(
         ThumbArgs(target.width(), target.height(), 85, Path("out.jpg"), Path("in.jpg")));
     QCOMPARE(run.exit_code, 0);
@@ -119,7 +121,7 @@ void ThumbnailerPictureTest::fullSizeDoesNotBlur() {
             board.scanLine(y)[x] = (x + y) % 2 ? 230 : 20;
         }
     }
-    QVERIFY(WriteAll(Path("in.jpg"), Cjpeg(board, {"-quality", "100"})));
+    QVERIFY(WriteFile(Path("in.jpg"), Cjpeg(board, {"-quality", "100"})));
     QCOMPARE(RunThumbnailer(ThumbArgs(64, 48, 100, Path("out.jpg"), Path("in.jpg"))).exit_code, 0);
     const QImage in = QImage(Path("in.jpg")).convertToFormat(QImage::Format_Grayscale8);
     const QImage out = QImage(Path("out.jpg")).convertToFormat(QImage::Format_Grayscale8);
@@ -160,7 +162,7 @@ void ThumbnailerPictureTest::colourKept() {
     // The input's name never says its format: the converter judges by content.
     const QString input = Path("picture.jpg");
     if (tool == "cjpeg") {
-        QVERIFY(WriteAll(input, Cjpeg(source, options)));
+        QVERIFY(WriteFile(input, Cjpeg(source, options)));
     } else {
         QVERIFY(source.save(Path("source.png")));
         const QString format = QTest::currentDataTag() == QString("CMYK")            ? "jpg"
@@ -202,21 +204,21 @@ void ThumbnailerPictureTest::metadataCarriedOver() {
         const QByteArray piece = profile.mid(part * 35000, 35000);
         markers += Marker(0xE2, QByteArray("ICC_PROFILE\0", 12) + char(part + 1) + char(2) + piece);
     }
-    QVERIFY(WriteAll(Path("in.jpg"), WithMarkers(Cjpeg(Quadrants(80, 60), {}), markers)));
+    QVERIFY(WriteFile(Path("in.jpg"), WithMarkers(Cjpeg(Quadrants(80, 60), {}), markers)));
     QCOMPARE(QImageReader(Path("in.jpg")).transformation(),
              QImageIOHandler::TransformationRotate90);
     QCOMPARE(RunThumbnailer(ThumbArgs(20, 15, 85, Path("out.jpg"), Path("in.jpg"))).exit_code, 0);
     QCOMPARE(QImageReader(Path("out.jpg")).transformation(),
              QImageIOHandler::TransformationRotate90);
     QCOMPARE(QImageReader(Path("out.jpg")).size(), QSize(20, 15));  // pixels stay as stored
-    QVERIFY(IccPayload(ReadAll(Path("out.jpg"))) == profile);
+    QVERIFY(IccPayload(ReadFile(Path("out.jpg"))) == profile);
 
     // Without metadata in the source there is none in the thumbnail.
-    QVERIFY(WriteAll(Path("plain.jpg"), Cjpeg(Quadrants(80, 60), {})));
+    QVERIFY(WriteFile(Path("plain.jpg"), Cjpeg(Quadrants(80, 60), {})));
     QCOMPARE(RunThumbnailer(ThumbArgs(20, 15, 85, Path("out2.jpg"), Path("plain.jpg"))).exit_code,
              0);
-    QVERIFY(IccPayload(ReadAll(Path("out2.jpg"))).isEmpty());
-    QVERIFY(!ReadAll(Path("out2.jpg")).contains("Exif"));
+    QVERIFY(IccPayload(ReadFile(Path("out2.jpg"))).isEmpty());
+    QVERIFY(!ReadFile(Path("out2.jpg")).contains("Exif"));
 }
 
 void ThumbnailerPictureTest::badInputFails_data() {
@@ -298,10 +300,10 @@ void ThumbnailerPictureTest::badInputFails() {
     QFETCH(QByteArray, content);
     QFETCH(int, exit_code);
     QFETCH(bool, output_exists);
-    QVERIFY(WriteAll(Path("in.jpg"), content));
+    QVERIFY(WriteFile(Path("in.jpg"), content));
     const QByteArray previous("the thumbnail of an earlier run");
     if (output_exists) {
-        QVERIFY(WriteAll(Path("out.jpg"), previous));
+        QVERIFY(WriteFile(Path("out.jpg"), previous));
     }
     const ProcessResult run =
         RunThumbnailer(ThumbArgs(40, 30, 85, Path("out.jpg"), Path("in.jpg")));
@@ -314,7 +316,7 @@ void ThumbnailerPictureTest::badInputFails() {
     QVERIFY2(run.err.startsWith("thumbnailer: " + Path("in.jpg").toUtf8() + ": "), run.err);
     QCOMPARE(run.err.count('\n'), 1);
     if (output_exists) {
-        QCOMPARE(ReadAll(Path("out.jpg")), previous);
+        QCOMPARE(ReadFile(Path("out.jpg")), previous);
     }
     QCOMPARE(Leftovers(folder_->path(), {"in.jpg", "out.jpg"}), QStringList());
     QCOMPARE(QFile::exists(Path("out.jpg")), output_exists);

@@ -9,9 +9,11 @@
 #include <cstring>
 #include <vector>
 
-#include "resampler.h"
-#include "thumbnail.h"
-#include "thumbnailer_support.h"
+#include "tests/support/thumbnailer_support.h"
+#include "thumbnailer/resampler.h"
+#include "thumbnailer/thumbnail.h"
+
+using namespace marrowlake;
 
 using thumbnailer::FilterBank;
 using thumbnailer::Resampler;
@@ -174,14 +176,14 @@ void ThumbnailerPipelineTest::threadedMatchesSingle() {
 
     // The program as a whole: the class of the failure, and nothing left behind.
     QTemporaryDir folder;
-    QVERIFY(WriteAll(folder.filePath("in.jpg"), jpeg));
+    QVERIFY(WriteFile(folder.filePath("in.jpg"), jpeg));
     const ProcessResult run =
         RunThumbnailer(ThumbArgs(target.width(), target.height(), 85, folder.filePath("out.jpg"),
                                  folder.filePath("in.jpg")));
     QVERIFY(!run.crashed);
     QCOMPARE(run.exit_code, exit_code);
     if (exit_code == 0) {
-        QCOMPARE(ReadAll(folder.filePath("out.jpg")), single);
+        QCOMPARE(ReadFile(folder.filePath("out.jpg")), single);
     } else {
         QVERIFY2(run.err.endsWith(QByteArray(": ") + one.reason.c_str() + "\n"), run.err);
         QCOMPARE(Leftovers(folder.path(), {"in.jpg"}), QStringList());

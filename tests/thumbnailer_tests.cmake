@@ -1,14 +1,14 @@
 # The converter: the real thumbnailer program run on fixtures the tests make themselves.
 foreach(name picture output limits)
     marrowlake_add_test(thumbnailer_${name}_test
-        SOURCES thumbnailer_${name}_test.cpp thumbnailer_support.h
+        SOURCES thumbnailer_${name}_test.cpp
         LIBS Qt6::Gui)
     add_dependencies(thumbnailer_${name}_test thumbnailer)
 endforeach()
 
 # The fast paths against plain ones; calls the core directly as well as the program.
 marrowlake_add_test(thumbnailer_pipeline_test
-    SOURCES thumbnailer_pipeline_test.cpp thumbnailer_support.h
+    SOURCES thumbnailer_pipeline_test.cpp
     LIBS Qt6::Gui thumbnailer_core)
 add_dependencies(thumbnailer_pipeline_test thumbnailer)
 

@@ -1,4 +1,4 @@
-#include "embedded_converter.h"
+#include "convert/embedded/embedded_converter.h"
 
 #include <QFile>
 
@@ -9,6 +9,8 @@ static void InitEmbeddedConverterResource() {
     Q_INIT_RESOURCE(embedded_converter);
 }
 #endif
+
+namespace marrowlake {
 
 std::optional<QByteArray> LoadEmbeddedConverter() {
 #ifdef MARROWLAKE_EMBEDDED_CONVERTER
@@ -27,3 +29,5 @@ std::optional<QByteArray> LoadEmbeddedConverter() {
 #endif
     return std::nullopt;
 }
+
+}  // namespace marrowlake

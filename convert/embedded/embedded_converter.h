@@ -5,5 +5,9 @@
 
 #include <QByteArray>
 
+namespace marrowlake {
+
 // The converter's bytes, or nothing when this build holds no converter.
 std::optional<QByteArray> LoadEmbeddedConverter();
+
+}  // namespace marrowlake

@@ -4,7 +4,9 @@
 #include <QList>
 #include <QStringList>
 
-#include "progress_display.h"
+#include "convert/progress_display.h"
+
+namespace marrowlake {
 
 class RecordingProgress : public ProgressDisplay {
   public:
@@ -26,3 +28,5 @@ class RecordingProgress : public ProgressDisplay {
     double value_ = 0.0;
     QString text_ = QStringLiteral("Progress Bar");
 };
+
+}  // namespace marrowlake

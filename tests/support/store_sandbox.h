@@ -4,8 +4,12 @@
 
 #include <QSettings>
 
+namespace marrowlake {
+
 inline void ClearSettingsStore() {
     QSettings store(QStringLiteral("Quillmoor"), QStringLiteral("Marrowlake Imaging"));
     store.clear();
     store.sync();
 }
+
+}  // namespace marrowlake

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace marrowlake {
+
 // The store's address: organisation and application.
 inline constexpr const char* kSettingsOrganization = "Quillmoor";
 inline constexpr const char* kSettingsApplication = "Marrowlake Imaging";
@@ -44,3 +46,5 @@ std::optional<int> ToWholeNumber(const QString& text);
 // Stored text to true/false: "True"/"False" (any letter case) or a number (0 is false, any
 // other number true); nothing for anything else.
 std::optional<bool> ToBoolean(const QString& text);
+
+}  // namespace marrowlake

@@ -11,6 +11,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "tests/support/files.h"
+
+namespace marrowlake {
+
 struct ProcessResult {
     bool crashed = false;
     int exit_code = -1;
@@ -61,16 +65,6 @@ inline QStringList ThumbArgs(int width, int height, int quality, const QString& 
             input};
 }
 
-inline QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline bool WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Four solid quadrants (red, green, blue, white): colour errors and misplaced rows show at once.
 inline QImage Quadrants(int width, int height) {
     QImage image(width, height, QImage::Format_RGB888);
@@ -104,3 +98,5 @@ inline QStringList Leftovers(const QString& folder, const QStringList& expected)
     }
     return names;
 }
+
+}  // namespace marrowlake

@@ -8,7 +8,9 @@
 
 #include <QString>
 
-#include "toolkit.h"
+#include "base/toolkit.h"
+
+namespace marrowlake {
 
 // The failure of one step; its description is the first line of the report.
 class StepFailure : public std::runtime_error {
@@ -72,3 +74,5 @@ class StepTrap {
     QString location_;
     int failures_ = 0;
 };
+
+}  // namespace marrowlake

@@ -11,6 +11,10 @@
 #include <QPainter>
 #include <QString>
 
+#include "tests/support/files.h"
+
+namespace marrowlake {
+
 // A JPEG of the given size with some structure in it (a gradient and a disc), so that it is not
 // trivially compressible. Grayscale pictures are written as one-component JPEGs.
 inline QByteArray MakeJpeg(int width, int height, bool grayscale = false, int quality = 90) {
@@ -35,17 +39,4 @@ inline QByteArray MakeJpeg(int width, int height, bool grayscale = false, int qu
     return bytes;
 }
 
-// Writes bytes to path, creating its folder; false when that fails.
-inline bool WriteFile(const QString& path, const QByteArray& bytes) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        return false;
-    }
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
-
-inline QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+}  // namespace marrowlake

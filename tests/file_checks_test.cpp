@@ -6,9 +6,11 @@
 
 #include <sys/stat.h>
 
-#include "file_tests.h"
+#include "base/file_checks.h"
 
-class FileTestsTest : public QObject {
+using namespace marrowlake;
+
+class FileChecksTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -50,5 +52,5 @@ class FileTestsTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(FileTestsTest)
-#include "file_tests_test.moc"
+QTEST_GUILESS_MAIN(FileChecksTest)
+#include "file_checks_test.moc"

@@ -1,10 +1,12 @@
-#include "paths.h"
+#include "base/paths.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include "file_tests.h"
-#include "toolkit.h"
+#include "base/file_checks.h"
+#include "base/toolkit.h"
+
+namespace marrowlake {
 
 namespace {
 
@@ -96,3 +98,5 @@ FileOutcome WriteBytesIfAbsent(Toolkit& toolkit, const QByteArray& bytes, const 
 bool ListContains(const QStringList& entries, const QString& text) {
     return entries.contains(text, Qt::CaseSensitive);
 }
+
+}  // namespace marrowlake

@@ -1,11 +1,13 @@
-#include "settings.h"
+#include "base/settings.h"
 
 #include <cmath>
 #include <limits>
 
 #include <QSettings>
 
-#include "rounding.h"
+#include "base/rounding.h"
+
+namespace marrowlake {
 
 QString SettingName(SettingKey key) {
     switch (key) {
@@ -86,3 +88,5 @@ std::optional<bool> ToBoolean(const QString& text) {
     }
     return number != 0.0;
 }
+
+}  // namespace marrowlake

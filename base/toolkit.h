@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace marrowlake {
+
 class Toolkit {
   public:
     enum class Buttons { Ok, YesNo };
@@ -63,3 +65,5 @@ class Toolkit {
     QString application_title_;
     bool end_requested_ = false;
 };
+
+}  // namespace marrowlake

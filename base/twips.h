@@ -4,6 +4,8 @@
 
 #include <QRect>
 
+namespace marrowlake {
+
 // Rounded to the nearest pixel: the list column of 7000 twips is 467 pixels.
 constexpr int Twips(int twips) {
     return (twips * 2 + 15) / 30;
@@ -12,3 +14,5 @@ constexpr int Twips(int twips) {
 constexpr QRect TwipsRect(int left, int top, int width, int height) {
     return {Twips(left), Twips(top), Twips(width), Twips(height)};
 }
+
+}  // namespace marrowlake

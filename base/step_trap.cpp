@@ -1,7 +1,9 @@
-#include "step_trap.h"
+#include "base/step_trap.h"
 
 #include <exception>
 #include <utility>
+
+namespace marrowlake {
 
 StepFailure::StepFailure(const QString& description)
     : std::runtime_error(description.toStdString()), description_(description) {}
@@ -52,3 +54,5 @@ void StepTrap::Report(int number, const QString& description) {
     }
     ReportUnexpectedError(toolkit_, location_, description, number);
 }
+
+}  // namespace marrowlake

@@ -1,6 +1,8 @@
-#include "file_tests.h"
+#include "base/file_checks.h"
 
 #include <QFileInfo>
+
+namespace marrowlake {
 
 bool FileExists(const QString& path) {
     if (path.isEmpty()) {
@@ -16,3 +18,5 @@ bool FolderExists(const QString& path) {
     }
     return QFileInfo(path).isDir();
 }
+
+}  // namespace marrowlake

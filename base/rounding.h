@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace marrowlake {
+
 // Independent of the floating-point rounding mode, so no library call can change the result.
 inline double RoundHalfToEven(double value) {
     const double lower = std::floor(value);
@@ -16,3 +18,5 @@ inline double RoundHalfToEven(double value) {
     }
     return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
 }
+
+}  // namespace marrowlake

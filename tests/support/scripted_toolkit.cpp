@@ -1,8 +1,10 @@
-#include "scripted_toolkit.h"
+#include "tests/support/scripted_toolkit.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
+
+namespace marrowlake {
 
 ScriptedToolkit::ScriptedToolkit() : program_folder_(QCoreApplication::applicationDirPath()) {}
 
@@ -50,3 +52,5 @@ QString ScriptedToolkit::ChooseFolder(const QString& prompt, const QString& star
 void ScriptedToolkit::OpenFolderInFileManager(const QString& folder) {
     opened_folders.append(folder);
 }
+
+}  // namespace marrowlake

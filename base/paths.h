@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace marrowlake {
+
 class Toolkit;
 
 // Which separator a path text uses. Windows form: the backslash is the only separator, and a
@@ -50,3 +52,5 @@ FileOutcome WriteBytesIfAbsent(Toolkit& toolkit, const QByteArray& bytes, const 
 
 // True when some entry equals text exactly (case-sensitive, whole text).
 bool ListContains(const QStringList& entries, const QString& text);
+
+}  // namespace marrowlake

@@ -7,7 +7,9 @@
 #include <QList>
 #include <QQueue>
 
-#include "toolkit.h"
+#include "base/toolkit.h"
+
+namespace marrowlake {
 
 class ScriptedToolkit : public Toolkit {
   public:
@@ -56,3 +58,5 @@ class ScriptedToolkit : public Toolkit {
     QString program_folder_;
     QString desktop_folder_;
 };
+
+}  // namespace marrowlake

@@ -1,0 +1,7 @@
+# The foundation: settings store, error report, path routines and file checks.
+marrowlake_add_test(settings_test SOURCES settings_test.cpp LIBS base)
+marrowlake_add_test(step_trap_test SOURCES step_trap_test.cpp LIBS base)
+target_compile_definitions(step_trap_test PRIVATE
+    MARROWLAKE_SUPPORT_EMAIL_FOR_TESTS="${MARROWLAKE_SUPPORT_EMAIL}")
+marrowlake_add_test(paths_test SOURCES paths_test.cpp LIBS base)
+marrowlake_add_test(file_checks_test SOURCES file_checks_test.cpp LIBS base)
