@@ -33,6 +33,8 @@ QString SettingName(SettingKey key) {
             return QStringLiteral("LastFolder");
         case SettingKey::Snapshot:
             return QStringLiteral("Snapshot");
+        case SettingKey::Converters:
+            return QStringLiteral("Converters");
     }
     return {};
 }

@@ -25,6 +25,7 @@ enum class SettingKey {
     Extension,      // extension last typed for "Add All JPG File(s) In Folder"
     LastFolder,     // folder last picked for "Add All JPG File(s) In Folder"
     Snapshot,       // recorded sample list, scrambled
+    Converters,     // how many converters a run keeps going at once; absent: one per processor
 };
 
 // The key's name in the store.

@@ -42,6 +42,22 @@ QString LastLine(const QByteArray& output) {
 
 }  // namespace
 
+ProcessOutcome NotStartedOutcome(const QString& program, const QString& start_error) {
+    ProcessOutcome outcome;
+    outcome.exit_code = StartErrorNumber(program);
+    outcome.start_error = start_error;
+    return outcome;
+}
+
+ProcessOutcome EndedOutcome(QProcess& process) {
+    ProcessOutcome outcome;
+    outcome.started = true;
+    outcome.crashed = process.exitStatus() == QProcess::CrashExit;
+    outcome.exit_code = process.exitCode();
+    outcome.error_line = LastLine(process.readAllStandardError());
+    return outcome;
+}
+
 int ClampWindowStyle(std::optional<int> style) {
     if (!style || *style < 0 || *style > 6) {
         return 6;
@@ -69,15 +85,33 @@ std::optional<CreepUpdate> CreepAtPoll(int poll, const QString& bar_text, int ba
     return update;
 }
 
+void ShowWaitPoll(int poll, const WaitDisplay& display, Toolkit& toolkit) {
+    if (display.bar == nullptr) {
+        return;
+    }
+    if (const auto update = CreepAtPoll(poll, display.bar_text, display.bar_value, display.count)) {
+        display.bar->SetText(update->text);
+        if (update->value) {
+            display.bar->SetValue(*update->value);
+        }
+        toolkit.PumpEvents();
+    }
+}
+
+void RestoreBarText(const WaitDisplay& display) {
+    if (display.bar != nullptr) {
+        display.bar->SetText(display.bar_text.isEmpty()
+                                 ? QLatin1String(shared_text::kProgressBarIdle)
+                                 : display.bar_text);
+    }
+}
+
 ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments,
                           std::optional<int> window_style, const WaitDisplay& display,
                           Toolkit& toolkit, std::chrono::milliseconds poll_interval) {
-    ProgressDisplay* const bar = display.bar;
-    const QString& bar_text = display.bar_text;
     // Every style starts without a window here; the value is kept for other platforms.
     [[maybe_unused]] const int style = ClampWindowStyle(window_style);
 
-    ProcessOutcome outcome;
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
@@ -85,43 +119,31 @@ ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments,
     process.setStandardOutputFile(QProcess::nullDevice());
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted(-1)) {
-        outcome.exit_code = StartErrorNumber(program);
-        outcome.start_error = process.errorString();
-        return outcome;
+        return NotStartedOutcome(program, process.errorString());
     }
-    outcome.started = true;
 
     int poll = 0;
     bool ended = false;
+    bool ended_early = false;
     while (!ended) {
         // Waiting for the end instead of sleeping notices a finished program at once.
         ended = process.state() == QProcess::NotRunning ||
                 process.waitForFinished(static_cast<int>(poll_interval.count()));
         toolkit.PumpEvents();
         if (toolkit.EndRequested()) {
-            outcome.ended_early = true;
+            ended_early = true;
             break;
         }
-        if (bar) {
-            ++poll;
-            if (const auto update = CreepAtPoll(poll, bar_text, display.bar_value, display.count)) {
-                bar->SetText(update->text);
-                if (update->value) {
-                    bar->SetValue(*update->value);
-                }
-                toolkit.PumpEvents();
-            }
-        }
+        ShowWaitPoll(++poll, display, toolkit);
     }
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(-1);
     }
-    outcome.crashed = process.exitStatus() == QProcess::CrashExit;
-    outcome.exit_code = process.exitCode();
-    outcome.error_line = LastLine(process.readAllStandardError());
-    if (bar && !outcome.ended_early) {
-        bar->SetText(bar_text.isEmpty() ? QLatin1String(shared_text::kProgressBarIdle) : bar_text);
+    ProcessOutcome outcome = EndedOutcome(process);
+    outcome.ended_early = ended_early;
+    if (!outcome.ended_early) {
+        RestoreBarText(display);
     }
     return outcome;
 }

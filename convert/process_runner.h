@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QProcess;
+
 namespace marrowlake {
 
 class ProgressDisplay;
@@ -41,6 +43,11 @@ struct ProcessOutcome {
     QString start_error;       // why it could not be started
 };
 
+// The outcome of a program that could not be started, with the reason Qt gave.
+ProcessOutcome NotStartedOutcome(const QString& program, const QString& start_error);
+// The outcome of a program that has ended: exit code or crash, and its last error line.
+ProcessOutcome EndedOutcome(QProcess& process);
+
 // What the progress bar shows during a wait.
 struct WaitDisplay {
     ProgressDisplay* bar = nullptr;  // none: the wait shows nothing
@@ -48,6 +55,12 @@ struct WaitDisplay {
     int bar_value = 0;               // the bar's value at the start of the current file
     int count = 0;                   // the number of list entries
 };
+
+// One poll of a wait with a bar: shows what CreepAtPoll says for this poll (1 is the first) and
+// lets the window paint it. Nothing without a bar.
+void ShowWaitPoll(int poll, const WaitDisplay& display, Toolkit& toolkit);
+// The end of a wait with a bar: the bar's text as the wait found it, or "Progress Bar".
+void RestoreBarText(const WaitDisplay& display);
 
 // How long one poll waits for the program's end before window events run.
 inline constexpr std::chrono::milliseconds kPollInterval{100};

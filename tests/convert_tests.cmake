@@ -3,6 +3,7 @@
 # converter embedded in the program.
 marrowlake_add_test(quality_test SOURCES quality_test.cpp LIBS convert)
 marrowlake_add_test(process_runner_test SOURCES process_runner_test.cpp LIBS convert)
+marrowlake_add_test(converter_pool_test SOURCES converter_pool_test.cpp LIBS convert)
 marrowlake_add_test(converter_test SOURCES converter_test.cpp LIBS convert)
 marrowlake_add_test(run_test SOURCES run_test.cpp LIBS convert convert_embedded)
 if(TARGET thumbnailer)

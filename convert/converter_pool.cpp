@@ -1,0 +1,151 @@
+#include "convert/converter_pool.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include <QEventLoop>
+#include <QProcess>
+#include <QThread>
+#include <QTimer>
+
+#include "base/settings.h"
+#include "base/toolkit.h"
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace marrowlake {
+
+namespace {
+
+// Runs in the child between fork and exec (POSIX) or shapes its creation (Windows), so the
+// converter never competes with the window, whose answers must stay quick on a full machine.
+void LowerPriority(QProcess& process) {
+#if defined(Q_OS_UNIX)
+    process.setChildProcessModifier([] {
+        // Only async-signal-safe calls here. A failure leaves the normal priority: still correct.
+        [[maybe_unused]] const int niceness = ::nice(kConverterNiceness);
+    });
+#elif defined(Q_OS_WIN)
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* arguments) {
+        arguments->flags |= BELOW_NORMAL_PRIORITY_CLASS;
+    });
+#else
+    Q_UNUSED(process);
+#endif
+}
+
+}  // namespace
+
+int ConverterSlots(int files) {
+    bool ok = false;
+    const int stored = GetSetting(SettingKey::Converters).trimmed().toInt(&ok);
+    const int wanted = ok && stored >= 1 ? stored : QThread::idealThreadCount();
+    return std::max(1, std::min(wanted, files));
+}
+
+int ThreadsPerConverter(int capacity) {
+    return capacity * 2 <= QThread::idealThreadCount() ? 2 : 1;
+}
+
+ConverterPool::ConverterPool(int capacity, Toolkit& toolkit, EndHandler on_end,
+                             std::chrono::milliseconds poll_interval)
+    : capacity_(std::max(capacity, 1)),
+      toolkit_(toolkit),
+      on_end_(std::move(on_end)),
+      poll_interval_(poll_interval) {}
+
+ConverterPool::~ConverterPool() {
+    KillAll();
+}
+
+void ConverterPool::Start(int tag, const QString& program, const QStringList& arguments) {
+    auto process = std::make_unique<QProcess>();
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    LowerPriority(*process);
+    process->start(QIODevice::ReadOnly);
+    if (!process->waitForStarted(-1)) {
+        on_end_(tag, NotStartedOutcome(program, process->errorString()));
+        return;
+    }
+    running_.push_back({tag, std::move(process)});
+}
+
+bool ConverterPool::WaitForSlot(const WaitDisplay& display) {
+    return WaitWhileRunning(capacity_ - 1, display);
+}
+
+bool ConverterPool::WaitForAll(const WaitDisplay& display) {
+    return WaitWhileRunning(0, display);
+}
+
+bool ConverterPool::WaitWhileRunning(int at_most, const WaitDisplay& display) {
+    int poll = 0;
+    while (Running() > at_most) {
+        WaitForAnEnd();
+        HandOverEnds();
+        toolkit_.PumpEvents();
+        if (toolkit_.EndRequested()) {
+            KillAll();
+            return false;
+        }
+        ShowWaitPoll(++poll, display, toolkit_);
+    }
+    if (poll > 0) {
+        RestoreBarText(display);
+    }
+    return true;
+}
+
+// Returns when a converter has ended or the poll interval has passed. Only the processes' own
+// notifications and timers run here; input events wait for the toolkit's pump that follows.
+void ConverterPool::WaitForAnEnd() {
+    const bool one_ended = std::any_of(running_.cbegin(), running_.cend(), [](const Job& job) {
+        return job.process->state() == QProcess::NotRunning;
+    });
+    if (one_ended) {
+        return;
+    }
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    for (const Job& job : running_) {
+        QObject::connect(job.process.get(), &QProcess::finished, &loop, &QEventLoop::quit);
+    }
+    timer.start(poll_interval_);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void ConverterPool::HandOverEnds() {
+    // Taken out first, so a handler that starts another converter finds its slot free.
+    std::vector<Job> ended;
+    const auto still_running = std::stable_partition(
+        running_.begin(), running_.end(),
+        [](const Job& job) { return job.process->state() != QProcess::NotRunning; });
+    std::move(still_running, running_.end(), std::back_inserter(ended));
+    running_.erase(still_running, running_.end());
+    for (Job& job : ended) {
+        on_end_(job.tag, EndedOutcome(*job.process));
+    }
+}
+
+void ConverterPool::KillAll() {
+    for (Job& job : running_) {
+        job.process->kill();
+    }
+    for (Job& job : running_) {
+        job.process->waitForFinished(-1);
+    }
+    running_.clear();
+}
+
+}  // namespace marrowlake

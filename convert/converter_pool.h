@@ -1,0 +1,82 @@
+// Keeps up to a number of converter processes running side by side, below the window's CPU
+// priority, and waits for a free slot while the window stays alive and the bar creeps.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "convert/process_runner.h"
+
+class QProcess;
+
+namespace marrowlake {
+
+class Toolkit;
+
+// How many converters a run of `files` files keeps going at once: the "Converters" setting when
+// it holds a whole number of at least 1, else the number of logical processors; never more than
+// the files (and at least 1).
+int ConverterSlots(int files);
+
+// Threads each converter may use when `capacity` converters run at once: two (decoding and encoding
+// overlap) while that still leaves a processor for each thread, else one, so the batch never
+// asks for more threads than the machine has.
+int ThreadsPerConverter(int capacity);
+
+// How much lower than the window the converters run: on POSIX a nice value this much higher.
+inline constexpr int kConverterNiceness = 5;
+
+class ConverterPool {
+  public:
+    // Called on the window thread when a converter ends, with the tag it was started with. It
+    // may start another converter in the slot just freed.
+    using EndHandler = std::function<void(int tag, const ProcessOutcome& outcome)>;
+
+    ConverterPool(int capacity, Toolkit& toolkit, EndHandler on_end,
+                  std::chrono::milliseconds poll_interval = kPollInterval);
+    // Kills whatever still runs.
+    ~ConverterPool();
+    ConverterPool(const ConverterPool&) = delete;
+    ConverterPool& operator=(const ConverterPool&) = delete;
+
+    int Slots() const { return capacity_; }
+    int Running() const { return static_cast<int>(running_.size()); }
+
+    // Starts program with arguments (never through a shell) in a free slot. A program that
+    // cannot be started ends at once: the end handler hears of it before this returns.
+    void Start(int tag, const QString& program, const QStringList& arguments);
+
+    // Waits until fewer than Slots() converters run (WaitForSlot) or none does (WaitForAll),
+    // exactly as RunAndWait waits for one program: each poll waits up to the poll interval for
+    // an end, lets window events run through the toolkit and moves the bar as CreepAtPoll says;
+    // the bar's text is put back at the end. Ends are handed to the end handler as they are
+    // seen. False when an event handler requested the program's end: every converter is killed
+    // then, and the bar is left as it is.
+    bool WaitForSlot(const WaitDisplay& display);
+    bool WaitForAll(const WaitDisplay& display);
+
+    // Kills every running converter and waits until each is gone; no end handler is called.
+    void KillAll();
+
+  private:
+    struct Job {
+        int tag = 0;
+        std::unique_ptr<QProcess> process;
+    };
+    bool WaitWhileRunning(int at_most, const WaitDisplay& display);
+    void WaitForAnEnd();
+    void HandOverEnds();
+
+    int capacity_;
+    Toolkit& toolkit_;
+    EndHandler on_end_;
+    std::chrono::milliseconds poll_interval_;
+    std::vector<Job> running_;
+};
+
+}  // namespace marrowlake

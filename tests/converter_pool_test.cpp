@@ -1,0 +1,264 @@
+// Tests of keeping several converters running at once: how many, their ends, the wait's bar,
+// their priority, and closing while several run. Real processes; a slow stand-in that waits for
+// the test's go makes every step observable.
+#include <sys/resource.h>
+
+#include <cerrno>
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include "base/settings.h"
+#include "convert/converter_pool.h"
+#include "tests/support/recording_progress.h"
+#include "tests/support/scripted_toolkit.h"
+#include "tests/support/slow_stand_in.h"
+#include "tests/support/store_sandbox.h"
+
+using namespace marrowlake;
+
+namespace {
+
+bool AnyProcessWithArgument(const QString& argument) {
+    QDirIterator proc(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (proc.hasNext()) {
+        QFile cmdline(proc.next() + QStringLiteral("/cmdline"));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(argument.toUtf8())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+class ConverterPoolTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { ClearSettingsStore(); }
+    void Slots_data();
+    void Slots();
+    void ThreadsNeverOversubscribe();
+    void KeepsSlotsBusy_data();
+    void KeepsSlotsBusy();
+    void OutcomesReachTheHandler();
+    void HandlerMayStartInTheFreedSlot();
+    void LongWaitCountsAndCreeps();
+    void ConvertersRunBelowTheWindow();
+    void EndRequestKillsEveryConverter();
+};
+
+void ConverterPoolTest::Slots_data() {
+    const int processors = QThread::idealThreadCount();
+    QTest::addColumn<QString>("stored");  // "-": the key is absent
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("capacity");
+    QTest::newRow("absent: one per processor") << "-" << 1000 << processors;
+    QTest::newRow("1") << "1" << 10 << 1;
+    QTest::newRow("3") << "3" << 10 << 3;
+    QTest::newRow("spaces around") << " 4 " << 10 << 4;
+    QTest::newRow("never more than the files") << "3" << 2 << 2;
+    QTest::newRow("default, one file") << "-" << 1 << 1;
+    QTest::newRow("0") << "0" << 1000 << processors;
+    QTest::newRow("negative") << "-2" << 1000 << processors;
+    QTest::newRow("fraction") << "2.5" << 1000 << processors;
+    QTest::newRow("word") << "many" << 1000 << processors;
+    QTest::newRow("empty") << "" << 1000 << processors;
+}
+
+void ConverterPoolTest::Slots() {
+    QFETCH(QString, stored);
+    QFETCH(int, files);
+    QFETCH(int, capacity);
+    if (stored != QLatin1String("-")) {
+        QVERIFY(SaveSetting(SettingKey::Converters, stored));
+    }
+    QCOMPARE(ConverterSlots(files), capacity);
+}
+
+void ConverterPoolTest::ThreadsNeverOversubscribe() {
+    const int processors = QThread::idealThreadCount();
+    for (int capacity = 1; capacity <= processors + 2; ++capacity) {
+        const int threads = ThreadsPerConverter(capacity);
+        QVERIFY(threads == 1 || threads == 2);
+        QVERIFY2(capacity * threads <= std::max(processors, capacity),
+                 qPrintable(QString::number(capacity)));
+        // Two threads whenever they fit.
+        QCOMPARE(threads == 2, capacity * 2 <= processors);
+    }
+}
+
+void ConverterPoolTest::KeepsSlotsBusy_data() {
+    QTest::addColumn<int>("capacity");
+    QTest::newRow("1") << 1;
+    QTest::newRow("2") << 2;
+    QTest::newRow("3") << 3;
+}
+
+// Five jobs through K capacity. A job is let go only once every slot that can be busy is busy, so
+// the pool must keep exactly K running; the ends come in the order the jobs were let go.
+void ConverterPoolTest::KeepsSlotsBusy() {
+    QFETCH(int, capacity);
+    QTemporaryDir work;
+    const SlowStandIn stand_in(work.filePath(QStringLiteral("markers")), {});
+    const QString program = stand_in.WriteProgram(work.path());
+    const QStringList names{"1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg"};
+
+    ScriptedToolkit toolkit;
+    QList<int> ended;
+    ConverterPool pool(capacity, toolkit, [&](int tag, const ProcessOutcome& outcome) {
+        QVERIFY(outcome.started);
+        QCOMPARE(outcome.exit_code, 0);
+        ended << tag;
+    });
+    QStringList let_go;
+    int most_held = 0;
+    toolkit.on_pump = [&] {
+        const QStringList held = stand_in.Held();
+        most_held = std::max(most_held, static_cast<int>(held.size()));
+        QVERIFY(pool.Running() <= capacity);
+        const int can_be_busy = std::min(capacity, static_cast<int>(names.size() - ended.size()));
+        if (can_be_busy > 0 && held.size() == can_be_busy && pool.Running() == can_be_busy) {
+            stand_in.Release(held.first());
+            let_go << held.first();
+        }
+    };
+    RecordingProgress bar;
+    const WaitDisplay display{&bar, QStringLiteral("Processing: x.jpg"), 0, 5};
+    for (int tag = 1; tag <= names.size(); ++tag) {
+        QVERIFY(pool.WaitForSlot(display));
+        QVERIFY(pool.Running() < capacity);
+        pool.Start(tag, program, {names.at(tag - 1)});
+    }
+    QVERIFY(pool.WaitForAll(display));
+    QCOMPARE(pool.Running(), 0);
+    QCOMPARE(most_held, capacity);
+    QCOMPARE(let_go, names);
+    QCOMPARE(ended, (QList<int>{1, 2, 3, 4, 5}));
+    // Every wait put the bar's text back.
+    QCOMPARE(bar.Text(), QStringLiteral("Processing: x.jpg"));
+}
+
+void ConverterPoolTest::OutcomesReachTheHandler() {
+    ScriptedToolkit toolkit;
+    QMap<int, ProcessOutcome> outcomes;
+    ConverterPool pool(
+        3, toolkit, [&](int tag, const ProcessOutcome& outcome) { outcomes.insert(tag, outcome); });
+    pool.Start(1, QStringLiteral("/no/such/program"), {});
+    // A program that cannot be started ends at once, taking no slot.
+    QVERIFY(outcomes.contains(1));
+    QCOMPARE(pool.Running(), 0);
+    pool.Start(
+        2, QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("echo 'thumbnailer: a.jpg: bad' >&2; exit 1")});
+    pool.Start(3, QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("kill -9 $$")});
+    pool.Start(4, QStringLiteral("/bin/true"), {});
+    QVERIFY(pool.WaitForAll({}));
+    QCOMPARE(outcomes.size(), 4);
+    QVERIFY(!outcomes[1].started);
+    QCOMPARE(outcomes[1].exit_code, kStartErrorNotFound);
+    QVERIFY(!outcomes[1].start_error.isEmpty());
+    QCOMPARE(outcomes[2].exit_code, 1);
+    QCOMPARE(outcomes[2].error_line, QStringLiteral("thumbnailer: a.jpg: bad"));
+    QVERIFY(outcomes[3].crashed);
+    QVERIFY(outcomes[4].started && !outcomes[4].crashed);
+    QCOMPARE(outcomes[4].exit_code, 0);
+}
+
+// The run starts a converter again when its output name was taken meanwhile; it does so from
+// the end handler, in the slot just freed.
+void ConverterPoolTest::HandlerMayStartInTheFreedSlot() {
+    ScriptedToolkit toolkit;
+    QList<int> ended;
+    ConverterPool* pool_ptr = nullptr;
+    ConverterPool pool(1, toolkit, [&](int tag, const ProcessOutcome&) {
+        ended << tag;
+        if (tag == 1) {
+            QCOMPARE(pool_ptr->Running(), 0);
+            pool_ptr->Start(10, QStringLiteral("/bin/true"), {});
+        }
+    });
+    pool_ptr = &pool;
+    pool.Start(1, QStringLiteral("/bin/true"), {});
+    QVERIFY(pool.WaitForAll({}));
+    QCOMPARE(ended, (QList<int>{1, 10}));
+}
+
+// A wait for a slot shows the same count and creep as a wait for one program; short polls keep
+// the test quick, and the converter ends only once the bar has shown two counts.
+void ConverterPoolTest::LongWaitCountsAndCreeps() {
+    QTemporaryDir work;
+    const SlowStandIn stand_in(work.filePath(QStringLiteral("markers")), {});
+    const QString program = stand_in.WriteProgram(work.path());
+    ScriptedToolkit toolkit;
+    RecordingProgress bar;
+    toolkit.on_pump = [&] {
+        if (bar.texts.size() >= 2 && !stand_in.AllReleased()) {
+            stand_in.ReleaseAll();
+        }
+    };
+    ConverterPool pool(
+        1, toolkit, [](int, const ProcessOutcome&) {}, std::chrono::milliseconds(1));
+    pool.Start(1, program, {QStringLiteral("a.jpg")});
+    QVERIFY(pool.WaitForSlot({&bar, QStringLiteral("Processing: a.jpg"), 30, 10}));
+    QVERIFY2(bar.texts.size() >= 3, qPrintable(bar.texts.join(QLatin1Char('|'))));
+    QCOMPARE(bar.texts.at(0), QStringLiteral("Processing: a.jpg, Please wait.. 0"));
+    QCOMPARE(bar.texts.at(1), QStringLiteral("Processing: a.jpg, Please wait.. 1"));
+    QCOMPARE(bar.texts.constLast(), QStringLiteral("Processing: a.jpg"));
+    QCOMPARE(bar.values.value(0), 30.0);  // poll 50 sets the file's start value
+}
+
+void ConverterPoolTest::ConvertersRunBelowTheWindow() {
+#ifndef Q_OS_LINUX
+    QSKIP("reads the niceness with the nice program");
+#endif
+    QTemporaryDir work;
+    const QString written = work.filePath(QStringLiteral("niceness"));
+    ScriptedToolkit toolkit;
+    ConverterPool pool(1, toolkit, [](int, const ProcessOutcome&) {});
+    pool.Start(1, QStringLiteral("/bin/sh"),
+               {QStringLiteral("-c"), QStringLiteral("nice > \"$0\""), written});
+    QVERIFY(pool.WaitForAll({}));
+    errno = 0;
+    const int own = getpriority(PRIO_PROCESS, 0);
+    QCOMPARE(errno, 0);
+    QCOMPARE(ReadFile(written).trimmed().toInt(), std::min(own + kConverterNiceness, 19));
+    QCOMPARE(getpriority(PRIO_PROCESS, 0), own);  // the window keeps its own
+}
+
+void ConverterPoolTest::EndRequestKillsEveryConverter() {
+#ifndef Q_OS_LINUX
+    QSKIP("looks for the processes in /proc");
+#endif
+    QTemporaryDir work;
+    const SlowStandIn stand_in(work.filePath(QStringLiteral("markers")), {});
+    const QString program = stand_in.WriteProgram(work.path());
+    const QString marker = QStringLiteral("pool-%1").arg(QCoreApplication::applicationPid());
+    ScriptedToolkit toolkit;
+    int ends = 0;
+    ConverterPool pool(3, toolkit, [&](int, const ProcessOutcome&) { ++ends; });
+    RecordingProgress bar;
+    bool all_seen = false;
+    toolkit.on_pump = [&] {
+        // Closed once all three are alive (none is ever let go).
+        if (stand_in.Held().size() == 3) {
+            all_seen = AnyProcessWithArgument(marker + QStringLiteral("-3.jpg"));
+            toolkit.RequestEnd();
+        }
+    };
+    for (int tag = 1; tag <= 3; ++tag) {
+        pool.Start(tag, program, {QStringLiteral("%1-%2.jpg").arg(marker).arg(tag)});
+    }
+    QVERIFY(!pool.WaitForAll({&bar, QStringLiteral("Processing: c.jpg"), 0, 3}));
+    QVERIFY(all_seen);
+    QCOMPARE(pool.Running(), 0);
+    QCOMPARE(ends, 0);
+    QVERIFY(!AnyProcessWithArgument(marker));
+    QVERIFY(bar.texts.isEmpty());  // nothing more is shown once the program is ending
+}
+
+QTEST_GUILESS_MAIN(ConverterPoolTest)
+#include "converter_pool_test.moc"
