@@ -24,6 +24,21 @@ std::optional<QString> ListViewEntries::EntryText(int position) const {
     return list_.EntryText(position);
 }
 
+void ListViewEntries::ResetStates() {
+    list_.ResetRowStates(FileState::Waiting);
+}
+
+void ListViewEntries::NumberEntry(int position, int file) {
+    list_.SetRowNumber(position, file);
+}
+
+void ListViewEntries::ShowState(int file, FileState state, const QString& tip) {
+    const int entry = list_.EntryWithNumber(file);
+    if (entry != 0) {
+        list_.SetRowState(entry, state, tip);
+    }
+}
+
 SaveTarget OptionsPanelView::Save() const {
     return panel_.save_beside_original()->isChecked() ? SaveTarget::SourceFolder
                                                       : SaveTarget::ChosenFolder;

@@ -11,14 +11,19 @@ namespace marrowlake {
 class FileListView;
 class OptionsPanel;
 
+// The list control as the run reads it; the run's file numbers live on the rows, so a state
+// reaches the row that holds its file at that moment.
 class ListViewEntries : public ListEntriesView {
   public:
-    explicit ListViewEntries(const FileListView& list) : list_(list) {}
+    explicit ListViewEntries(FileListView& list) : list_(list) {}
     int Count() const override;
     std::optional<QString> EntryText(int position) const override;
+    void ResetStates() override;
+    void NumberEntry(int position, int file) override;
+    void ShowState(int file, FileState state, const QString& tip) override;
 
   private:
-    const FileListView& list_;
+    FileListView& list_;
 };
 
 class OptionsPanelView : public ConversionOptionsView {

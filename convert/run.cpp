@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 
+#include <QDir>
 #include <QSize>
 
 #include "base/busy_flag.h"
@@ -12,6 +14,7 @@
 #include "base/shared_texts.h"
 #include "base/step_trap.h"
 #include "convert/converter.h"
+#include "convert/converter_pool.h"
 #include "convert/picture_header.h"
 #include "convert/process_runner.h"
 #include "convert/progress_display.h"
@@ -86,11 +89,15 @@ namespace {
 
 // One click's run. Its members are the run's state, which a failed step leaves as it was, so
 // later steps go on with the previous file's values, as the error report promises.
+//
+// Every step of a file up to the converter's start runs here in list order; the converter then
+// runs beside the others (at most the pool's slots at once) while the next file is prepared, and
+// its outcome is judged when it ends. Nothing a file's outcome depends on is chosen after its
+// start, so the outcomes do not depend on which converter ends first.
 class ConversionRun {
   public:
-    ConversionRun(Toolkit& toolkit, const ListEntriesView& list,
-                  const ConversionOptionsView& options, ProgressDisplay& bar,
-                  const ConverterLoader& load_converter)
+    ConversionRun(Toolkit& toolkit, ListEntriesView& list, const ConversionOptionsView& options,
+                  ProgressDisplay& bar, const ConverterLoader& load_converter)
         : toolkit_(toolkit),
           list_(list),
           options_(options),
@@ -110,10 +117,21 @@ class ConversionRun {
         int n = 0;
         trap_.Step(120, [&] { n = list_.Count(); });
         report_.files = n;
+        list_.ResetStates();
+        pool_.emplace(ConverterSlots(n), toolkit_,
+                      [this](int file, const ProcessOutcome& outcome) { Judge(file, outcome); });
         for (int i = 1; i <= n; ++i) {
             if (!ConvertEntry(i)) {
                 return report_;
             }
+        }
+        // The converter folder goes only when no converter runs from it any more.
+        if (!pool_->WaitForAll(CurrentWaitDisplay())) {
+            report_.ended_early = true;
+            return report_;
+        }
+        for (const auto& [file, failure] : failures_) {
+            report_.failures.append(failure);  // in list order, whichever converter ended first
         }
         Finish();
         return report_;
@@ -212,6 +230,7 @@ class ConversionRun {
         FileStep(124, [&] { toolkit_.SetPointer(Toolkit::Pointer::Hourglass); });
         FileStep(126, [&] {
             source_path_ = Require(list_.EntryText(i), QStringLiteral("Invalid list entry"));
+            list_.NumberEntry(i, i);
         });
         FileStep(128, [&] {
             // The count is read now: entries added during the run shrink each file's share.
@@ -234,24 +253,48 @@ class ConversionRun {
             call = {converter_path_, width_, height_, quality_, output_path_, source_path_};
             report_.command_lines << ConverterCommandLine(call);
         });
-        ProcessOutcome outcome;
+        bool ending = false;
         FileStep(164, [&] {
-            const WaitDisplay display{
-                &bar_, bar_.Text(), static_cast<int>(RoundHalfToEven(bar_.Value())), list_.Count()};
-            outcome =
-                RunAndWait(call.converter_path, ConverterArguments(call), 0, display, toolkit_);
+            pending_[i] = {source_path_, call.output_path, call.width, call.height, file_reason_};
+            list_.ShowState(i, FileState::Converting);
+            pool_->Start(i, call.converter_path, ConverterArguments(call));
+            ending = !pool_->WaitForSlot(CurrentWaitDisplay());
         });
-        if (Ending()) {
+        if (ending || Ending()) {
+            report_.ended_early = true;
             return false;
         }
-        NoteReason(ConversionProblem(outcome, call.output_path, call.width, call.height));
+        return true;
+    }
+
+    // What the bar shows while the run waits for converters: the current file's text and value.
+    WaitDisplay CurrentWaitDisplay() const {
+        return {&bar_, bar_.Text(), static_cast<int>(RoundHalfToEven(bar_.Value())), list_.Count()};
+    }
+
+    // A file's converter has ended (or could not be started): the file's outcome.
+    void Judge(int file, const ProcessOutcome& outcome) {
+        const auto found = pending_.find(file);
+        if (found == pending_.end()) {
+            return;
+        }
+        const PendingFile pending = found->second;
+        pending_.erase(found);
         if (!outcome.started && report_.converter_problem.isEmpty()) {
             report_.converter_problem = outcome.start_error;
         }
-        if (!file_reason_.isEmpty()) {
-            report_.failures.append({source_path_, file_reason_});
+        // A step that failed before the start is the file's reason, whatever the converter did.
+        const QString reason =
+            !pending.reason.isEmpty()
+                ? pending.reason
+                : ConversionProblem(outcome, pending.output_path, pending.width, pending.height);
+        if (reason.isEmpty()) {
+            list_.ShowState(file, FileState::Converted,
+                            QDir::toNativeSeparators(pending.output_path));
+        } else {
+            failures_[file] = {pending.source_path, reason};
+            list_.ShowState(file, FileState::NotConverted, reason);
         }
-        return true;
     }
 
     void SettleQuality() {
@@ -312,16 +355,29 @@ class ConversionRun {
 
     void ShowPlain(const QString& text) { toolkit_.ShowMessage(PlainMessage(text)); }
 
+    // A file whose converter was started and has not been judged yet.
+    struct PendingFile {
+        QString source_path;
+        QString output_path;
+        int width = 0;
+        int height = 0;
+        QString reason;  // the first step that failed before the start; empty: none
+    };
+
     Toolkit& toolkit_;
-    const ListEntriesView& list_;
+    ListEntriesView& list_;
     const ConversionOptionsView& options_;
     ProgressDisplay& bar_;
     const ConverterLoader& load_converter_;
     StepTrap trap_;
     RunReport report_;
 
-    // Removed with its folder when the run ends, however it ends.
+    // Removed with its folder when the run ends, however it ends; declared before the pool, so
+    // every converter is gone before its folder goes.
     std::optional<ConverterInstall> install_;
+    std::optional<ConverterPool> pool_;
+    std::map<int, PendingFile> pending_;   // by file number
+    std::map<int, FileFailure> failures_;  // by file number: the list order
     QString converter_path_;
     QString source_path_;
     QString output_path_;
@@ -336,7 +392,7 @@ class ConversionRun {
 
 }  // namespace
 
-RunReport StartConverting(Toolkit& toolkit, BusyFlag& busy, const ListEntriesView& list,
+RunReport StartConverting(Toolkit& toolkit, BusyFlag& busy, ListEntriesView& list,
                           const ConversionOptionsView& options, ProgressDisplay& bar,
                           const ConverterLoader& load_converter) {
     // A second click during a run is ignored.

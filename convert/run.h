@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "base/file_state.h"
 #include "base/toolkit.h"
 
 namespace marrowlake {
@@ -19,12 +20,24 @@ class ProgressDisplay;
 
 // The file list as the run reads it: entries are numbered 1 to Count() in display order and
 // read only when the run reaches them, so a reorder during the run takes effect.
+//
+// It also shows each file's state in its row. The run numbers its files 1, 2, ... as it reads
+// them and ties each number to the entry it read (NumberEntry); a later state names the number,
+// and the list finds the row that holds that file then, however the list was reordered meanwhile.
 class ListEntriesView {
   public:
     virtual ~ListEntriesView() = default;
     virtual int Count() const = 0;
     // The path text of the entry at a 1-based position; nothing when there is no such entry.
     virtual std::optional<QString> EntryText(int position) const = 0;
+
+    // A run begins: every row shows FileState::Waiting, no earlier state and no number.
+    virtual void ResetStates() = 0;
+    // The entry now at position is the run's file `file`.
+    virtual void NumberEntry(int position, int file) = 0;
+    // The row of the run's file `file` shows state; tip is its tooltip (empty: none). Nothing
+    // when no row holds that file any more.
+    virtual void ShowState(int file, FileState state, const QString& tip = {}) = 0;
 };
 
 enum class SaveTarget { ChosenFolder, SourceFolder };  // Option1 / Option2
@@ -65,10 +78,14 @@ Toolkit::Message OutcomeMessage(const RunReport& report);
 
 // The click on "Start Converting". Does nothing while busy is set, and holds it set while it runs.
 // Reports unexpected failures of its steps through the step trap at "PushButton2_Click" and carries
-// on; shows its messages through the toolkit. When an event handler requests the program's end
-// (Toolkit::RequestEnd) during the run, the converter is killed, the temporary converter folder
-// removed, and the run returns at once, writing and showing nothing more.
-RunReport StartConverting(Toolkit& toolkit, BusyFlag& busy, const ListEntriesView& list,
+// on; shows its messages through the toolkit. Keeps up to ConverterSlots() converters running at
+// once: each file's steps up to its converter's start run in list order, the start waits only
+// while every slot is busy, and the run waits for every converter before it removes the
+// converter folder and shows the closing box. Each row shows its file's state. When an event
+// handler requests the program's end (Toolkit::RequestEnd) during the run, every converter is
+// killed, the temporary converter folder removed, and the run returns at once, writing and
+// showing nothing more.
+RunReport StartConverting(Toolkit& toolkit, BusyFlag& busy, ListEntriesView& list,
                           const ConversionOptionsView& options, ProgressDisplay& bar,
                           const ConverterLoader& load_converter);
 

@@ -18,10 +18,15 @@
 #include "base/toolkit.h"
 #include "filelist/folder_scan.h"
 #include "filelist/reorder.h"
+#include "filelist/row_state_icons.h"
 
 namespace marrowlake {
 
 namespace {
+
+// Where a row keeps its run state and the run's number for its file.
+constexpr int kStateRole = Qt::UserRole;
+constexpr int kNumberRole = Qt::UserRole + 1;
 
 QCursor LoadDragCursor(const QString& program_folder) {
     // Only a regular file is read: a FIFO of that name would block the window for ever.
@@ -99,6 +104,61 @@ QStringList FileListView::Texts() const {
         texts.append(topLevelItem(row)->text(0));
     }
     return texts;
+}
+
+void FileListView::ResetRowStates(FileState state) {
+    for (int index = 1; index <= Count(); ++index) {
+        SetRowState(index, state);
+        SetRowNumber(index, 0);
+    }
+}
+
+void FileListView::SetRowState(int index, FileState state, const QString& tip) {
+    QTreeWidgetItem* const item = topLevelItem(index - 1);
+    if (item == nullptr) {
+        return;
+    }
+    item->setData(0, kStateRole, static_cast<int>(state));
+    item->setIcon(0, RowStateIcon(state));
+    item->setToolTip(0, tip);
+}
+
+FileState FileListView::RowState(int index) const {
+    const QTreeWidgetItem* const item = topLevelItem(index - 1);
+    return item != nullptr ? static_cast<FileState>(item->data(0, kStateRole).toInt())
+                           : FileState::None;
+}
+
+void FileListView::SetRowNumber(int index, int number) {
+    if (QTreeWidgetItem* const item = topLevelItem(index - 1)) {
+        item->setData(0, kNumberRole, number);
+    }
+}
+
+int FileListView::EntryWithNumber(int number) const {
+    for (int row = 0; row < Count() && number != 0; ++row) {
+        if (topLevelItem(row)->data(0, kNumberRole).toInt() == number) {
+            return row + 1;
+        }
+    }
+    return 0;
+}
+
+void FileListView::SwapRowStates(int row_a, int row_b) {
+    QTreeWidgetItem* const a = topLevelItem(row_a);
+    QTreeWidgetItem* const b = topLevelItem(row_b);
+    const QVariant state = a->data(0, kStateRole);
+    const QVariant number = a->data(0, kNumberRole);
+    const QString tip = a->toolTip(0);
+    const QIcon icon = a->icon(0);
+    a->setData(0, kStateRole, b->data(0, kStateRole));
+    a->setData(0, kNumberRole, b->data(0, kNumberRole));
+    a->setToolTip(0, b->toolTip(0));
+    a->setIcon(0, b->icon(0));
+    b->setData(0, kStateRole, state);
+    b->setData(0, kNumberRole, number);
+    b->setToolTip(0, tip);
+    b->setIcon(0, icon);
 }
 
 bool FileListView::IsBusy() const {
@@ -186,6 +246,8 @@ void FileListView::ReorderAt(const QPoint& position) {
     if (!moved) {
         return;
     }
+    // The state belongs to the file, so it goes where the file's text went.
+    SwapRowStates(dragged_.row(), *moved);
     QTreeWidgetItem* target_item = topLevelItem(*moved);
     setCurrentItem(target_item);
     dragged_ = QPersistentModelIndex(indexFromItem(target_item));

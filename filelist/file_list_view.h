@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+#include "base/file_state.h"
+
 class QMimeData;
 
 namespace marrowlake {
@@ -40,6 +42,18 @@ class FileListView : public QTreeWidget {
     // found-file test), anything else is appended as given.
     void AddDroppedPaths(const QStringList& paths);
 
+    // Row states of the last run: an icon and a tooltip on the row; its text never changes. A
+    // row also carries the run's number for the file it holds (0: none), and a reorder moves
+    // state and number with the text, so a later state still reaches that file's row.
+    // Every row gets `state`, no tooltip and no number.
+    void ResetRowStates(FileState state);
+    // Entry index (1 to Count) shows state, with tip as its tooltip (empty: the list's own).
+    void SetRowState(int index, FileState state, const QString& tip = {});
+    FileState RowState(int index) const;
+    void SetRowNumber(int index, int number);
+    // The entry whose row carries number, or 0.
+    int EntryWithNumber(int number) const;
+
     // The row of the entry being reordered, or -1.
     int DraggedRow() const { return dragged_.isValid() ? dragged_.row() : -1; }
 
@@ -58,6 +72,7 @@ class FileListView : public QTreeWidget {
   private:
     void TakeDraggedEntry(const QModelIndex& index);
     void ReorderAt(const QPoint& position);
+    void SwapRowStates(int row_a, int row_b);
 
     Toolkit& toolkit_;
     const BusyFlag& busy_;

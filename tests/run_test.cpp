@@ -23,6 +23,7 @@ Q_DECLARE_METATYPE(QualityMode)
 
 namespace {
 
+// The list as the window keeps it: entries, and per row its state, tooltip and file number.
 class TestList : public ListEntriesView {
   public:
     int Count() const override { return entries.size(); }
@@ -32,7 +33,26 @@ class TestList : public ListEntriesView {
         }
         return entries.at(position - 1);
     }
+    void ResetStates() override {
+        states = QList<FileState>(entries.size(), FileState::Waiting);
+        tips = QStringList(entries.size());
+        numbers = QList<int>(entries.size(), 0);
+    }
+    void NumberEntry(int position, int file) override { numbers[position - 1] = file; }
+    void ShowState(int file, FileState state, const QString& tip) override {
+        const qsizetype row = numbers.indexOf(file);
+        if (row >= 0) {
+            states[row] = state;
+            tips[row] = tip;
+        }
+    }
+    // The state of the entry whose text is path.
+    FileState StateOf(const QString& path) const { return states.value(entries.indexOf(path)); }
+
     QStringList entries;
+    QList<FileState> states;
+    QStringList tips;
+    QList<int> numbers;
 };
 
 // Small pictures named names in folder, appended to the list; false when one cannot be written.
