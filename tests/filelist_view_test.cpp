@@ -92,6 +92,7 @@ class FileListViewTest : public QObject {
     void EdgeScrollRows();
     void DragSwapsEndPointsOnly();
     void DragNearTheBottomScrollsTheNextEntryIntoView();
+    void RowStatesFollowTheirFiles();
     void ClearForgetsTheDraggedEntry();
     void DragPointerComesFromBesideTheProgram();
     void DropOfFilesAndFoldersAppendsInOrder();
@@ -238,6 +239,43 @@ void FileListViewTest::DragSwapsEndPointsOnly() {
     // Without the button held, motion never reorders.
     fixture.Mouse(QEvent::MouseMove, fixture.RowCentre(0), Qt::NoButton);
     QCOMPARE(fixture.list.EntryText(5), QStringLiteral("/p/2.jpg"));
+}
+
+// A run's state is its file's: a reorder (allowed during a run) carries it, with the run's
+// number for the file, to the row that now holds the text; the text itself never changes.
+void FileListViewTest::RowStatesFollowTheirFiles() {
+    ListFixture fixture(Numbered(4));
+    FileListView& list = fixture.list;
+    list.ResetRowStates(FileState::Waiting);
+    for (int index = 1; index <= 4; ++index) {
+        QCOMPARE(list.RowState(index), FileState::Waiting);
+        QVERIFY(!list.topLevelItem(index - 1)->icon(0).isNull());
+    }
+    list.SetRowNumber(1, 1);
+    list.SetRowState(1, FileState::Converted, QStringLiteral("/out/1.jpg"));
+    list.SetRowNumber(2, 2);
+    list.SetRowState(2, FileState::NotConverted, QStringLiteral("not a picture"));
+    {
+        const BusyFlag::Hold during_a_run(fixture.busy);
+        fixture.Press(1);
+        fixture.MoveHeld(3);  // 2.jpg and 4.jpg change places
+        fixture.Release(3);
+    }
+    QCOMPARE(list.Texts(), QStringList({"/p/1.jpg", "/p/4.jpg", "/p/3.jpg", "/p/2.jpg"}));
+    QCOMPARE(list.EntryWithNumber(2), 4);
+    QCOMPARE(list.RowState(4), FileState::NotConverted);
+    QCOMPARE(list.topLevelItem(3)->toolTip(0), QStringLiteral("not a picture"));
+    QCOMPARE(list.RowState(2), FileState::Waiting);
+    QVERIFY(list.topLevelItem(1)->toolTip(0).isEmpty());
+    QCOMPARE(list.EntryWithNumber(1), 1);
+    QCOMPARE(list.topLevelItem(0)->toolTip(0), QStringLiteral("/out/1.jpg"));
+    QCOMPARE(list.EntryWithNumber(3), 0);
+    // A new run starts clean.
+    list.ResetRowStates(FileState::None);
+    QCOMPARE(list.RowState(4), FileState::None);
+    QVERIFY(list.topLevelItem(3)->icon(0).isNull());
+    QVERIFY(list.topLevelItem(3)->toolTip(0).isEmpty());
+    QCOMPARE(list.EntryWithNumber(2), 0);
 }
 
 void FileListViewTest::DragNearTheBottomScrollsTheNextEntryIntoView() {

@@ -8,13 +8,16 @@
 #include <QTest>
 
 #include "base/busy_flag.h"
+#include "base/settings.h"
 #include "convert/converter.h"
 #include "convert/embedded/embedded_converter.h"
 #include "convert/run.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/recording_progress.h"
 #include "tests/support/scripted_toolkit.h"
+#include "tests/support/slow_stand_in.h"
 #include "tests/support/store_sandbox.h"
+#include "tests/support/thumbnailer_support.h"
 
 using namespace marrowlake;
 
@@ -88,6 +91,17 @@ std::optional<QByteArray> StandInConverter() {
     return ReadFile(QStringLiteral("/bin/true"));
 }
 
+bool AnyProcessWithArgument(const QString& argument) {
+    QDirIterator proc(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (proc.hasNext()) {
+        QFile cmdline(proc.next() + QStringLiteral("/cmdline"));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(argument.toUtf8())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QStringList ErrorReports(const ScriptedToolkit& toolkit) {
     QStringList reports;
     for (const Toolkit::Message& message : toolkit.messages) {
@@ -116,6 +130,9 @@ class RunTest : public QObject {
     void NoConverterIsReportedOnce();
     void OutcomeMessageText();
     void ClosingDuringARunStopsAtOnce();
+    void SideBySide_data();
+    void SideBySide();
+    void ClosingWhileSeveralConvertersRun();
     void RealConverterOverMixedList_data();
     void RealConverterOverMixedList();
 
@@ -362,6 +379,137 @@ void RunTest::ClosingDuringARunStopsAtOnce() {
     QVERIFY(toolkit().messages.isEmpty());  // no "Done.", no report
     QVERIFY(!bar.texts.contains(QStringLiteral("Processing: c.jpg")));
     QVERIFY(!bar.values.contains(0.0));  // the bar is not reset either
+}
+
+void RunTest::SideBySide_data() {
+    QTest::addColumn<int>("converters");
+    QTest::newRow("1") << 1;
+    QTest::newRow("2") << 2;
+    QTest::newRow("3") << 3;
+}
+
+// K converters through the slow stand-in, which runs the real converter once the test lets it
+// go. A converter is let go only when every slot that can be busy is busy, the latest started
+// first, so with K > 1 they end out of list order; outcomes, rows and the box stay in list order.
+void RunTest::SideBySide() {
+    QFETCH(int, converters);
+#ifndef MARROWLAKE_EXPECT_CONVERTER
+    QSKIP("this build has no converter to run");
+#endif
+    QVERIFY(SaveSetting(SettingKey::Converters, QString::number(converters)));
+    QTemporaryDir work;
+    const QString out = work.filePath(QStringLiteral("thumbs"));
+    QVERIFY(QDir().mkpath(out));
+    const SlowStandIn stand_in(work.filePath(QStringLiteral("markers")), ThumbnailerPath());
+    const QByteArray damaged = MakeJpeg(200, 150);
+    struct Source {
+        QString name;
+        QByteArray bytes;
+        QSize thumbnail;  // empty: cannot be converted
+    };
+    const QList<Source> sources{
+        {QStringLiteral("1.jpg"), MakeJpeg(80, 60), QSize(40, 30)},
+        {QStringLiteral("2.jpg"), damaged.left(damaged.size() / 2), QSize()},
+        {QStringLiteral("3.jpg"), MakeJpeg(60, 80), QSize(30, 40)},
+        {QStringLiteral("4.jpg"), QByteArray("no picture\n"), QSize()},
+        {QStringLiteral("5.jpg"), MakeJpeg(100, 50), QSize(50, 25)},
+        {QStringLiteral("6.jpg"), MakeJpeg(30, 30), QSize(15, 15)},
+    };
+    TestList list;
+    for (const Source& source : sources) {
+        list.entries << work.filePath(QStringLiteral("in/") + source.name);
+        QVERIFY(WriteFile(list.entries.constLast(), source.bytes));
+    }
+    TestOptions options;
+    options.folder = out;
+    RecordingProgress bar;
+
+    int most_held = 0;
+    toolkit().on_pump = [&] {
+        const QStringList held = stand_in.Held();
+        most_held = std::max(most_held, static_cast<int>(held.size()));
+        int judged = 0;
+        for (int row = 0; row < list.states.size(); ++row) {
+            const FileState state = list.states.at(row);
+            judged += state == FileState::Converted || state == FileState::NotConverted;
+            // A row no converter reached yet waits.
+            if (list.numbers.at(row) == 0) {
+                QCOMPARE(state, FileState::Waiting);
+            }
+        }
+        for (const QString& name : held) {
+            QCOMPARE(list.StateOf(work.filePath(QStringLiteral("in/") + name)),
+                     FileState::Converting);
+        }
+        const int can_be_busy = std::min(converters, static_cast<int>(sources.size()) - judged);
+        if (can_be_busy > 0 && held.size() == can_be_busy) {
+            stand_in.Release(held.constLast());
+        }
+    };
+    const RunReport report = StartConverting(toolkit(), busy_, list, options, bar,
+                                             [] { return std::optional(SlowStandIn::Script()); });
+
+    QCOMPARE(most_held, converters);
+    QStringList failed;
+    for (int i = 0; i < sources.size(); ++i) {
+        const QString thumbnail = QDir(out).filePath(sources.at(i).name);
+        if (sources.at(i).thumbnail.isEmpty()) {
+            QVERIFY2(!QFileInfo::exists(thumbnail), qPrintable(thumbnail));
+            QCOMPARE(list.states.at(i), FileState::NotConverted);
+            QVERIFY(!list.tips.at(i).isEmpty());
+            failed << list.entries.at(i);
+        } else {
+            QCOMPARE(QImageReader(thumbnail).size(), sources.at(i).thumbnail);
+            QCOMPARE(list.states.at(i), FileState::Converted);
+            QCOMPARE(list.tips.at(i), QDir::toNativeSeparators(thumbnail));
+        }
+    }
+    const Toolkit::Message& done = toolkit().messages.constLast();
+    QCOMPARE(done.text, QStringLiteral("Done.\n2 of 6 files could not be converted."));
+    const QStringList details = done.details.split(QLatin1Char('\n'));
+    QCOMPARE(details.size(), 2);
+    QVERIFY2(details.at(0).startsWith(failed.at(0) + QStringLiteral(" — thumbnailer: ")),
+             qPrintable(details.at(0)));
+    QVERIFY2(details.at(1).startsWith(failed.at(1) + QStringLiteral(" — ")),
+             qPrintable(details.at(1)));
+    QCOMPARE(report.failures.size(), 2);
+    // Each file's share, in list order, then the bar's rest.
+    QCOMPARE(bar.values, (QList<double>{1.0 / 6.0 * 100.0, 2.0 / 6.0 * 100.0, 3.0 / 6.0 * 100.0,
+                                        4.0 / 6.0 * 100.0, 5.0 / 6.0 * 100.0, 100.0, 0.0}));
+    QCOMPARE(bar.Text(), QStringLiteral("Progress Bar"));
+}
+
+// Closing the window while three converters run kills all three, removes the converter folder
+// (cleanup() checks) and leaves no file in the output folder.
+void RunTest::ClosingWhileSeveralConvertersRun() {
+#ifndef Q_OS_LINUX
+    QSKIP("looks for the processes in /proc");
+#endif
+    QVERIFY(SaveSetting(SettingKey::Converters, QStringLiteral("3")));
+    QTemporaryDir work;
+    const QString out = work.filePath(QStringLiteral("thumbs"));
+    QVERIFY(QDir().mkpath(out));
+    const SlowStandIn stand_in(work.filePath(QStringLiteral("markers")), ThumbnailerPath());
+    TestList list;
+    QVERIFY(AddSmallPictures(list, work, {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"}));
+    TestOptions options;
+    options.folder = out;
+    RecordingProgress bar;
+    bool all_alive = false;
+    toolkit().on_pump = [&] {
+        if (stand_in.Held().size() == 3 && !toolkit().EndRequested()) {
+            all_alive = AnyProcessWithArgument(list.entries.at(2));
+            toolkit().RequestEnd();
+        }
+    };
+    const RunReport report = StartConverting(toolkit(), busy_, list, options, bar,
+                                             [] { return std::optional(SlowStandIn::Script()); });
+    QVERIFY(all_alive);
+    QVERIFY(report.ended_early);
+    QVERIFY(!AnyProcessWithArgument(work.path()));
+    QVERIFY(toolkit().messages.isEmpty());
+    QVERIFY(QDir(out).isEmpty());
+    QVERIFY(!bar.texts.contains(QStringLiteral("Processing: d.jpg")));
 }
 
 void RunTest::RealConverterOverMixedList_data() {
