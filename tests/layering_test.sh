@@ -18,7 +18,8 @@ check_folder() {
     local file line target
     while IFS= read -r file; do
         while IFS= read -r line; do
-            target=$(sed -E 's/^#include "([^"]+)".*/\1/' <<<"$line")
+            [[ "$line" =~ ^#include\ \"([^\"]+)\" ]] || continue
+            target=${BASH_REMATCH[1]}
             case "$target" in
                 */*)
                     local top=${target%%/*}
