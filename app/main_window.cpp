@@ -43,7 +43,8 @@ QPushButton* PlaceButton(QWidget* window, const char* name, const QString& capti
 
 }  // namespace
 
-MainWindow::MainWindow(Toolkit& toolkit, QWidget* parent) : QWidget(parent), toolkit_(toolkit) {
+MainWindow::MainWindow(Toolkit& toolkit, QWidget* parent)
+    : QWidget(parent), toolkit_(toolkit), converter_loader_(LoadEmbeddedConverter) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setFixedSize(kClientSize);
@@ -158,7 +159,7 @@ void MainWindow::ConnectCommands() {
 
 void MainWindow::OnStartConverting() {
     StartConverting(toolkit_, busy_, *run_entries_, *run_options_, *run_progress_,
-                    LoadEmbeddedConverter);
+                    converter_loader_);
 }
 
 void MainWindow::RunStartUp() {

@@ -9,6 +9,7 @@
 
 #include "app/run_views.h"
 #include "base/busy_flag.h"
+#include "convert/run.h"
 
 class QProgressBar;
 class QPushButton;
@@ -32,6 +33,10 @@ class MainWindow : public QWidget {
     FileListView* file_list() const { return file_list_; }
     OptionsPanel* options() const { return options_panel_; }
     QProgressBar* progress_bar() const { return progress_bar_; }
+
+    // The converter a run writes out: the one built into the program unless a test sets
+    // another (a stand-in that lets it watch several converters at work).
+    void SetConverterLoader(ConverterLoader loader) { converter_loader_ = std::move(loader); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,6 +65,7 @@ class MainWindow : public QWidget {
     std::unique_ptr<ListViewEntries> run_entries_;
     std::unique_ptr<OptionsPanelView> run_options_;
     std::unique_ptr<ProgressBarDisplay> run_progress_;
+    ConverterLoader converter_loader_;
     QList<QObject*> default_pointer_areas_;
     QList<QObject*> hand_pointer_areas_;
 };

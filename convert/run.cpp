@@ -110,6 +110,7 @@ class ConversionRun {
             return report_;
         }
         report_.ran = true;
+        list_.ResetStates();
         trap_.Step(108, [&] { toolkit_.SetPointer(Toolkit::Pointer::Hourglass); });
         if (!PrepareConverter()) {
             return report_;
@@ -117,7 +118,6 @@ class ConversionRun {
         int n = 0;
         trap_.Step(120, [&] { n = list_.Count(); });
         report_.files = n;
-        list_.ResetStates();
         pool_.emplace(ConverterSlots(n), toolkit_,
                       [this](int file, const ProcessOutcome& outcome) { Judge(file, outcome); });
         for (int i = 1; i <= n; ++i) {
