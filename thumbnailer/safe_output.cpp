@@ -48,12 +48,16 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes, int& error) {
     return true;
 }
 
-// Renames without replacing anything at `to`; 0 or an errno value.
-int RenameNoReplace(const std::string& from, const std::string& to) {
+// Gives the finished temporary file its final name; 0 or an errno value.
+int MoveIntoPlace(const std::string& from, const std::string& to, Replace replace) {
+    if (replace == Replace::kAllowed) {
+        return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    }
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return 0;
     }
     const int error = errno;
+    // Kernels before 3.15 and some file systems cannot refuse to replace in a rename.
     return error == EINVAL || error == ENOSYS ? LinkIntoPlace(from, to) : error;
 }
 
@@ -154,13 +158,8 @@ Outcome WriteAtomically(const std::string& path, std::span<const std::uint8_t> b
         written = false;
     }
     if (written) {
-        const int moved = replace == Replace::kNever ? RenameNoReplace(temporary, path)
-                          : ::rename(temporary.c_str(), path.c_str()) == 0 ? 0
-                                                                           : errno;
-        if (moved != 0) {
-            error = moved;
-            written = false;
-        }
+        error = MoveIntoPlace(temporary, path, replace);
+        written = error == 0;
     }
     if (!written) {
         ::unlink(temporary.c_str());
