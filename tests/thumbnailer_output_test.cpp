@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <memory>
 
-#include "thumbnailer/safe_output.h"
 #include "tests/support/thumbnailer_support.h"
+#include "thumbnailer/safe_output.h"
 
 using namespace marrowlake;
 
@@ -37,24 +37,24 @@ class ThumbnailerOutputTest : public QObject {
   private slots:
     void init();
 
-    void helpAndVersion();
-    void usageError_data();
-    void usageError();
-    void qualityClamped_data();
-    void qualityClamped();
-    void namesAreData_data();
-    void namesAreData();
-    void outputRefused_data();
-    void outputRefused();
-    void symlinkAtOutputReplaced();
-    void specialInputRefused();
-    void switchesAnywhere_data();
-    void switchesAnywhere();
-    void neverReplace_data();
-    void neverReplace();
-    void exclusiveRename_data();
-    void exclusiveRename();
-    void oneThreadSameBytes();
+    void HelpAndVersion();
+    void UsageError_data();
+    void UsageError();
+    void QualityClamped_data();
+    void QualityClamped();
+    void NamesAreData_data();
+    void NamesAreData();
+    void OutputRefused_data();
+    void OutputRefused();
+    void SymlinkAtOutputReplaced();
+    void SpecialInputRefused();
+    void SwitchesAnywhere_data();
+    void SwitchesAnywhere();
+    void NeverReplace_data();
+    void NeverReplace();
+    void ExclusiveRename_data();
+    void ExclusiveRename();
+    void OneThreadSameBytes();
 
   private:
     QString Path(const QString& name) const { return folder_->filePath(name); }
@@ -70,7 +70,7 @@ void ThumbnailerOutputTest::init() {
     QVERIFY(WriteFile(Path("in.jpg"), source_));
 }
 
-void ThumbnailerOutputTest::helpAndVersion() {
+void ThumbnailerOutputTest::HelpAndVersion() {
     for (const char* option : {"--help", "--version"}) {
         const ProcessResult run = RunThumbnailer({option});
         QCOMPARE(run.exit_code, 0);
@@ -79,7 +79,7 @@ void ThumbnailerOutputTest::helpAndVersion() {
     }
 }
 
-void ThumbnailerOutputTest::usageError_data() {
+void ThumbnailerOutputTest::UsageError_data() {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("nothing") << QStringList{};
     QTest::newRow("negative width")
@@ -119,7 +119,7 @@ void ThumbnailerOutputTest::usageError_data() {
     QTest::newRow("-n after --") << tail.mid(0, 7) + QStringList{"--", "-n", "in.jpg"};
 }
 
-void ThumbnailerOutputTest::usageError() {
+void ThumbnailerOutputTest::UsageError() {
     QFETCH(QStringList, args);
     QVERIFY(WriteFile(Path("-in.jpg"), source_));
     const ProcessResult run = RunThumbnailer(args, folder_->path());
@@ -129,7 +129,7 @@ void ThumbnailerOutputTest::usageError() {
     QVERIFY(!QFile::exists(Path("o.jpg")));
 }
 
-void ThumbnailerOutputTest::qualityClamped_data() {
+void ThumbnailerOutputTest::QualityClamped_data() {
     QTest::addColumn<QString>("quality");
     QTest::addColumn<QString>("same_as");
     QTest::newRow("0 is 1") << "0"
@@ -140,7 +140,7 @@ void ThumbnailerOutputTest::qualityClamped_data() {
                                       << "100";
 }
 
-void ThumbnailerOutputTest::qualityClamped() {
+void ThumbnailerOutputTest::QualityClamped() {
     QFETCH(QString, quality);
     QFETCH(QString, same_as);
     const QStringList common{"-thumb", "32", "24", "-q"};
@@ -153,7 +153,7 @@ void ThumbnailerOutputTest::qualityClamped() {
     QCOMPARE(ReadFile(Path("a.jpg")), ReadFile(Path("b.jpg")));
 }
 
-void ThumbnailerOutputTest::namesAreData_data() {
+void ThumbnailerOutputTest::NamesAreData_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("leading dash") << "-x.jpg";
     QTest::newRow("spaces") << "my holiday photo .jpg";
@@ -163,7 +163,7 @@ void ThumbnailerOutputTest::namesAreData_data() {
     QTest::newRow("wildcards") << "*.jpg";
 }
 
-void ThumbnailerOutputTest::namesAreData() {
+void ThumbnailerOutputTest::NamesAreData() {
     QFETCH(QString, name);
     QVERIFY(WriteFile(Path(name), source_));
     const QString output = "out " + name;
@@ -183,7 +183,7 @@ void ThumbnailerOutputTest::namesAreData() {
     QVERIFY(failed.err.startsWith("thumbnailer: " + QString(name).replace("\n", "\\n").toUtf8()));
 }
 
-void ThumbnailerOutputTest::outputRefused_data() {
+void ThumbnailerOutputTest::OutputRefused_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("same name") << "same";
     QTest::newRow("same file by another spelling") << "dotted";
@@ -192,7 +192,7 @@ void ThumbnailerOutputTest::outputRefused_data() {
     QTest::newRow("a folder") << "folder";
 }
 
-void ThumbnailerOutputTest::outputRefused() {
+void ThumbnailerOutputTest::OutputRefused() {
     QFETCH(QString, kind);
     QString output = Path("in.jpg");
     if (kind == "dotted") {
@@ -213,7 +213,7 @@ void ThumbnailerOutputTest::outputRefused() {
     QCOMPARE(Leftovers(folder_->path(), {"in.jpg", "link.jpg"}), QStringList());
 }
 
-void ThumbnailerOutputTest::symlinkAtOutputReplaced() {
+void ThumbnailerOutputTest::SymlinkAtOutputReplaced() {
     QVERIFY(WriteFile(Path("target.jpg"), "somebody else's file"));
     QVERIFY(QFile::link(Path("target.jpg"), Path("out.jpg")));
     QCOMPARE(RunThumbnailer(ThumbArgs(16, 12, 85, Path("out.jpg"), Path("in.jpg"))).exit_code, 0);
@@ -222,7 +222,7 @@ void ThumbnailerOutputTest::symlinkAtOutputReplaced() {
     QCOMPARE(ReadFile(Path("target.jpg")), QByteArray("somebody else's file"));
 }
 
-void ThumbnailerOutputTest::specialInputRefused() {
+void ThumbnailerOutputTest::SpecialInputRefused() {
     // A FIFO named like a picture (directly or behind a link) is refused at once, never read:
     // reading it would block forever.
     QCOMPARE(::mkfifo(QFile::encodeName(Path("pipe.jpg")), 0600), 0);
@@ -236,7 +236,7 @@ void ThumbnailerOutputTest::specialInputRefused() {
     }
 }
 
-void ThumbnailerOutputTest::switchesAnywhere_data() {
+void ThumbnailerOutputTest::SwitchesAnywhere_data() {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("both first") << QStringList{"-n", "-threads", "1",  "-thumb",  "16",    "12",
                                                "-q", "85",       "-o", "out.jpg", "in.jpg"};
@@ -246,14 +246,14 @@ void ThumbnailerOutputTest::switchesAnywhere_data() {
         "-thumb", "16", "12", "-q", "85", "-o", "out.jpg", "-n", "-threads", "2", "--", "in.jpg"};
 }
 
-void ThumbnailerOutputTest::switchesAnywhere() {
+void ThumbnailerOutputTest::SwitchesAnywhere() {
     QFETCH(QStringList, args);
     const ProcessResult run = RunThumbnailer(args, folder_->path());
     QVERIFY2(run.exit_code == 0, run.err);
     QCOMPARE(QImageReader(Path("out.jpg")).size(), QSize(16, 12));
 }
 
-void ThumbnailerOutputTest::neverReplace_data() {
+void ThumbnailerOutputTest::NeverReplace_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("a file") << "file";
     QTest::newRow("a dangling symbolic link") << "dangling";
@@ -261,7 +261,7 @@ void ThumbnailerOutputTest::neverReplace_data() {
     QTest::newRow("a folder") << "folder";
 }
 
-void ThumbnailerOutputTest::neverReplace() {
+void ThumbnailerOutputTest::NeverReplace() {
     QFETCH(QString, kind);
     const QString output = Path("out.jpg");
     QVERIFY(WriteFile(Path("target.jpg"), "somebody else's file"));
@@ -297,7 +297,7 @@ void ThumbnailerOutputTest::neverReplace() {
     QCOMPARE(ReadFile(Path("target.jpg")), QByteArray("somebody else's file"));
 }
 
-void ThumbnailerOutputTest::exclusiveRename_data() {
+void ThumbnailerOutputTest::ExclusiveRename_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("fallback");  // the hard-link way instead of renameat2
     for (const bool fallback : {false, true}) {
@@ -310,7 +310,7 @@ void ThumbnailerOutputTest::exclusiveRename_data() {
     }
 }
 
-void ThumbnailerOutputTest::exclusiveRename() {
+void ThumbnailerOutputTest::ExclusiveRename() {
     // The program checks the name first; this is the name taken after that check, at the
     // final rename itself.
     QFETCH(QString, kind);
@@ -356,7 +356,7 @@ void ThumbnailerOutputTest::exclusiveRename() {
     QCOMPARE(Leftovers(folder_->path(), {"in.jpg", "out.jpg", "target.jpg"}), QStringList());
 }
 
-void ThumbnailerOutputTest::oneThreadSameBytes() {
+void ThumbnailerOutputTest::OneThreadSameBytes() {
     // Big enough that the default overlaps decoding and encoding on a second thread.
     QVERIFY(WriteFile(Path("big.jpg"), Cjpeg(Quadrants(1400, 1000), {"-sample", "1x1"})));
     const QStringList size{"-thumb", "560", "400", "-q", "85", "-o"};

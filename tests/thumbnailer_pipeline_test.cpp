@@ -97,15 +97,15 @@ class ThumbnailerPipelineTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void resamplerMatchesReference_data();
-    void resamplerMatchesReference();
-    void threadedMatchesSingle_data();
-    void threadedMatchesSingle();
-    void damageFoundWhateverTheBuffering_data();
-    void damageFoundWhateverTheBuffering();
+    void ResamplerMatchesReference_data();
+    void ResamplerMatchesReference();
+    void ThreadedMatchesSingle_data();
+    void ThreadedMatchesSingle();
+    void DamageFoundWhateverTheBuffering_data();
+    void DamageFoundWhateverTheBuffering();
 };
 
-void ThumbnailerPipelineTest::resamplerMatchesReference_data() {
+void ThumbnailerPipelineTest::ResamplerMatchesReference_data() {
     QTest::addColumn<QSize>("source");
     QTest::addColumn<QSize>("target");
     QTest::addColumn<int>("channels");
@@ -117,7 +117,7 @@ void ThumbnailerPipelineTest::resamplerMatchesReference_data() {
     QTest::newRow("single row") << QSize(64, 1) << QSize(16, 1) << 3;
 }
 
-void ThumbnailerPipelineTest::resamplerMatchesReference() {
+void ThumbnailerPipelineTest::ResamplerMatchesReference() {
     QFETCH(QSize, source);
     QFETCH(QSize, target);
     QFETCH(int, channels);
@@ -150,7 +150,7 @@ void ThumbnailerPipelineTest::resamplerMatchesReference() {
     QVERIFY2(worst <= 1, qPrintable(QString("largest difference %1").arg(worst)));
 }
 
-void ThumbnailerPipelineTest::threadedMatchesSingle_data() {
+void ThumbnailerPipelineTest::ThreadedMatchesSingle_data() {
     QTest::addColumn<QByteArray>("jpeg");
     QTest::addColumn<QSize>("target");
     QTest::addColumn<int>("exit_code");
@@ -177,7 +177,7 @@ void ThumbnailerPipelineTest::threadedMatchesSingle_data() {
         << progressive.left(progressive.size() - 100) << QSize(560, 400) << 1;
 }
 
-void ThumbnailerPipelineTest::threadedMatchesSingle() {
+void ThumbnailerPipelineTest::ThreadedMatchesSingle() {
     QFETCH(QByteArray, jpeg);
     QFETCH(QSize, target);
     QFETCH(int, exit_code);
@@ -206,7 +206,7 @@ void ThumbnailerPipelineTest::threadedMatchesSingle() {
     }
 }
 
-void ThumbnailerPipelineTest::damageFoundWhateverTheBuffering_data() {
+void ThumbnailerPipelineTest::DamageFoundWhateverTheBuffering_data() {
     QTest::addColumn<QByteArray>("jpeg");
     QTest::addColumn<QSize>("target");
     QTest::addColumn<int>("exit_code");
@@ -229,7 +229,7 @@ void ThumbnailerPipelineTest::damageFoundWhateverTheBuffering_data() {
         << WithGarbage(Cjpeg(Busy(1400, 1000), {}), 0.6) << QSize(560, 400) << 1;
 }
 
-void ThumbnailerPipelineTest::damageFoundWhateverTheBuffering() {
+void ThumbnailerPipelineTest::DamageFoundWhateverTheBuffering() {
     // The whole file in one buffer (the fast path's best chance), on one thread and two, and the
     // program, which reads the file in chunks: the same verdict every time.
     QFETCH(QByteArray, jpeg);

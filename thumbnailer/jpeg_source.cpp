@@ -229,12 +229,7 @@ class JpegSource final : public ImageSource {
 }  // namespace
 
 std::unique_ptr<ImageSource> OpenJpeg(InputStream& stream, Outcome& outcome) {
-    auto source = std::make_unique<JpegSource>(stream);
-    outcome = source->ReadHeader();
-    if (!outcome.ok()) {
-        return nullptr;
-    }
-    return source;
+    return OpenSourceOf<JpegSource>(stream, outcome);
 }
 
 }  // namespace thumbnailer
