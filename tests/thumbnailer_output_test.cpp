@@ -7,11 +7,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 
 #include "tests/support/thumbnailer_support.h"
+#include "thumbnailer/safe_output.h"
 
 using namespace marrowlake;
+
+namespace {
+
+// What is at a name without following a link: a link's target, a file's bytes, or a folder.
+QString Describe(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        return "link to " + info.symLinkTarget();
+    }
+    if (info.isDir()) {
+        return "folder";
+    }
+    return info.exists() ? "file " + QString::fromLatin1(ReadFile(path).toHex()) : "nothing";
+}
+
+}  // namespace
 
 class ThumbnailerOutputTest : public QObject {
     Q_OBJECT
@@ -19,17 +37,24 @@ class ThumbnailerOutputTest : public QObject {
   private slots:
     void init();
 
-    void helpAndVersion();
-    void usageError_data();
-    void usageError();
-    void qualityClamped_data();
-    void qualityClamped();
-    void namesAreData_data();
-    void namesAreData();
-    void outputRefused_data();
-    void outputRefused();
-    void symlinkAtOutputReplaced();
-    void specialInputRefused();
+    void HelpAndVersion();
+    void UsageError_data();
+    void UsageError();
+    void QualityClamped_data();
+    void QualityClamped();
+    void NamesAreData_data();
+    void NamesAreData();
+    void OutputRefused_data();
+    void OutputRefused();
+    void SymlinkAtOutputReplaced();
+    void SpecialInputRefused();
+    void SwitchesAnywhere_data();
+    void SwitchesAnywhere();
+    void NeverReplace_data();
+    void NeverReplace();
+    void ExclusiveRename_data();
+    void ExclusiveRename();
+    void OneThreadSameBytes();
 
   private:
     QString Path(const QString& name) const { return folder_->filePath(name); }
@@ -45,7 +70,7 @@ void ThumbnailerOutputTest::init() {
     QVERIFY(WriteFile(Path("in.jpg"), source_));
 }
 
-void ThumbnailerOutputTest::helpAndVersion() {
+void ThumbnailerOutputTest::HelpAndVersion() {
     for (const char* option : {"--help", "--version"}) {
         const ProcessResult run = RunThumbnailer({option});
         QCOMPARE(run.exit_code, 0);
@@ -54,7 +79,7 @@ void ThumbnailerOutputTest::helpAndVersion() {
     }
 }
 
-void ThumbnailerOutputTest::usageError_data() {
+void ThumbnailerOutputTest::UsageError_data() {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("nothing") << QStringList{};
     QTest::newRow("negative width")
@@ -80,9 +105,21 @@ void ThumbnailerOutputTest::usageError_data() {
         << QStringList{"-thumb", "5", "4", "-q", "85", "-o", "o.jpg", "-in.jpg"};
     QTest::newRow("empty output") << QStringList{"-thumb", "5",  "4", "-q",
                                                  "85",     "-o", "",  "in.jpg"};
+    const QStringList tail{"-thumb", "5", "4", "-q", "85", "-o", "o.jpg", "in.jpg"};
+    QTest::newRow("-threads 0") << QStringList{"-threads", "0"} + tail;
+    QTest::newRow("-threads 3") << QStringList{"-threads", "3"} + tail;
+    QTest::newRow("-threads with a sign") << QStringList{"-threads", "+1"} + tail;
+    QTest::newRow("-threads without a number") << QStringList{"-threads"} + tail;
+    QTest::newRow("-threads at the end")
+        << QStringList{"-thumb", "5", "4", "-q", "85", "-o", "o.jpg", "in.jpg", "-threads", "1"};
+    QTest::newRow("-threads twice") << QStringList{"-threads", "1", "-threads", "1"} + tail;
+    QTest::newRow("-n twice") << QStringList{"-n"} + tail.mid(0, 7) + QStringList{"-n", "in.jpg"};
+    QTest::newRow("-n inside a group")
+        << QStringList{"-thumb", "5", "-n", "4", "-q", "85", "-o", "o.jpg", "in.jpg"};
+    QTest::newRow("-n after --") << tail.mid(0, 7) + QStringList{"--", "-n", "in.jpg"};
 }
 
-void ThumbnailerOutputTest::usageError() {
+void ThumbnailerOutputTest::UsageError() {
     QFETCH(QStringList, args);
     QVERIFY(WriteFile(Path("-in.jpg"), source_));
     const ProcessResult run = RunThumbnailer(args, folder_->path());
@@ -92,7 +129,7 @@ void ThumbnailerOutputTest::usageError() {
     QVERIFY(!QFile::exists(Path("o.jpg")));
 }
 
-void ThumbnailerOutputTest::qualityClamped_data() {
+void ThumbnailerOutputTest::QualityClamped_data() {
     QTest::addColumn<QString>("quality");
     QTest::addColumn<QString>("same_as");
     QTest::newRow("0 is 1") << "0"
@@ -103,7 +140,7 @@ void ThumbnailerOutputTest::qualityClamped_data() {
                                       << "100";
 }
 
-void ThumbnailerOutputTest::qualityClamped() {
+void ThumbnailerOutputTest::QualityClamped() {
     QFETCH(QString, quality);
     QFETCH(QString, same_as);
     const QStringList common{"-thumb", "32", "24", "-q"};
@@ -116,7 +153,7 @@ void ThumbnailerOutputTest::qualityClamped() {
     QCOMPARE(ReadFile(Path("a.jpg")), ReadFile(Path("b.jpg")));
 }
 
-void ThumbnailerOutputTest::namesAreData_data() {
+void ThumbnailerOutputTest::NamesAreData_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("leading dash") << "-x.jpg";
     QTest::newRow("spaces") << "my holiday photo .jpg";
@@ -126,7 +163,7 @@ void ThumbnailerOutputTest::namesAreData_data() {
     QTest::newRow("wildcards") << "*.jpg";
 }
 
-void ThumbnailerOutputTest::namesAreData() {
+void ThumbnailerOutputTest::NamesAreData() {
     QFETCH(QString, name);
     QVERIFY(WriteFile(Path(name), source_));
     const QString output = "out " + name;
@@ -146,7 +183,7 @@ void ThumbnailerOutputTest::namesAreData() {
     QVERIFY(failed.err.startsWith("thumbnailer: " + QString(name).replace("\n", "\\n").toUtf8()));
 }
 
-void ThumbnailerOutputTest::outputRefused_data() {
+void ThumbnailerOutputTest::OutputRefused_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("same name") << "same";
     QTest::newRow("same file by another spelling") << "dotted";
@@ -155,7 +192,7 @@ void ThumbnailerOutputTest::outputRefused_data() {
     QTest::newRow("a folder") << "folder";
 }
 
-void ThumbnailerOutputTest::outputRefused() {
+void ThumbnailerOutputTest::OutputRefused() {
     QFETCH(QString, kind);
     QString output = Path("in.jpg");
     if (kind == "dotted") {
@@ -176,7 +213,7 @@ void ThumbnailerOutputTest::outputRefused() {
     QCOMPARE(Leftovers(folder_->path(), {"in.jpg", "link.jpg"}), QStringList());
 }
 
-void ThumbnailerOutputTest::symlinkAtOutputReplaced() {
+void ThumbnailerOutputTest::SymlinkAtOutputReplaced() {
     QVERIFY(WriteFile(Path("target.jpg"), "somebody else's file"));
     QVERIFY(QFile::link(Path("target.jpg"), Path("out.jpg")));
     QCOMPARE(RunThumbnailer(ThumbArgs(16, 12, 85, Path("out.jpg"), Path("in.jpg"))).exit_code, 0);
@@ -185,7 +222,7 @@ void ThumbnailerOutputTest::symlinkAtOutputReplaced() {
     QCOMPARE(ReadFile(Path("target.jpg")), QByteArray("somebody else's file"));
 }
 
-void ThumbnailerOutputTest::specialInputRefused() {
+void ThumbnailerOutputTest::SpecialInputRefused() {
     // A FIFO named like a picture (directly or behind a link) is refused at once, never read:
     // reading it would block forever.
     QCOMPARE(::mkfifo(QFile::encodeName(Path("pipe.jpg")), 0600), 0);
@@ -197,6 +234,158 @@ void ThumbnailerOutputTest::specialInputRefused() {
         QCOMPARE(run.exit_code, 1);
         QVERIFY(!QFile::exists(Path("out.jpg")));
     }
+}
+
+void ThumbnailerOutputTest::SwitchesAnywhere_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("both first") << QStringList{"-n", "-threads", "1",  "-thumb",  "16",    "12",
+                                               "-q", "85",       "-o", "out.jpg", "in.jpg"};
+    QTest::newRow("between the groups") << QStringList{
+        "-thumb", "16", "12", "-threads", "1", "-q", "85", "-n", "-o", "out.jpg", "in.jpg"};
+    QTest::newRow("after the output, before --") << QStringList{
+        "-thumb", "16", "12", "-q", "85", "-o", "out.jpg", "-n", "-threads", "2", "--", "in.jpg"};
+}
+
+void ThumbnailerOutputTest::SwitchesAnywhere() {
+    QFETCH(QStringList, args);
+    const ProcessResult run = RunThumbnailer(args, folder_->path());
+    QVERIFY2(run.exit_code == 0, run.err);
+    QCOMPARE(QImageReader(Path("out.jpg")).size(), QSize(16, 12));
+}
+
+void ThumbnailerOutputTest::NeverReplace_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a file") << "file";
+    QTest::newRow("a dangling symbolic link") << "dangling";
+    QTest::newRow("a symbolic link to a file") << "symlink";
+    QTest::newRow("a folder") << "folder";
+}
+
+void ThumbnailerOutputTest::NeverReplace() {
+    QFETCH(QString, kind);
+    const QString output = Path("out.jpg");
+    QVERIFY(WriteFile(Path("target.jpg"), "somebody else's file"));
+    if (kind == "file") {
+        QVERIFY(WriteFile(output, "a user's own picture"));
+    } else if (kind == "dangling") {
+        QVERIFY(QFile::link(Path("nowhere.jpg"), output));
+    } else if (kind == "symlink") {
+        QVERIFY(QFile::link(Path("target.jpg"), output));
+    } else {
+        QVERIFY(QDir().mkdir(output));
+    }
+    const QString before = Describe(output);
+    const ProcessResult run =
+        RunThumbnailer(QStringList{"-n"} + ThumbArgs(16, 12, 85, output, Path("in.jpg")));
+    QCOMPARE(run.exit_code, 3);
+    QCOMPARE(run.err.count('\n'), 1);
+    if (kind != "folder") {
+        QCOMPARE(run.err,
+                 ("thumbnailer: " + Path("in.jpg") + ": " + output + " already exists\n").toUtf8());
+    }
+    QCOMPARE(Describe(output), before);
+    QCOMPARE(ReadFile(Path("target.jpg")), QByteArray("somebody else's file"));
+    QCOMPARE(Leftovers(folder_->path(), {"in.jpg", "out.jpg", "target.jpg"}), QStringList());
+
+    // Without -n the same name is replaced as before (a folder never is).
+    const ProcessResult replaced = RunThumbnailer(ThumbArgs(16, 12, 85, output, Path("in.jpg")));
+    QCOMPARE(replaced.exit_code, kind == "folder" ? 3 : 0);
+    if (kind != "folder") {
+        QVERIFY(!QFileInfo(output).isSymLink());
+        QCOMPARE(QImageReader(output).size(), QSize(16, 12));
+    }
+    QCOMPARE(ReadFile(Path("target.jpg")), QByteArray("somebody else's file"));
+}
+
+void ThumbnailerOutputTest::ExclusiveRename_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("fallback");  // the hard-link way instead of renameat2
+    for (const bool fallback : {false, true}) {
+        const char* way = fallback ? "link" : "rename";
+        QTest::addRow("%s onto nothing", way) << "nothing" << fallback;
+        QTest::addRow("%s onto a file", way) << "file" << fallback;
+        QTest::addRow("%s onto a dangling symbolic link", way) << "dangling" << fallback;
+        QTest::addRow("%s onto a symbolic link to a file", way) << "symlink" << fallback;
+        QTest::addRow("%s onto a folder", way) << "folder" << fallback;
+    }
+}
+
+void ThumbnailerOutputTest::ExclusiveRename() {
+    // The program checks the name first; this is the name taken after that check, at the
+    // final rename itself.
+    QFETCH(QString, kind);
+    QFETCH(bool, fallback);
+    const QString output = Path("out.jpg");
+    QVERIFY(WriteFile(Path("target.jpg"), "somebody else's file"));
+    if (kind == "file") {
+        QVERIFY(WriteFile(output, "a user's own picture"));
+    } else if (kind == "dangling") {
+        QVERIFY(QFile::link(Path("nowhere.jpg"), output));
+    } else if (kind == "symlink") {
+        QVERIFY(QFile::link(Path("target.jpg"), output));
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkdir(output));
+    }
+    const QString before = Describe(output);
+    const QByteArray thumbnail("the new thumbnail");
+    bool written = false;
+    if (fallback) {
+        QVERIFY(WriteFile(Path("temporary"), thumbnail));
+        const int error =
+            thumbnailer::LinkIntoPlace(QFile::encodeName(Path("temporary")).toStdString(),
+                                       QFile::encodeName(output).toStdString());
+        QCOMPARE(error, kind == "nothing" ? 0 : EEXIST);
+        written = error == 0;
+        QCOMPARE(QFile::exists(Path("temporary")), !written);
+        QFile::remove(Path("temporary"));
+    } else {
+        const thumbnailer::Outcome outcome = thumbnailer::WriteAtomically(
+            QFile::encodeName(output).toStdString(),
+            {reinterpret_cast<const std::uint8_t*>(thumbnail.constData()),
+             std::size_t(thumbnail.size())},
+            thumbnailer::Replace::kNever);
+        written = outcome.ok();
+        QCOMPARE(written, kind == "nothing");
+        if (!written) {
+            QCOMPARE(outcome.status, thumbnailer::Status::kCannotWrite);
+            QCOMPARE(outcome.reason, QFile::encodeName(output).toStdString() + " already exists");
+        }
+    }
+    QCOMPARE(Describe(output), written ? "file " + QString::fromLatin1(thumbnail.toHex()) : before);
+    QCOMPARE(ReadFile(Path("target.jpg")), QByteArray("somebody else's file"));
+    QCOMPARE(Leftovers(folder_->path(), {"in.jpg", "out.jpg", "target.jpg"}), QStringList());
+}
+
+void ThumbnailerOutputTest::OneThreadSameBytes() {
+    // Big enough that the default overlaps decoding and encoding on a second thread.
+    QVERIFY(WriteFile(Path("big.jpg"), Cjpeg(Quadrants(1400, 1000), {"-sample", "1x1"})));
+    const QStringList size{"-thumb", "560", "400", "-q", "85", "-o"};
+    QByteArray bytes[3];
+    const QStringList threads[3] = {{}, {"-threads", "2"}, {"-threads", "1"}};
+    for (int i = 0; i < 3; ++i) {
+        const QString output = Path(QString("out%1.jpg").arg(i));
+        QCOMPARE(RunThumbnailer(threads[i] + size + QStringList{output, Path("big.jpg")}).exit_code,
+                 0);
+        bytes[i] = ReadFile(output);
+    }
+    QVERIFY(!bytes[0].isEmpty());
+    QCOMPARE(bytes[1], bytes[0]);
+    QCOMPARE(bytes[2], bytes[0]);
+
+    // -threads 1 really starts no thread (and the default does), seen by the system calls.
+    const auto clones = [&](const QStringList& threads_option) {
+        const ProcessResult run = RunProgram(
+            "strace",
+            QStringList{"-f", "-qq", "-e", "trace=clone,clone3", "--", ThumbnailerPath()} +
+                threads_option + size + QStringList{Path("traced.jpg"), Path("big.jpg")});
+        return run.exit_code == 0 ? run.err.count("clone") : -1;
+    };
+    const int default_clones = clones({});
+    if (default_clones < 0) {
+        QSKIP("strace cannot trace the converter here");
+    }
+    QVERIFY(default_clones > 0);
+    QCOMPARE(clones({"-threads", "1"}), 0);
 }
 
 QTEST_GUILESS_MAIN(ThumbnailerOutputTest)

@@ -13,9 +13,9 @@ using namespace marrowlake;
 
 namespace {
 
-// Payloads of the APP2 ICC_PROFILE markers of a JPEG, joined in order.
-QByteArray IccPayload(const QByteArray& jpeg) {
-    QByteArray profile;
+// The segments of a JPEG before its first scan, as (marker, payload), in file order.
+QList<QPair<int, QByteArray>> SegmentsBeforeScan(const QByteArray& jpeg) {
+    QList<QPair<int, QByteArray>> segments;
     int at = 2;
     while (at + 4 <= jpeg.size() && static_cast<uchar>(jpeg[at]) == 0xFF) {
         const int marker = static_cast<uchar>(jpeg[at + 1]);
@@ -23,12 +23,30 @@ QByteArray IccPayload(const QByteArray& jpeg) {
         if (marker == 0xDA) {
             break;
         }
-        if (marker == 0xE2 && jpeg.mid(at + 4, 12) == QByteArray("ICC_PROFILE\0", 12)) {
-            profile += jpeg.mid(at + 18, length - 16);
-        }
+        segments.append({marker, jpeg.mid(at + 4, length - 2)});
         at += 2 + length;
     }
+    return segments;
+}
+
+// Payloads of the APP2 ICC_PROFILE markers of a JPEG, joined in order.
+QByteArray IccPayload(const QByteArray& jpeg) {
+    QByteArray profile;
+    for (const auto& [marker, payload] : SegmentsBeforeScan(jpeg)) {
+        if (marker == 0xE2 && payload.startsWith(QByteArray("ICC_PROFILE\0", 12))) {
+            profile += payload.mid(14);
+        }
+    }
     return profile;
+}
+
+// Our mark: one comment segment before the first scan saying exactly this, no terminator.
+bool HasMark(const QByteArray& jpeg) {
+    int marks = 0;
+    for (const auto& [marker, payload] : SegmentsBeforeScan(jpeg)) {
+        marks += marker == 0xFE && payload == "Marrowlake Imaging thumbnail";
+    }
+    return marks == 1;
 }
 
 QByteArray Marker(int code, const QByteArray& payload) {
@@ -68,14 +86,14 @@ class ThumbnailerPictureTest : public QObject {
         QVERIFY(folder_->isValid());
     }
 
-    void exactSize_data();
-    void exactSize();
-    void fullSizeDoesNotBlur();
-    void colourKept_data();
-    void colourKept();
-    void metadataCarriedOver();
-    void badInputFails_data();
-    void badInputFails();
+    void ExactSize_data();
+    void ExactSize();
+    void FullSizeDoesNotBlur();
+    void ColourKept_data();
+    void ColourKept();
+    void MetadataCarriedOver();
+    void BadInputFails_data();
+    void BadInputFails();
 
   private:
     QString Path(const QString& name) const { return folder_->filePath(name); }
@@ -83,7 +101,7 @@ class ThumbnailerPictureTest : public QObject {
     std::unique_ptr<QTemporaryDir> folder_;
 };
 
-void ThumbnailerPictureTest::exactSize_data() {
+void ThumbnailerPictureTest::ExactSize_data() {
     QTest::addColumn<QSize>("source");
     QTest::addColumn<QSize>("target");
     QTest::addColumn<QSize>("expected");
@@ -96,7 +114,7 @@ void ThumbnailerPictureTest::exactSize_data() {
     QTest::newRow("below 1/8 scale") << QSize(1600, 1200) << QSize(33, 17) << QSize(33, 17);
 }
 
-void ThumbnailerPictureTest::exactSize() {
+void ThumbnailerPictureTest::ExactSize() {
     QFETCH(QSize, source);
     QFETCH(QSize, target);
     QFETCH(QSize, expected);
@@ -113,7 +131,7 @@ void ThumbnailerPictureTest::exactSize() {
     }
 }
 
-void ThumbnailerPictureTest::fullSizeDoesNotBlur() {
+void ThumbnailerPictureTest::FullSizeDoesNotBlur() {
     // A one-pixel checkerboard is destroyed by any blur; at 100 % it must come back as it was.
     QImage board(64, 48, QImage::Format_Grayscale8);
     for (int y = 0; y < board.height(); ++y) {
@@ -135,7 +153,7 @@ void ThumbnailerPictureTest::fullSizeDoesNotBlur() {
     QVERIFY2(worst <= 12, qPrintable(QString("largest difference %1").arg(worst)));
 }
 
-void ThumbnailerPictureTest::colourKept_data() {
+void ThumbnailerPictureTest::ColourKept_data() {
     QTest::addColumn<QString>("tool");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<bool>("gray");
@@ -154,7 +172,7 @@ void ThumbnailerPictureTest::colourKept_data() {
         << "convert" << QStringList{"-define", "webp:lossless=true"} << false;
 }
 
-void ThumbnailerPictureTest::colourKept() {
+void ThumbnailerPictureTest::ColourKept() {
     QFETCH(QString, tool);
     QFETCH(QStringList, options);
     QFETCH(bool, gray);
@@ -177,6 +195,7 @@ void ThumbnailerPictureTest::colourKept() {
     const QImage out(Path("out.jpg"));
     QCOMPARE(out.size(), QSize(40, 30));
     QCOMPARE(out.isGrayscale(), gray);
+    QVERIFY(HasMark(ReadFile(Path("out.jpg"))));
     // Quadrant centres, away from the edges where colours meet.
     for (const QPoint& at : {QPoint(10, 7), QPoint(30, 7), QPoint(10, 22), QPoint(30, 22)}) {
         QRgb expected = source.pixel(at * 4);
@@ -192,7 +211,7 @@ void ThumbnailerPictureTest::colourKept() {
     }
 }
 
-void ThumbnailerPictureTest::metadataCarriedOver() {
+void ThumbnailerPictureTest::MetadataCarriedOver() {
     // A profile too big for one marker must come back whole and in order; the EXIF block is
     // little-endian and also carries a camera tag that must not survive.
     QByteArray profile(70000, '\0');
@@ -211,7 +230,15 @@ void ThumbnailerPictureTest::metadataCarriedOver() {
     QCOMPARE(QImageReader(Path("out.jpg")).transformation(),
              QImageIOHandler::TransformationRotate90);
     QCOMPARE(QImageReader(Path("out.jpg")).size(), QSize(20, 15));  // pixels stay as stored
-    QVERIFY(IccPayload(ReadFile(Path("out.jpg"))) == profile);
+    const QByteArray out = ReadFile(Path("out.jpg"));
+    QVERIFY(IccPayload(out) == profile);
+    // The mark comes with the metadata, right after the APP segments (JFIF, EXIF, two ICC).
+    QVERIFY(HasMark(out));
+    QList<int> codes;
+    for (const auto& segment : SegmentsBeforeScan(out)) {
+        codes.append(segment.first);
+    }
+    QCOMPARE(codes.mid(0, 5), (QList<int>{0xE0, 0xE1, 0xE2, 0xE2, 0xFE}));
 
     // Without metadata in the source there is none in the thumbnail.
     QVERIFY(WriteFile(Path("plain.jpg"), Cjpeg(Quadrants(80, 60), {})));
@@ -219,9 +246,10 @@ void ThumbnailerPictureTest::metadataCarriedOver() {
              0);
     QVERIFY(IccPayload(ReadFile(Path("out2.jpg"))).isEmpty());
     QVERIFY(!ReadFile(Path("out2.jpg")).contains("Exif"));
+    QVERIFY(HasMark(ReadFile(Path("out2.jpg"))));
 }
 
-void ThumbnailerPictureTest::badInputFails_data() {
+void ThumbnailerPictureTest::BadInputFails_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("exit_code");
     QTest::addColumn<bool>("output_exists");
@@ -296,7 +324,7 @@ void ThumbnailerPictureTest::badInputFails_data() {
     QTest::addRow("PNG wider than a JPEG can be") << wide_png << 0 << false;
 }
 
-void ThumbnailerPictureTest::badInputFails() {
+void ThumbnailerPictureTest::BadInputFails() {
     QFETCH(QByteArray, content);
     QFETCH(int, exit_code);
     QFETCH(bool, output_exists);

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "input_stream.h"
 #include "outcome.h"
 
 namespace thumbnailer {
@@ -36,5 +38,17 @@ class ImageSource {
     // Reads what follows the last row, so damage there is found too.
     virtual Outcome Finish() = 0;
 };
+
+// Makes a Source over the stream and reads its header: the source, or nothing with the reason
+// in outcome. Each decoder's Open function is this for its own Source type.
+template <typename Source>
+std::unique_ptr<ImageSource> OpenSourceOf(InputStream& stream, Outcome& outcome) {
+    auto source = std::make_unique<Source>(stream);
+    outcome = source->ReadHeader();
+    if (!outcome.ok()) {
+        return nullptr;
+    }
+    return source;
+}
 
 }  // namespace thumbnailer

@@ -161,12 +161,7 @@ class PngSource final : public ImageSource {
 }  // namespace
 
 std::unique_ptr<ImageSource> OpenPng(InputStream& stream, Outcome& outcome) {
-    auto source = std::make_unique<PngSource>(stream);
-    outcome = source->ReadHeader();
-    if (!outcome.ok()) {
-        return nullptr;
-    }
-    return source;
+    return OpenSourceOf<PngSource>(stream, outcome);
 }
 
 }  // namespace thumbnailer

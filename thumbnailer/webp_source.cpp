@@ -40,7 +40,10 @@ std::vector<std::uint8_t> FindIccProfile(std::span<const std::uint8_t> file) {
 
 class WebpSource final : public ImageSource {
   public:
-    Outcome Load(InputStream& stream) {
+    explicit WebpSource(InputStream& stream) : stream_(stream) {}
+
+    Outcome ReadHeader() {
+        InputStream& stream = stream_;
         // The simple API decodes from one buffer, so the file is read whole (after the header
         // has passed the limits).
         const auto head = stream.Peek(64);
@@ -112,6 +115,7 @@ class WebpSource final : public ImageSource {
     Outcome Finish() override { return Outcome::Ok(); }
 
   private:
+    InputStream& stream_;
     PictureFacts facts_;
     bool has_alpha_ = false;
     std::vector<std::uint8_t> file_;
@@ -122,12 +126,7 @@ class WebpSource final : public ImageSource {
 }  // namespace
 
 std::unique_ptr<ImageSource> OpenWebp(InputStream& stream, Outcome& outcome) {
-    auto source = std::make_unique<WebpSource>();
-    outcome = source->Load(stream);
-    if (!outcome.ok()) {
-        return nullptr;
-    }
-    return source;
+    return OpenSourceOf<WebpSource>(stream, outcome);
 }
 
 }  // namespace thumbnailer
