@@ -21,17 +21,38 @@ QString ConverterCommand(const QString& converter_path) {
     return Quoted(converter_path);
 }
 
+namespace {
+
+// The switches before the size: only what differs from the converter's defaults.
+QStringList ThreadSwitch(const ConverterCall& call) {
+    if (call.threads == 1) {
+        return {QStringLiteral("-threads"), QStringLiteral("1")};
+    }
+    return {};
+}
+
+}  // namespace
+
 QString ConverterCommandLine(const ConverterCall& call) {
-    return ConverterCommand(call.converter_path) + QStringLiteral(" -thumb ") +
-           QString::number(call.width) + QLatin1Char(' ') + QString::number(call.height) +
-           QStringLiteral(" -q ") + QString::number(call.quality) + QStringLiteral(" -o ") +
-           Quoted(call.output_path) + QLatin1Char(' ') + Quoted(call.source_path);
+    const QStringList threads = ThreadSwitch(call);
+    return ConverterCommand(call.converter_path) +
+           (threads.isEmpty() ? QString() : QLatin1Char(' ') + threads.join(QLatin1Char(' '))) +
+           QStringLiteral(" -thumb ") + QString::number(call.width) + QLatin1Char(' ') +
+           QString::number(call.height) + QStringLiteral(" -q ") + QString::number(call.quality) +
+           QStringLiteral(" -o ") + Quoted(call.output_path) + QLatin1Char(' ') +
+           Quoted(call.source_path);
 }
 
 QStringList ConverterArguments(const ConverterCall& call) {
-    return {QStringLiteral("-thumb"), QString::number(call.width),   QString::number(call.height),
-            QStringLiteral("-q"),     QString::number(call.quality), QStringLiteral("-o"),
-            call.output_path,         QStringLiteral("--"),          call.source_path};
+    return ThreadSwitch(call) + QStringList{QStringLiteral("-thumb"),
+                                            QString::number(call.width),
+                                            QString::number(call.height),
+                                            QStringLiteral("-q"),
+                                            QString::number(call.quality),
+                                            QStringLiteral("-o"),
+                                            call.output_path,
+                                            QStringLiteral("--"),
+                                            call.source_path};
 }
 
 QString ConverterTempBase() {

@@ -22,13 +22,17 @@ struct ConverterCall {
     int quality = 0;
     QString output_path;
     QString source_path;
+    // The converter's threads: 2 (its own default) overlaps decoding and encoding; 1 keeps it on
+    // one thread, for batches that already give every processor a converter.
+    int threads = 2;
 };
 
 // The converter command: the converter's path between double quotes.
 QString ConverterCommand(const QString& converter_path);
 
 // The command line for display and tests:
-// "converter" -thumb W H -q Q -o "output" "source" (paths quoted, never escaped).
+// "converter" -thumb W H -q Q -o "output" "source" (paths quoted, never escaped), with
+// "-threads 1" after the converter when the call keeps it on one thread.
 QString ConverterCommandLine(const ConverterCall& call);
 
 // The argument list started, without the program itself. "--" before the source keeps a

@@ -120,6 +120,7 @@ class ConversionRun {
         report_.files = n;
         pool_.emplace(ConverterSlots(n), toolkit_,
                       [this](int file, const ProcessOutcome& outcome) { Judge(file, outcome); });
+        threads_ = ThreadsPerConverter(pool_->Slots());
         for (int i = 1; i <= n; ++i) {
             if (!ConvertEntry(i)) {
                 return report_;
@@ -250,7 +251,13 @@ class ConversionRun {
         SettleSize();
         ConverterCall call;
         FileStep(162, [&] {
-            call = {converter_path_, width_, height_, quality_, output_path_, source_path_};
+            call = ConverterCall{.converter_path = converter_path_,
+                                 .width = width_,
+                                 .height = height_,
+                                 .quality = quality_,
+                                 .output_path = output_path_,
+                                 .source_path = source_path_,
+                                 .threads = threads_};
             report_.command_lines << ConverterCommandLine(call);
         });
         bool ending = false;
@@ -388,6 +395,7 @@ class ConversionRun {
     QSize creator_;   // the size last read for the thumbnail's sides
     int width_ = 0;
     int height_ = 0;
+    int threads_ = 2;  // per converter, chosen for the batch
 };
 
 }  // namespace

@@ -65,6 +65,13 @@ void ConverterTest::CommandLineText() {
     // The started arguments come from the same pieces; "--" keeps a dash-led source a name.
     const QStringList expected{"-thumb", "128", "96", "-q", "85", "-o", output, "--", source};
     QCOMPARE(ConverterArguments(call), expected);
+    // A batch that gives every processor a converter keeps each on one thread.
+    ConverterCall one_thread = call;
+    one_thread.threads = 1;
+    QCOMPARE(ConverterCommandLine(one_thread),
+             QStringLiteral("\"/tmp/marrowlake-Ab12/thumbnailer\" -threads 1") +
+                 line.mid(line.indexOf(QLatin1String(" -thumb "))));
+    QCOMPARE(ConverterArguments(one_thread), QStringList({"-threads", "1"}) + expected);
 }
 
 void ConverterTest::WriteOutIsPrivateExecutableAndRemoved() {

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include "base/busy_flag.h"
 #include "base/settings.h"
@@ -475,6 +476,11 @@ void RunTest::SideBySide() {
                                              [] { return std::optional(SlowStandIn::Script()); });
 
     QCOMPARE(most_held, converters);
+    // Each converter takes a second thread only while the batch leaves a processor for it.
+    const bool one_thread = converters * 2 > QThread::idealThreadCount();
+    for (const QString& line : report.command_lines) {
+        QCOMPARE(line.contains(QLatin1String("\" -threads 1 -thumb ")), one_thread);
+    }
     QStringList failed;
     for (int i = 0; i < sources.size(); ++i) {
         const QString thumbnail = QDir(out).filePath(sources.at(i).name);
