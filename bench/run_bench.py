@@ -4,6 +4,12 @@
 # reports the time per file of each and the run's own overhead per file.
 #
 #   bench/run_bench.py CORPUS [--ours PATH] [-p 40] [-q 85 | --smart] [-r 5] [--driver PATH]
+#       [--converters K ...] [--vips] [--nice] [--rss]
+#
+# --converters runs the whole run once per round for each K given ("default": the key absent),
+# and reports each against the last one given; --vips adds vipsthumbnail once per file, one after
+# another; --nice adds the converter alone under nice -n 5 (the run's converter priority);
+# --rss samples the run's total resident memory (the window and every converter) every 5 ms.
 #
 # The driver is a program that runs the window over the files and prints, as its last line,
 # a JSON object with "run_s" (press of "Start Converting" to the final box) and "converted":
@@ -11,6 +17,7 @@
 import argparse
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -32,22 +39,149 @@ def ConverterJobs(files, percent, quality, smart, folder):
     return jobs
 
 
-def RunDriver(driver, files, percent, quality, smart, folder, config_home):
+def TreeRssKb(pid):
+    """Resident memory of a process and all its descendants, in KB (0 once it is gone)."""
+    total = 0
+    pending = [pid]
+    while pending:
+        current = pending.pop()
+        try:
+            with open(f"/proc/{current}/status") as stream:
+                for line in stream:
+                    if line.startswith("VmRSS:"):
+                        total += int(line.split()[1])
+                        break
+            for task in os.listdir(f"/proc/{current}/task"):
+                with open(f"/proc/{current}/task/{task}/children") as stream:
+                    pending += [int(child) for child in stream.read().split()]
+        except (FileNotFoundError, ProcessLookupError, ValueError):
+            pass
+    return total
+
+
+def RunDriver(driver, files, percent, quality, smart, folder, config_home, converters=None,
+              sample_rss=False):
     argv = [driver, "--percent", str(percent)]
     argv += ["--smart"] if smart else ["--quality", str(quality)]
+    if converters and converters != "default":
+        argv += ["--converters", converters]
     argv += ["--output-folder", folder, "--"] + files
     # The window stores every option it is given; keep that out of the user's own settings.
     environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_CONFIG_HOME=config_home)
-    start = time.perf_counter()
-    done = subprocess.run(argv, stdin=subprocess.DEVNULL, capture_output=True, text=True,
-                          env=environment)
-    process_s = time.perf_counter() - start
-    lines = done.stdout.strip().splitlines()
-    if done.returncode != 0 or not lines:
-        raise RuntimeError(f"driver failed (exit {done.returncode}): {done.stderr.strip()}")
+    peak_kb = 0
+    with tempfile.TemporaryFile(mode="w+") as out, tempfile.TemporaryFile(mode="w+") as err:
+        start = time.perf_counter()
+        process = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
+                                   env=environment)
+        while sample_rss and process.poll() is None:
+            peak_kb = max(peak_kb, TreeRssKb(process.pid))
+            time.sleep(0.005)
+        returncode = process.wait()
+        process_s = time.perf_counter() - start
+        out.seek(0)
+        err.seek(0)
+        lines = out.read().strip().splitlines()
+        if returncode != 0 or not lines:
+            raise RuntimeError(f"driver failed (exit {returncode}): {err.read().strip()}")
     report = json.loads(lines[-1])
     report["process_s"] = process_s
+    report["peak_rss_kb"] = peak_kb
     return report
+
+
+def SideBySide(args, files, ours):
+    """Whole runs with several Converters settings, against the converter alone, vipsthumbnail
+    and the converter alone under nice, all interleaved with a rotating order per round."""
+    contenders = []  # (name, kind, setting)
+    contenders += [(f"run, Converters={k}", "run", k) for k in args.converters]
+    contenders.append(("converter alone", "alone", None))
+    if args.nice:
+        contenders.append(("converter alone, nice -n 5", "nice", None))
+    vips = shutil.which("vipsthumbnail")
+    if args.vips:
+        if not vips:
+            raise SystemExit("vipsthumbnail is not installed (scripts/setup.sh --bench)")
+        contenders.append(("vipsthumbnail per file", "vips", None))
+    times = {name: [] for name, _, _ in contenders}
+    peaks = {name: 0 for name, _, _ in contenders}
+    converted = {name: [] for name, _, _ in contenders}
+    wrong = {}
+    with tempfile.TemporaryDirectory(prefix="run-bench-", dir=args.tmp) as scratch:
+        config_home = os.path.join(scratch, "config")
+        os.makedirs(config_home)
+        folders = {}
+        jobs = {}
+        for index, (name, kind, _) in enumerate(contenders):
+            folders[name] = os.path.join(scratch, str(index))
+            os.makedirs(folders[name])
+            jobs[name] = ConverterJobs(files, args.percent, args.quality, args.smart,
+                                       folders[name])
+
+        def converter_argv(prefix):
+            return lambda job: prefix + [
+                ours, "-thumb", str(job.width), str(job.height), "-q", str(job.quality),
+                "-o", job.output, "--", job.source]
+
+        def vips_argv(job):
+            return [vips, job.source, "-s", f"{job.width}x{job.height}!",
+                    "-o", f"{job.output}[Q={job.quality},strip]"]
+
+        one_rss = 0
+        for round_index in range(args.rounds + 1):
+            shift = round_index % len(contenders)
+            for name, kind, setting in contenders[shift:] + contenders[:shift]:
+                bc.ClearOutputs(jobs[name])
+                if kind == "run":
+                    report = RunDriver(args.driver, files, args.percent, args.quality,
+                                       args.smart, folders[name], config_home, setting,
+                                       args.rss)
+                    elapsed = float(report["run_s"])
+                    peaks[name] = max(peaks[name], report["peak_rss_kb"])
+                    converted[name].append(report.get("converted"))
+                else:
+                    argv_of = {"alone": converter_argv([]),
+                               "nice": converter_argv(["nice", "-n", "5"]),
+                               "vips": vips_argv}[kind]
+                    # The warm-up measures one converter's own peak RSS under GNU time.
+                    result = bc.RunBatch(argv_of, jobs[name],
+                                         measure_rss=round_index == 0 and kind == "alone")
+                    elapsed = result.wall_s
+                    if round_index == 0 and kind == "alone":
+                        one_rss = result.peak_rss_kb
+                if round_index > 0:
+                    times[name].append(elapsed)
+            print(f"round {round_index}{' (warm-up)' if round_index == 0 else ''} done",
+                  file=sys.stderr, flush=True)
+        for name, kind, _ in contenders:
+            if kind != "vips":
+                wrong[name] = len([job for job in jobs[name] if bc.CheckOutput(job)])
+
+    reference = contenders[len(args.converters) - 1][0]
+    count = len(files)
+    print(f"{count} files at {args.percent} %, "
+          f"{'Smart-Detect' if args.smart else f'quality {args.quality}'}, {args.rounds} timed "
+          f"rounds after a warm-up, order rotated per round; {os.cpu_count()} logical "
+          f"processors; load average before: {os.getloadavg()[0]:.2f}\n")
+    print(f"| what | median s | ms per file | range % | against {reference} | against "
+          f"vipsthumbnail | peak total RSS MB | wrong outputs |")
+    print("| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: |")
+    summary = {"files": count, "corpus_sha256": bc.CorpusDigest(files),
+               "one_converter_peak_rss_kb": one_rss, "contenders": {}}
+    for name, kind, _ in contenders:
+        ratio = bc.Median([a / b for a, b in zip(times[name], times[reference])])
+        vips_ratio = (bc.Median([a / b for a, b in zip(times[name], times[contenders[-1][0]])])
+                      if args.vips else float("nan"))
+        peak = f"{peaks[name] / 1024:.0f}" if kind == "run" and args.rss else ""
+        print(f"| {name} | {bc.Median(times[name]):.2f} | "
+              f"{1000 * bc.Median(times[name]) / count:.1f} | {100 * bc.Spread(times[name]):.0f} "
+              f"| {ratio:.2f} | {vips_ratio:.2f} | {peak} | {wrong.get(name, '')} |")
+        summary["contenders"][name] = {"times_s": times[name], "ratio": ratio,
+                                       "vips_ratio": vips_ratio, "peak_rss_kb": peaks[name],
+                                       "converted": converted[name]}
+    if one_rss:
+        print(f"\nOne converter's peak RSS (GNU time, warm-up): {one_rss / 1024:.0f} MB")
+    print(json.dumps(bc.Rounded(summary), separators=(",", ":")))
+    return 1 if any(wrong.values()) else 0
 
 
 def main():
@@ -62,6 +196,12 @@ def main():
     parser.add_argument("-r", "--rounds", type=int, default=5, help="timed rounds (default 5)")
     parser.add_argument("--driver", help="program that runs the window over the files")
     parser.add_argument("--tmp", help="folder for the outputs (default: $TMPDIR)")
+    parser.add_argument("--converters", action="append",
+                        help="K for a whole run (repeat; 'default': key absent); the last one "
+                             "given is the reference")
+    parser.add_argument("--vips", action="store_true", help="add vipsthumbnail once per file")
+    parser.add_argument("--nice", action="store_true", help="add the converter under nice -n 5")
+    parser.add_argument("--rss", action="store_true", help="sample the run's total RSS")
     args = parser.parse_args()
     if not 1 <= args.percent <= 100:
         parser.error("the percentage must be 1 to 100")
@@ -75,6 +215,10 @@ def main():
     if not ours:
         parser.error("no thumbnailer found in build*/bin; name one with --ours")
     ours = os.path.abspath(ours)
+    if args.converters:
+        if not args.driver:
+            parser.error("--converters needs --driver")
+        return SideBySide(args, files, ours)
 
     def converter_argv(job):
         return [ours, "-thumb", str(job.width), str(job.height), "-q", str(job.quality),

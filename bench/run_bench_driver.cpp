@@ -1,7 +1,9 @@
 // Drives the whole window over a batch for bench/run_bench.py: fills the list, sets the size,
 // quality and output folder, presses "Start Converting", answers the closing box and prints
 // the run's time as one JSON line.
-//   run_bench_driver --percent P (--quality Q | --smart) --output-folder DIR -- FILE...
+//   run_bench_driver --percent P (--quality Q | --smart) [--converters K] --output-folder DIR
+//                    -- FILE...
+// --converters stores K under the "Converters" key first (absent: the default, one per processor).
 #include <chrono>
 #include <cstdio>
 
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "app/main_window.h"
+#include "base/settings.h"
 #include "filelist/file_list_view.h"
 #include "options/options_panel.h"
 #include "tests/support/scripted_toolkit.h"
@@ -25,6 +28,7 @@ struct DriverOptions {
     int percent = 40;
     int quality = 85;
     bool smart = false;
+    QString converters;  // empty: the key stays absent
     QString output_folder;
     QStringList files;
 };
@@ -43,6 +47,8 @@ std::optional<DriverOptions> ParseArguments(const QStringList& arguments) {
             options.percent = arguments[++i].toInt();
         } else if (argument == "--quality" && has_value) {
             options.quality = arguments[++i].toInt();
+        } else if (argument == "--converters" && has_value) {
+            options.converters = arguments[++i];
         } else if (argument == "--output-folder" && has_value) {
             options.output_folder = arguments[++i];
         } else {
@@ -72,7 +78,12 @@ int main(int argc, char* argv[]) {
     if (!options) {
         std::fprintf(stderr,
                      "usage: run_bench_driver --percent P (--quality Q | --smart) "
-                     "--output-folder DIR -- FILE...\n");
+                     "[--converters K] --output-folder DIR -- FILE...\n");
+        return 4;
+    }
+    if (!options->converters.isEmpty() &&
+        !SaveSetting(SettingKey::Converters, options->converters)) {
+        std::fprintf(stderr, "run_bench_driver: the setting could not be stored\n");
         return 4;
     }
 
