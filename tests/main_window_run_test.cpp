@@ -51,16 +51,6 @@ class MainWindowRunTest : public QObject {
         qputenv("TEMP", temp_->path().toLocal8Bit());
         Restart();
     }
-    // A new program: a new window and toolkit, the settings kept, the list empty.
-    void Restart() {
-        window_.reset();
-        toolkit_ = std::make_unique<ScriptedToolkit>();
-        toolkit_->SetProgramFolder(work_->filePath("program"));
-        toolkit_->SetDesktopFolder(work_->filePath("Desktop"));
-        window_ = std::make_unique<MainWindow>(*toolkit_);
-        window_->RunStartUp();
-        window_->show();
-    }
     void cleanup() {
         window_.reset();
         qunsetenv("TEMP");
@@ -251,6 +241,7 @@ class MainWindowRunTest : public QObject {
         QVERIFY(WriteFile(QDir(in).filePath("a.jpg"), original));
         window_->file_list()->Append(QDir(in).filePath("a.jpg"));
         window_->options()->folder_box()->setText(in + "/");
+        window_->options()->size_slider()->setValue(50);
         QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
         QCOMPARE(toolkit_->messages.size(), 1);
         QCOMPARE(toolkit_->messages.first().text, QStringLiteral("Done."));
@@ -345,6 +336,17 @@ class MainWindowRunTest : public QObject {
     }
 
   private:
+    // A new program: a new window and toolkit, the settings kept, the list empty.
+    void Restart() {
+        window_.reset();
+        toolkit_ = std::make_unique<ScriptedToolkit>();
+        toolkit_->SetProgramFolder(work_->filePath("program"));
+        toolkit_->SetDesktopFolder(work_->filePath("Desktop"));
+        window_ = std::make_unique<MainWindow>(*toolkit_);
+        window_->RunStartUp();
+        window_->show();
+    }
+
     std::unique_ptr<QTemporaryDir> work_;
     std::unique_ptr<QTemporaryDir> temp_;
     std::unique_ptr<ScriptedToolkit> toolkit_;
