@@ -72,10 +72,13 @@ struct OutputChoice {
     bool absent = false;  // nothing was there: the converter must not replace anything
 };
 
+// The last candidate tried: a bound on the work for a folder the run cannot look into (every
+// name there is "not absent"), far beyond any real number of same-named sources.
+inline constexpr int kMaxCandidate = 10000;
+
 // The first candidate, from number `first` on, that is absent, or is one of our thumbnails that
 // was not written earlier in this run and is not the source itself. Nothing when no candidate
 // up to kMaxCandidate qualifies.
-inline constexpr int kMaxCandidate = 10000;
 std::optional<OutputChoice> ChooseOutput(const QString& planned, const QString& source_path,
                                          const WrittenFiles& written, int first = 1);
 
