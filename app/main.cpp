@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QLatin1String(kSettingsOrganization));
     QApplication::setApplicationName(QLatin1String(kProductName));
-    QApplication::setDesktopFileName(QStringLiteral("marrowlake"));
+    QApplication::setDesktopFileName(QStringLiteral(MARROWLAKE_DESKTOP_ID));
 
     QtToolkit toolkit;
     MainWindow window(toolkit);

@@ -41,24 +41,6 @@ QPushButton* PlaceButton(QWidget* window, const char* name, const QString& capti
     return button;
 }
 
-int RequireSliderValue(const QString& stored, const QSlider& slider) {
-    const int value =
-        Require(ToWholeNumber(stored),
-                QStringLiteral("Type mismatch: \"%1\" is not a whole number.").arg(stored));
-    if (value < slider.minimum() || value > slider.maximum()) {
-        throw StepFailure(QStringLiteral("Invalid property value: %1 lies outside %2 to %3.")
-                              .arg(value)
-                              .arg(slider.minimum())
-                              .arg(slider.maximum()));
-    }
-    return value;
-}
-
-bool RequireBoolean(const QString& stored) {
-    return Require(ToBoolean(stored),
-                   QStringLiteral("Type mismatch: \"%1\" is neither true nor false.").arg(stored));
-}
-
 }  // namespace
 
 MainWindow::MainWindow(Toolkit& toolkit, QWidget* parent) : QWidget(parent), toolkit_(toolkit) {
@@ -91,48 +73,49 @@ void MainWindow::CreateElements() {
                        " background: palette(base); text-align: center; }"
                        " QProgressBar::chunk { background: palette(highlight); }"));
 
-    list_view1_ = new FileListView(toolkit_, busy_, this);
-    list_view1_->setGeometry(TwipsRect(120, 120, 7800, 2535));
+    file_list_ = new FileListView(toolkit_, busy_, this);
+    file_list_->setGeometry(TwipsRect(120, 120, 7800, 2535));
 
-    push_button1_ = PlaceButton(this, "PushButton1", QStringLiteral("Add JPG File(s)"),
-                                TwipsRect(120, 2750, 3840, 405));
-    push_button3_ =
+    add_files_button_ = PlaceButton(this, "PushButton1", QStringLiteral("Add JPG File(s)"),
+                                    TwipsRect(120, 2750, 3840, 405));
+    add_folder_button_ =
         PlaceButton(this, "PushButton3", QStringLiteral("Add All JPG File(s) In Folder"),
                     TwipsRect(4080, 2750, 3840, 405));
-    push_button4_ = PlaceButton(this, "PushButton4", QStringLiteral("Clear List"),
-                                TwipsRect(120, 3260, 3840, 405));
-    push_button5_ = PlaceButton(this, "PushButton5", QStringLiteral("Load Sample/Example Files"),
-                                TwipsRect(4080, 3260, 3840, 405));
+    clear_list_button_ = PlaceButton(this, "PushButton4", QStringLiteral("Clear List"),
+                                     TwipsRect(120, 3260, 3840, 405));
+    samples_button_ = PlaceButton(this, "PushButton5", QStringLiteral("Load Sample/Example Files"),
+                                  TwipsRect(4080, 3260, 3840, 405));
 
-    options_ = new OptionsPanel(*this, toolkit_);
+    options_panel_ = new OptionsPanel(*this, toolkit_);
 
-    push_button2_ = PlaceButton(this, "PushButton2", QStringLiteral("Start Converting"),
+    start_button_ = PlaceButton(this, "PushButton2", QStringLiteral("Start Converting"),
                                 TwipsRect(120, 8730, 7800, 405));
-    progress_bar1_ = new QProgressBar(this);
-    progress_bar1_->setObjectName(QStringLiteral("ProgressBar1"));
-    progress_bar1_->setGeometry(TwipsRect(120, 9250, 7800, 405));
-    progress_bar1_->setRange(0, 100);
-    progress_bar1_->setValue(0);
-    progress_bar1_->setAlignment(Qt::AlignCenter);
-    progress_bar1_->setFormat(QLatin1String(shared_text::kProgressBarIdle));
+    progress_bar_ = new QProgressBar(this);
+    progress_bar_->setObjectName(QStringLiteral("ProgressBar1"));
+    progress_bar_->setGeometry(TwipsRect(120, 9250, 7800, 405));
+    progress_bar_->setRange(0, 100);
+    progress_bar_->setValue(0);
+    progress_bar_->setAlignment(Qt::AlignCenter);
+    progress_bar_->setFormat(QLatin1String(shared_text::kProgressBarIdle));
 
-    run_entries_ = std::make_unique<ListViewEntries>(*list_view1_);
-    run_options_ = std::make_unique<OptionsPanelView>(*options_);
-    run_progress_ = std::make_unique<ProgressBarDisplay>(*progress_bar1_);
+    run_entries_ = std::make_unique<ListViewEntries>(*file_list_);
+    run_options_ = std::make_unique<OptionsPanelView>(*options_panel_);
+    run_progress_ = std::make_unique<ProgressBarDisplay>(*progress_bar_);
 }
 
 void MainWindow::SetUpHoverRules() {
-    default_pointer_areas_ = {options_->size_frame(),          options_->quality_option_frame(),
-                              options_->output_folder_frame(), options_->quality_frame(),
-                              options_->save_option_frame(),   options_->smart_detect(),
-                              options_->fixed_quality(),       options_->folder_box()};
-    hand_pointer_areas_ = {push_button1_,
-                           push_button2_,
-                           push_button3_,
-                           push_button4_,
-                           push_button5_,
-                           options_->help_button(),
-                           options_->browse_button()};
+    default_pointer_areas_ = {
+        options_panel_->size_frame(),          options_panel_->quality_option_frame(),
+        options_panel_->output_folder_frame(), options_panel_->quality_frame(),
+        options_panel_->save_option_frame(),   options_panel_->smart_detect(),
+        options_panel_->fixed_quality(),       options_panel_->folder_box()};
+    hand_pointer_areas_ = {add_files_button_,
+                           start_button_,
+                           add_folder_button_,
+                           clear_list_button_,
+                           samples_button_,
+                           options_panel_->help_button(),
+                           options_panel_->browse_button()};
     setMouseTracking(true);
     for (QObject* area : default_pointer_areas_ + hand_pointer_areas_) {
         static_cast<QWidget*>(area)->setMouseTracking(true);
@@ -141,36 +124,36 @@ void MainWindow::SetUpHoverRules() {
 }
 
 void MainWindow::SetUpFocusOrder() {
-    const QList<QWidget*> order = {list_view1_,
-                                   push_button1_,
-                                   push_button3_,
-                                   push_button4_,
-                                   push_button5_,
-                                   options_->size_slider(),
-                                   options_->smart_detect(),
-                                   options_->fixed_quality(),
-                                   options_->quality_slider(),
-                                   options_->help_button(),
-                                   options_->save_to_folder(),
-                                   options_->folder_box(),
-                                   options_->browse_button(),
-                                   options_->save_beside_original(),
-                                   push_button2_};
+    const QList<QWidget*> order = {file_list_,
+                                   add_files_button_,
+                                   add_folder_button_,
+                                   clear_list_button_,
+                                   samples_button_,
+                                   options_panel_->size_slider(),
+                                   options_panel_->smart_detect(),
+                                   options_panel_->fixed_quality(),
+                                   options_panel_->quality_slider(),
+                                   options_panel_->help_button(),
+                                   options_panel_->save_to_folder(),
+                                   options_panel_->folder_box(),
+                                   options_panel_->browse_button(),
+                                   options_panel_->save_beside_original(),
+                                   start_button_};
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
 }
 
 void MainWindow::ConnectCommands() {
-    connect(push_button1_, &QPushButton::clicked, this,
-            [this] { AddFilesByDialog(toolkit_, *list_view1_); });
-    connect(push_button3_, &QPushButton::clicked, this,
-            [this] { AddFolder(toolkit_, *list_view1_); });
-    connect(push_button4_, &QPushButton::clicked, this,
-            [this] { ClearList(toolkit_, *list_view1_); });
-    connect(push_button5_, &QPushButton::clicked, this,
-            [this] { LoadSampleFiles(toolkit_, *list_view1_); });
-    connect(push_button2_, &QPushButton::clicked, this, &MainWindow::OnStartConverting);
+    connect(add_files_button_, &QPushButton::clicked, this,
+            [this] { AddFilesByDialog(toolkit_, *file_list_); });
+    connect(add_folder_button_, &QPushButton::clicked, this,
+            [this] { AddFolder(toolkit_, *file_list_); });
+    connect(clear_list_button_, &QPushButton::clicked, this,
+            [this] { ClearList(toolkit_, *file_list_); });
+    connect(samples_button_, &QPushButton::clicked, this,
+            [this] { LoadSampleFiles(toolkit_, *file_list_); });
+    connect(start_button_, &QPushButton::clicked, this, &MainWindow::OnStartConverting);
 }
 
 void MainWindow::OnStartConverting() {
@@ -204,58 +187,10 @@ void MainWindow::RunStartUp() {
             trap.Step(step, [&] { BuildSampleList(toolkit_); });
         }
     }
-    trap.Step(128, [&] { list_view1_->setHeaderLabels({QStringLiteral("JPG File(s)")}); });
-    trap.Step(130, [&] { list_view1_->setColumnWidth(0, kListColumnWidth); });
+    trap.Step(128, [&] { file_list_->setHeaderLabels({QStringLiteral("JPG File(s)")}); });
+    trap.Step(130, [&] { file_list_->setColumnWidth(0, kListColumnWidth); });
 
-    QSlider* const size_slider = options_->size_slider();
-    trap.Step(132, [&] {
-        const QString stored =
-            GetSetting(SettingKey::Slider2, WholeNumberText(size_slider->value()));
-        size_slider->setValue(RequireSliderValue(stored, *size_slider));
-    });
-    trap.Step(134, [&] {
-        // The desktop folder is looked up before the store is read, so without one the box
-        // keeps its text even when a folder is stored.
-        const QString desktop = toolkit_.DesktopFolder();
-        if (desktop.isEmpty()) {
-            throw StepFailure(QStringLiteral("The desktop folder cannot be found."));
-        }
-        const QString desktop_with_separator = FolderBoxText(desktop, QDir::separator());
-        options_->folder_box()->setText(GetSetting(SettingKey::Text1, desktop_with_separator));
-    });
-    trap.Step(136, [&] {
-        options_->smart_detect()->setChecked(
-            RequireBoolean(GetSetting(SettingKey::Option21, QStringLiteral("1"))));
-    });
-    trap.Step(138, [&] {
-        options_->fixed_quality()->setChecked(
-            RequireBoolean(GetSetting(SettingKey::Option22, QStringLiteral("0"))));
-    });
-    QSlider* const quality_slider = options_->quality_slider();
-    trap.Step(140, [&] {
-        const QString stored = GetSetting(SettingKey::Slider1, QStringLiteral("85"));
-        quality_slider->setValue(RequireSliderValue(stored, *quality_slider));
-    });
-    trap.Step(
-        142, [&] { options_->quality_frame()->setTitle(QualityCaption(quality_slider->value())); });
-    if (trap.Condition(144, [&] { return options_->smart_detect()->isChecked(); })) {
-        trap.Step(146, [&] { options_->quality_frame()->setEnabled(false); });
-    } else if (trap.Condition(148, [&] { return options_->fixed_quality()->isChecked(); })) {
-        trap.Step(150, [&] { options_->quality_frame()->setEnabled(true); });
-    }
-    trap.Step(152, [&] {
-        options_->save_to_folder()->setChecked(
-            RequireBoolean(GetSetting(SettingKey::Option1, QStringLiteral("1"))));
-    });
-    trap.Step(154, [&] {
-        options_->save_beside_original()->setChecked(
-            RequireBoolean(GetSetting(SettingKey::Option2, QStringLiteral("0"))));
-    });
-    if (trap.Condition(156, [&] { return options_->save_to_folder()->isChecked(); })) {
-        trap.Step(158, [&] { options_->output_folder_frame()->setEnabled(true); });
-    } else {
-        trap.Step(160, [&] { options_->output_folder_frame()->setEnabled(false); });
-    }
+    options_panel_->RestoreStoredOptions(trap);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

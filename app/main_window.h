@@ -29,9 +29,9 @@ class MainWindow : public QWidget {
     // The start-up sequence; runs once, before the window is first shown.
     void RunStartUp();
 
-    FileListView* file_list() const { return list_view1_; }
-    OptionsPanel* options() const { return options_; }
-    QProgressBar* progress_bar() const { return progress_bar1_; }
+    FileListView* file_list() const { return file_list_; }
+    OptionsPanel* options() const { return options_panel_; }
+    QProgressBar* progress_bar() const { return progress_bar_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,14 +49,14 @@ class MainWindow : public QWidget {
 
     Toolkit& toolkit_;
     BusyFlag busy_;
-    FileListView* list_view1_ = nullptr;
-    QPushButton* push_button1_ = nullptr;  // "Add JPG File(s)"
-    QPushButton* push_button3_ = nullptr;  // "Add All JPG File(s) In Folder"
-    QPushButton* push_button4_ = nullptr;  // "Clear List"
-    QPushButton* push_button5_ = nullptr;  // "Load Sample/Example Files"
-    QPushButton* push_button2_ = nullptr;  // "Start Converting"
-    QProgressBar* progress_bar1_ = nullptr;
-    OptionsPanel* options_ = nullptr;
+    FileListView* file_list_ = nullptr;
+    QPushButton* add_files_button_ = nullptr;   // "Add JPG File(s)"
+    QPushButton* add_folder_button_ = nullptr;  // "Add All JPG File(s) In Folder"
+    QPushButton* clear_list_button_ = nullptr;  // "Clear List"
+    QPushButton* samples_button_ = nullptr;     // "Load Sample/Example Files"
+    QPushButton* start_button_ = nullptr;       // "Start Converting"
+    QProgressBar* progress_bar_ = nullptr;
+    OptionsPanel* options_panel_ = nullptr;
     std::unique_ptr<ListViewEntries> run_entries_;
     std::unique_ptr<OptionsPanelView> run_options_;
     std::unique_ptr<ProgressBarDisplay> run_progress_;

@@ -1,5 +1,7 @@
 #include "base/settings.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -9,32 +11,51 @@
 
 namespace marrowlake {
 
+namespace {
+
+struct SettingEntry {
+    SettingKey key;
+    const char* name;
+    QString default_text;
+};
+
+const std::array<SettingEntry, 11>& SettingTable() {
+    static const std::array<SettingEntry, 11> table = {{
+        {SettingKey::Option1, "Option1", QStringLiteral("1")},
+        {SettingKey::Option2, "Option2", QStringLiteral("0")},
+        {SettingKey::Option21, "Option21", QStringLiteral("1")},
+        {SettingKey::Option22, "Option22", QStringLiteral("0")},
+        {SettingKey::Slider1, "Slider1", QString::number(kDefaultQuality)},
+        {SettingKey::Slider2, "Slider2", QString::number(kDefaultSizePercent)},
+        {SettingKey::Text1, "Text1", QString()},
+        {SettingKey::LastFolderDot, "LastFolderDot", QString()},
+        {SettingKey::Extension, "Extension", QStringLiteral("jpg")},
+        {SettingKey::LastFolder, "LastFolder", QString()},
+        {SettingKey::Snapshot, "Snapshot", QString()},
+    }};
+    return table;
+}
+
+const SettingEntry& EntryOf(SettingKey key) {
+    const auto& table = SettingTable();
+    const auto* found = std::find_if(table.begin(), table.end(),
+                                     [key](const SettingEntry& entry) { return entry.key == key; });
+    Q_ASSERT(found != table.end());
+    return *found;
+}
+
+}  // namespace
+
 QString SettingName(SettingKey key) {
-    switch (key) {
-        case SettingKey::Option1:
-            return QStringLiteral("Option1");
-        case SettingKey::Option2:
-            return QStringLiteral("Option2");
-        case SettingKey::Option21:
-            return QStringLiteral("Option21");
-        case SettingKey::Option22:
-            return QStringLiteral("Option22");
-        case SettingKey::Slider1:
-            return QStringLiteral("Slider1");
-        case SettingKey::Slider2:
-            return QStringLiteral("Slider2");
-        case SettingKey::Text1:
-            return QStringLiteral("Text1");
-        case SettingKey::LastFolderDot:
-            return QStringLiteral("LastFolderDot");
-        case SettingKey::Extension:
-            return QStringLiteral("Extension");
-        case SettingKey::LastFolder:
-            return QStringLiteral("LastFolder");
-        case SettingKey::Snapshot:
-            return QStringLiteral("Snapshot");
-    }
-    return {};
+    return QLatin1String(EntryOf(key).name);
+}
+
+QString DefaultSettingText(SettingKey key) {
+    return EntryOf(key).default_text;
+}
+
+QString GetSetting(SettingKey key) {
+    return GetSetting(key, DefaultSettingText(key));
 }
 
 QString GetSetting(SettingKey key, const QString& default_text) {

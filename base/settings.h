@@ -12,7 +12,12 @@ namespace marrowlake {
 inline constexpr const char* kSettingsOrganization = "Quillmoor";
 inline constexpr const char* kSettingsApplication = "Marrowlake Imaging";
 
-// Every key of the store. Nothing else in the program spells a key.
+// The defaults of the two sliders, which the window also starts with.
+inline constexpr int kDefaultSizePercent = 40;
+inline constexpr int kDefaultQuality = 85;
+
+// Every key of the store. Nothing else in the program spells a key; settings.cpp holds the one
+// table of their names and defaults.
 enum class SettingKey {
     Option1,        // "Save results to this folder:" is selected
     Option2,        // "Save results in folder of original file" is selected
@@ -29,9 +34,14 @@ enum class SettingKey {
 
 // The key's name in the store.
 QString SettingName(SettingKey key);
+// The key's default: the text a read of an absent key gives. The output folder's default, the
+// desktop folder, is known only at start-up, so its table default is empty.
+QString DefaultSettingText(SettingKey key);
 
-// The stored text, or default_text when the key is absent. Always reads the store itself.
-QString GetSetting(SettingKey key, const QString& default_text = {});
+// The stored text, or the key's default when the key is absent. Always reads the store itself.
+QString GetSetting(SettingKey key);
+// The same with another default, for the few reads that must tell "never stored" apart.
+QString GetSetting(SettingKey key, const QString& default_text);
 // Stores text under the key and writes the store to disk before returning, so that a crash
 // right after a change loses nothing. False when the store could not be written.
 bool SaveSetting(SettingKey key, const QString& text);

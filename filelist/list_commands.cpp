@@ -36,9 +36,8 @@ void AddFolder(Toolkit& toolkit, FileListView& list) {
     StepTrap trap(toolkit, QLatin1String(trap_location::kAddFolder));
     QString extension;
     trap.Step(100, [&] {
-        extension = toolkit.Prompt(
-            QLatin1String(list_text::kExtensionPrompt), QString(),
-            GetSetting(SettingKey::Extension, QLatin1String(list_text::kDefaultExtension)));
+        extension = toolkit.Prompt(QLatin1String(list_text::kExtensionPrompt), QString(),
+                                   GetSetting(SettingKey::Extension));
     });
     if (extension.isEmpty()) {
         return;

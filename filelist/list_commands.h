@@ -28,7 +28,6 @@ inline constexpr const char* kOpenFilesFilter = "All JPEG (*.jpg *.JPG)";
 inline constexpr const char* kExtensionPrompt =
     "Enter file extension to load:\n\n"
     "(* for all files, txt for all txt files, doc for all doc files, etc.)";
-inline constexpr const char* kDefaultExtension = "jpg";
 }  // namespace list_text
 
 }  // namespace marrowlake

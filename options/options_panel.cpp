@@ -1,6 +1,8 @@
 #include "options/options_panel.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include <QDir>
 #include <QEvent>
@@ -44,6 +46,46 @@ QSlider* PercentSlider(QWidget* parent, const char* name, const QRect& where, in
     return slider;
 }
 
+int RequireSliderValue(const QString& stored, const QSlider& slider) {
+    const int value =
+        Require(ToWholeNumber(stored),
+                QStringLiteral("Type mismatch: \"%1\" is not a whole number.").arg(stored));
+    if (value < slider.minimum() || value > slider.maximum()) {
+        throw StepFailure(QStringLiteral("Invalid property value: %1 lies outside %2 to %3.")
+                              .arg(value)
+                              .arg(slider.minimum())
+                              .arg(slider.maximum()));
+    }
+    return value;
+}
+
+bool RequireBoolean(const QString& stored) {
+    return Require(ToBoolean(stored),
+                   QStringLiteral("Type mismatch: \"%1\" is neither true nor false.").arg(stored));
+}
+
+// One stored choice restored at start-up: the step that reports its failure, its key, its
+// default, the control it sets, and the rules that follow it.
+struct RestoredOption {
+    int step;
+    SettingKey key;
+    std::function<QString()> default_text;
+    QWidget* element;
+    std::function<void(StepTrap&)> then;
+};
+
+// Sets a control from stored text: a slider takes a whole number in its range, an option true
+// or false, a text box any text.
+void RestoreElement(QWidget& element, const QString& stored) {
+    if (auto* slider = qobject_cast<QSlider*>(&element)) {
+        slider->setValue(RequireSliderValue(stored, *slider));
+    } else if (auto* option = qobject_cast<QRadioButton*>(&element)) {
+        option->setChecked(RequireBoolean(stored));
+    } else if (auto* box = qobject_cast<QLineEdit*>(&element)) {
+        box->setText(stored);
+    }
+}
+
 }  // namespace
 
 OptionsPanel::OptionsPanel(QWidget& window, Toolkit& toolkit)
@@ -53,39 +95,48 @@ OptionsPanel::OptionsPanel(QWidget& window, Toolkit& toolkit)
 }
 
 void OptionsPanel::CreateControls(QWidget& window) {
-    frame1_ = Place<QGroupBox>(&window, "Frame1", TwipsRect(120, 3720, 7800, 885),
-                               QStringLiteral("Thumbnail Size"));
-    slider2_ = PercentSlider(frame1_, "Slider2", TwipsRect(240, 270, 7335, 495), 40);
+    size_frame_ = Place<QGroupBox>(&window, "Frame1", TwipsRect(120, 3720, 7800, 885),
+                                   QStringLiteral("Thumbnail Size"));
+    size_slider_ =
+        PercentSlider(size_frame_, "Slider2", TwipsRect(240, 270, 7335, 495), kDefaultSizePercent);
 
-    frame2_ = Place<QGroupBox>(&window, "Frame2", TwipsRect(120, 4680, 7800, 2055),
-                               QStringLiteral("Output JPG Quality Option"));
-    option21_ = Place<QRadioButton>(frame2_, "Option21", TwipsRect(240, 300, 1515, 255),
-                                    QStringLiteral("Smart-Detect"));
-    option22_ = Place<QRadioButton>(frame2_, "Option22", TwipsRect(240, 650, 1455, 255),
-                                    QStringLiteral("Fixed Quality:"));
-    push_button8_ = Place<QPushButton>(frame2_, "PushButton8", TwipsRect(6720, 270, 600, 405),
-                                       QStringLiteral("?"));
+    quality_option_frame_ = Place<QGroupBox>(&window, "Frame2", TwipsRect(120, 4680, 7800, 2055),
+                                             QStringLiteral("Output JPG Quality Option"));
+    smart_detect_option_ =
+        Place<QRadioButton>(quality_option_frame_, "Option21", TwipsRect(240, 300, 1515, 255),
+                            QStringLiteral("Smart-Detect"));
+    fixed_quality_option_ =
+        Place<QRadioButton>(quality_option_frame_, "Option22", TwipsRect(240, 650, 1455, 255),
+                            QStringLiteral("Fixed Quality:"));
+    quality_help_button_ = Place<QPushButton>(quality_option_frame_, "PushButton8",
+                                              TwipsRect(6720, 270, 600, 405), QStringLiteral("?"));
     // The caption shows the slider's value once start-up has set it.
-    frame4_ =
-        Place<QGroupBox>(frame2_, "Frame4", TwipsRect(480, 960, 6840, 885), QStringLiteral("0%"));
-    slider1_ = PercentSlider(frame4_, "Slider1", TwipsRect(120, 240, 6600, 540), 85);
-    option21_->setChecked(true);
-    frame4_->setEnabled(false);
+    quality_frame_ = Place<QGroupBox>(quality_option_frame_, "Frame4",
+                                      TwipsRect(480, 960, 6840, 885), QStringLiteral("0%"));
+    quality_slider_ =
+        PercentSlider(quality_frame_, "Slider1", TwipsRect(120, 240, 6600, 540), kDefaultQuality);
+    smart_detect_option_->setChecked(true);
+    quality_frame_->setEnabled(false);
 
-    frame5_ = Place<QGroupBox>(&window, "Frame5", TwipsRect(120, 6800, 7800, 1815),
-                               QStringLiteral("Save Option"));
-    option1_ = Place<QRadioButton>(frame5_, "Option1", TwipsRect(240, 300, 3615, 255),
-                                   QStringLiteral("Save results to this folder:"));
-    frame3_ = Place<QGroupBox>(frame5_, "Frame3", TwipsRect(480, 510, 6840, 810));
-    text1_ = Place<QLineEdit>(frame3_, "Text1", TwipsRect(240, 300, 5670, 345));
-    push_button9_ = Place<QPushButton>(frame3_, "PushButton9", TwipsRect(6000, 300, 600, 345),
-                                       QStringLiteral("..."));
-    option2_ = Place<QRadioButton>(frame5_, "Option2", TwipsRect(240, 1410, 3615, 255),
-                                   QStringLiteral("Save results in folder of original file"));
-    option1_->setChecked(true);
+    save_option_frame_ = Place<QGroupBox>(&window, "Frame5", TwipsRect(120, 6800, 7800, 1815),
+                                          QStringLiteral("Save Option"));
+    save_to_folder_option_ =
+        Place<QRadioButton>(save_option_frame_, "Option1", TwipsRect(240, 300, 3615, 255),
+                            QStringLiteral("Save results to this folder:"));
+    output_folder_frame_ =
+        Place<QGroupBox>(save_option_frame_, "Frame3", TwipsRect(480, 510, 6840, 810));
+    output_folder_box_ =
+        Place<QLineEdit>(output_folder_frame_, "Text1", TwipsRect(240, 300, 5670, 345));
+    browse_folder_button_ = Place<QPushButton>(
+        output_folder_frame_, "PushButton9", TwipsRect(6000, 300, 600, 345), QStringLiteral("..."));
+    save_beside_original_option_ =
+        Place<QRadioButton>(save_option_frame_, "Option2", TwipsRect(240, 1410, 3615, 255),
+                            QStringLiteral("Save results in folder of original file"));
+    save_to_folder_option_->setChecked(true);
 
     // A caption never shows cut off, whatever the desktop's font.
-    for (QRadioButton* option : {option1_, option2_, option21_, option22_}) {
+    for (QRadioButton* option : {save_to_folder_option_, save_beside_original_option_,
+                                 smart_detect_option_, fixed_quality_option_}) {
         option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
     }
 }
@@ -98,55 +149,106 @@ void OptionsPanel::ConnectHandlers() {
             OnSaveOptionClicked();
         }
     };
-    connect(option1_, &QRadioButton::toggled, this, on_save_option);
-    connect(option2_, &QRadioButton::toggled, this, on_save_option);
-    connect(option21_, &QRadioButton::toggled, this, [this](bool selected) {
+    connect(save_to_folder_option_, &QRadioButton::toggled, this, on_save_option);
+    connect(save_beside_original_option_, &QRadioButton::toggled, this, on_save_option);
+    connect(smart_detect_option_, &QRadioButton::toggled, this, [this](bool selected) {
         if (selected) {
             OnQualityOptionClicked(false);
         }
     });
-    connect(option22_, &QRadioButton::toggled, this, [this](bool selected) {
+    connect(fixed_quality_option_, &QRadioButton::toggled, this, [this](bool selected) {
         if (selected) {
             OnQualityOptionClicked(true);
         }
     });
-    connect(slider1_, &QSlider::valueChanged, this, [this](int value) {
-        frame4_->setTitle(QualityCaption(value));
+    connect(quality_slider_, &QSlider::valueChanged, this, [this](int value) {
+        quality_frame_->setTitle(QualityCaption(value));
         SaveSetting(SettingKey::Slider1, WholeNumberText(value));
     });
     // The size is stored only at the end of a mouse action on its slider; a keyboard change is
     // used by the next run but not kept.
-    slider2_->installEventFilter(this);
-    connect(text1_, &QLineEdit::textChanged, this,
+    size_slider_->installEventFilter(this);
+    connect(output_folder_box_, &QLineEdit::textChanged, this,
             [](const QString& text) { SaveSetting(SettingKey::Text1, text); });
-    connect(push_button8_, &QPushButton::clicked, this, &OptionsPanel::ShowQualityHelp);
-    connect(push_button9_, &QPushButton::clicked, this, &OptionsPanel::PickOutputFolder);
+    connect(quality_help_button_, &QPushButton::clicked, this, &OptionsPanel::ShowQualityHelp);
+    connect(browse_folder_button_, &QPushButton::clicked, this, &OptionsPanel::PickOutputFolder);
 }
 
 bool OptionsPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == slider2_ && event->type() == QEvent::MouseButtonRelease) {
-        SaveSetting(SettingKey::Slider2, WholeNumberText(slider2_->value()));
+    if (watched == size_slider_ && event->type() == QEvent::MouseButtonRelease) {
+        SaveSetting(SettingKey::Slider2, WholeNumberText(size_slider_->value()));
     }
     return QObject::eventFilter(watched, event);
 }
 
 void OptionsPanel::OnSaveOptionClicked() {
-    SaveSetting(SettingKey::Option1, BooleanText(option1_->isChecked()));
-    SaveSetting(SettingKey::Option2, BooleanText(option2_->isChecked()));
-    frame3_->setEnabled(option1_->isChecked());
+    SaveSetting(SettingKey::Option1, BooleanText(save_to_folder_option_->isChecked()));
+    SaveSetting(SettingKey::Option2, BooleanText(save_beside_original_option_->isChecked()));
+    output_folder_frame_->setEnabled(save_to_folder_option_->isChecked());
 }
 
 void OptionsPanel::OnQualityOptionClicked(bool fixed_selected) {
-    SaveSetting(SettingKey::Option21, BooleanText(option21_->isChecked()));
-    SaveSetting(SettingKey::Option22, BooleanText(option22_->isChecked()));
-    frame4_->setEnabled(fixed_selected);
+    SaveSetting(SettingKey::Option21, BooleanText(smart_detect_option_->isChecked()));
+    SaveSetting(SettingKey::Option22, BooleanText(fixed_quality_option_->isChecked()));
+    quality_frame_->setEnabled(fixed_selected);
+}
+
+void OptionsPanel::RestoreStoredOptions(StepTrap& trap) {
+    const auto table_default = [](SettingKey key) {
+        return [key] { return DefaultSettingText(key); };
+    };
+    const std::vector<RestoredOption> table = {
+        {132, SettingKey::Slider2, table_default(SettingKey::Slider2), size_slider_, {}},
+        {134, SettingKey::Text1, [this] { return OutputFolderDefault(); }, output_folder_box_, {}},
+        {136, SettingKey::Option21, table_default(SettingKey::Option21), smart_detect_option_, {}},
+        {138, SettingKey::Option22, table_default(SettingKey::Option22), fixed_quality_option_, {}},
+        {140, SettingKey::Slider1, table_default(SettingKey::Slider1), quality_slider_,
+         [this](StepTrap& rules) { ApplyQualityRules(rules); }},
+        {152, SettingKey::Option1, table_default(SettingKey::Option1), save_to_folder_option_, {}},
+        {154, SettingKey::Option2, table_default(SettingKey::Option2), save_beside_original_option_,
+         [this](StepTrap& rules) { ApplySaveRules(rules); }},
+    };
+    for (const RestoredOption& row : table) {
+        trap.Step(row.step,
+                  [&] { RestoreElement(*row.element, GetSetting(row.key, row.default_text())); });
+        if (row.then) {
+            row.then(trap);
+        }
+    }
+}
+
+// The desktop folder is looked up before the store is read, so without one the box keeps its
+// text even when a folder is stored.
+QString OptionsPanel::OutputFolderDefault() const {
+    const QString desktop = toolkit_.DesktopFolder();
+    if (desktop.isEmpty()) {
+        throw StepFailure(QStringLiteral("The desktop folder cannot be found."));
+    }
+    return FolderBoxText(desktop, QDir::separator());
+}
+
+void OptionsPanel::ApplyQualityRules(StepTrap& trap) {
+    trap.Step(142, [&] { quality_frame_->setTitle(QualityCaption(quality_slider_->value())); });
+    if (trap.Condition(144, [&] { return smart_detect_option_->isChecked(); })) {
+        trap.Step(146, [&] { quality_frame_->setEnabled(false); });
+    } else if (trap.Condition(148, [&] { return fixed_quality_option_->isChecked(); })) {
+        trap.Step(150, [&] { quality_frame_->setEnabled(true); });
+    }
+}
+
+void OptionsPanel::ApplySaveRules(StepTrap& trap) {
+    if (trap.Condition(156, [&] { return save_to_folder_option_->isChecked(); })) {
+        trap.Step(158, [&] { output_folder_frame_->setEnabled(true); });
+    } else {
+        trap.Step(160, [&] { output_folder_frame_->setEnabled(false); });
+    }
 }
 
 void OptionsPanel::ShowQualityHelp() {
     StepTrap trap(toolkit_, QLatin1String(trap_location::kQualityHelp));
     trap.Step(100, [&] {
         Toolkit::Message message;
-        message.text = QualityHelpText(option21_->text(), option22_->text());
+        message.text = QualityHelpText(smart_detect_option_->text(), fixed_quality_option_->text());
         toolkit_.ShowMessage(message);
     });
 }
@@ -167,7 +269,7 @@ void OptionsPanel::PickOutputFolder() {
             throw StepFailure(QLatin1String(shared_text::kStoreNotWritable));
         }
     });
-    trap.Step(108, [&] { text1_->setText(FolderBoxText(chosen, QDir::separator())); });
+    trap.Step(108, [&] { output_folder_box_->setText(FolderBoxText(chosen, QDir::separator())); });
 }
 
 }  // namespace marrowlake

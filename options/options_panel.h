@@ -13,6 +13,7 @@ class QWidget;
 
 namespace marrowlake {
 
+class StepTrap;
 class Toolkit;
 
 class OptionsPanel : public QObject {
@@ -22,20 +23,24 @@ class OptionsPanel : public QObject {
     // Creates the panel's controls on the window, at their designed places.
     OptionsPanel(QWidget& window, Toolkit& toolkit);
 
-    QGroupBox* size_frame() const { return frame1_; }                // Frame1
-    QGroupBox* quality_option_frame() const { return frame2_; }      // Frame2
-    QGroupBox* output_folder_frame() const { return frame3_; }       // Frame3
-    QGroupBox* quality_frame() const { return frame4_; }             // Frame4
-    QGroupBox* save_option_frame() const { return frame5_; }         // Frame5
-    QSlider* size_slider() const { return slider2_; }                // Slider2
-    QSlider* quality_slider() const { return slider1_; }             // Slider1
-    QRadioButton* smart_detect() const { return option21_; }         // Option21
-    QRadioButton* fixed_quality() const { return option22_; }        // Option22
-    QRadioButton* save_to_folder() const { return option1_; }        // Option1
-    QRadioButton* save_beside_original() const { return option2_; }  // Option2
-    QLineEdit* folder_box() const { return text1_; }                 // Text1
-    QPushButton* help_button() const { return push_button8_; }       // PushButton8
-    QPushButton* browse_button() const { return push_button9_; }     // PushButton9
+    QGroupBox* size_frame() const { return size_frame_; }                                // Frame1
+    QGroupBox* quality_option_frame() const { return quality_option_frame_; }            // Frame2
+    QGroupBox* output_folder_frame() const { return output_folder_frame_; }              // Frame3
+    QGroupBox* quality_frame() const { return quality_frame_; }                          // Frame4
+    QGroupBox* save_option_frame() const { return save_option_frame_; }                  // Frame5
+    QSlider* size_slider() const { return size_slider_; }                                // Slider2
+    QSlider* quality_slider() const { return quality_slider_; }                          // Slider1
+    QRadioButton* smart_detect() const { return smart_detect_option_; }                  // Option21
+    QRadioButton* fixed_quality() const { return fixed_quality_option_; }                // Option22
+    QRadioButton* save_to_folder() const { return save_to_folder_option_; }              // Option1
+    QRadioButton* save_beside_original() const { return save_beside_original_option_; }  // Option2
+    QLineEdit* folder_box() const { return output_folder_box_; }                         // Text1
+    QPushButton* help_button() const { return quality_help_button_; }     // PushButton8
+    QPushButton* browse_button() const { return browse_folder_button_; }  // PushButton9
+
+    // Start-up: sets every control from the store, each as one numbered step of the window's
+    // start-up trap, and applies the enablement rules in between.
+    void RestoreStoredOptions(StepTrap& trap);
 
     // "?": the quality help message.
     void ShowQualityHelp();
@@ -50,22 +55,25 @@ class OptionsPanel : public QObject {
     void ConnectHandlers();
     void OnSaveOptionClicked();
     void OnQualityOptionClicked(bool fixed_selected);
+    void ApplyQualityRules(StepTrap& trap);
+    void ApplySaveRules(StepTrap& trap);
+    QString OutputFolderDefault() const;
 
     Toolkit& toolkit_;
-    QGroupBox* frame1_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
-    QGroupBox* frame3_ = nullptr;
-    QGroupBox* frame4_ = nullptr;
-    QGroupBox* frame5_ = nullptr;
-    QSlider* slider1_ = nullptr;
-    QSlider* slider2_ = nullptr;
-    QRadioButton* option1_ = nullptr;
-    QRadioButton* option2_ = nullptr;
-    QRadioButton* option21_ = nullptr;
-    QRadioButton* option22_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QPushButton* push_button8_ = nullptr;
-    QPushButton* push_button9_ = nullptr;
+    QGroupBox* size_frame_ = nullptr;
+    QGroupBox* quality_option_frame_ = nullptr;
+    QGroupBox* output_folder_frame_ = nullptr;
+    QGroupBox* quality_frame_ = nullptr;
+    QGroupBox* save_option_frame_ = nullptr;
+    QSlider* quality_slider_ = nullptr;
+    QSlider* size_slider_ = nullptr;
+    QRadioButton* save_to_folder_option_ = nullptr;
+    QRadioButton* save_beside_original_option_ = nullptr;
+    QRadioButton* smart_detect_option_ = nullptr;
+    QRadioButton* fixed_quality_option_ = nullptr;
+    QLineEdit* output_folder_box_ = nullptr;
+    QPushButton* quality_help_button_ = nullptr;
+    QPushButton* browse_folder_button_ = nullptr;
 };
 
 }  // namespace marrowlake

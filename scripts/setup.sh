@@ -11,6 +11,8 @@ packages=(
     libjpeg62-turbo-dev libpng-dev libwebp-dev
     # used by the tests to make their own fixtures, and to run under a resource ceiling
     libjpeg-turbo-progs imagemagick util-linux
+    # validators of the installed menu entry and metainfo
+    desktop-file-utils appstream
     # a display for trying the program by hand on a machine without one
     xvfb xauth
 )

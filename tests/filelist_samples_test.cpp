@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include "base/settings.h"
+#include "convert/picture_header.h"
+#include "convert/quality.h"
 #include "filelist/samples.h"
 #include "filelist/scramble.h"
 #include "tests/support/scripted_toolkit.h"
@@ -45,6 +47,7 @@ class SamplesTest : public QObject {
     void AnyProgramFolderNameRoundTrips();
     void NothingRecordedAddsNothing();
     void ShippedPicturesLieBesideTheProgram();
+    void ShippedSamplesRateLikePhotographs();
 };
 
 void SamplesTest::ScrambleArithmetic_data() {
@@ -175,6 +178,27 @@ void SamplesTest::ShippedPicturesLieBesideTheProgram() {
         QImageReader reader(program_folder + QLatin1Char('/') + QLatin1String(pointer));
         QCOMPARE(reader.read().size(), QSize(32, 32));
     }
+}
+
+void SamplesTest::ShippedSamplesRateLikePhotographs() {
+    // Smooth drawings compress so well that Smart-Detect rates them near 1, and a new user's
+    // first run would give blocky thumbnails; photograph-like samples rate 60 to 95.
+    const QDir folder(QStringLiteral(MARROWLAKE_SOURCE_DIR "/resources/samples"));
+    const QFileInfoList samples = folder.entryInfoList({"*.jpg"}, QDir::Files, QDir::Name);
+    QVERIFY(!samples.isEmpty());
+    qint64 total = 0;
+    for (const QFileInfo& sample : samples) {
+        const PictureSize header = ReadPictureSize(sample.filePath());
+        QVERIFY2(header.size, qPrintable(sample.fileName() + ": " + header.error));
+        const DetectedQuality detected = DetectQuality(*header.size, sample.filePath());
+        QVERIFY2(detected.quality, qPrintable(sample.fileName() + ": " + detected.error));
+        QVERIFY2(*detected.quality >= 60 && *detected.quality <= 95,
+                 qPrintable(
+                     QStringLiteral("%1 rates %2").arg(sample.fileName()).arg(*detected.quality)));
+        total += sample.size();
+    }
+    // They ship with every installation.
+    QVERIFY2(total < 2'000'000, qPrintable(QStringLiteral("%1 bytes in all").arg(total)));
 }
 
 QTEST_GUILESS_MAIN(SamplesTest)

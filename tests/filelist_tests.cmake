@@ -1,6 +1,6 @@
 # The file list and its sources: folder scan, samples, the list control and its commands.
 marrowlake_add_test(filelist_scan_test SOURCES filelist_scan_test.cpp LIBS filelist)
-marrowlake_add_test(filelist_samples_test SOURCES filelist_samples_test.cpp LIBS filelist)
+marrowlake_add_test(filelist_samples_test SOURCES filelist_samples_test.cpp LIBS filelist convert)
 marrowlake_add_test(filelist_view_test SOURCES filelist_view_test.cpp LIBS filelist_ui)
 marrowlake_add_test(filelist_commands_test SOURCES filelist_commands_test.cpp LIBS filelist_ui)
 # These read the pictures the build places beside the program.

@@ -68,6 +68,26 @@ std::optional<QByteArray> StandInConverter() {
     return ReadFile(QStringLiteral("/bin/true"));
 }
 
+// A stand-in converter that leaves a file in marks when it starts. From the (wait_from)th start
+// on it keeps running until it is killed.
+ConverterLoader MarkingConverter(const QString& marks, int wait_from = 0) {
+    return [marks, wait_from]() -> std::optional<QByteArray> {
+        return QStringLiteral(
+                   "#!/bin/sh\n"
+                   "count=$(ls '%1' | wc -l)\n"
+                   "touch '%1/'$$\n"
+                   "[ %2 -ge 1 ] && [ \"$count\" -ge %2 ] && exec sleep 60\n"
+                   "exit 0\n")
+            .arg(marks)
+            .arg(wait_from - 1)
+            .toUtf8();
+    };
+}
+
+int MarkCount(const QString& marks) {
+    return static_cast<int>(QDir(marks).entryList(QDir::Files).size());
+}
+
 QStringList ErrorReports(const ScriptedToolkit& toolkit) {
     QStringList reports;
     for (const Toolkit::Message& message : toolkit.messages) {
@@ -218,17 +238,18 @@ void RunTest::BarAndOptionsPerFile() {
     }
     TestOptions options;
     options.folder = work.path();
-    // A change made while the run goes on applies from the next file on.
-    int pumps_seen = 0;
+    RecordingProgress bar;
+    // A change made while the run goes on applies from the next file on: here, once the first
+    // file's converter has started.
+    QTemporaryDir marks;
     toolkit().on_pump = [&] {
-        if (++pumps_seen == 4) {  // after the first file's quality was read
+        if (MarkCount(marks.path()) >= 1) {
             options.fixed_quality = 40;
             options.size = 10;
         }
     };
-    RecordingProgress bar;
     const RunReport report =
-        StartConverting(toolkit(), busy_, list, options, bar, StandInConverter);
+        StartConverting(toolkit(), busy_, list, options, bar, MarkingConverter(marks.path()));
     QCOMPARE(report.files, 3);
     QCOMPARE(report.command_lines.size(), 3);
     QVERIFY(report.command_lines.at(0).contains(QLatin1String(" -thumb 50 30 -q 75 ")));
@@ -420,18 +441,18 @@ void RunTest::ClosingDuringARunStopsAtOnce() {
     TestOptions options;
     options.folder = work.path();
     RecordingProgress bar;
+    // The second converter keeps running until it is killed.
+    QTemporaryDir marks;
     bool folder_seen = false;
-    int pumps_on_b = 0;
     toolkit().on_pump = [&] {
-        // The window is closed while the second file is being converted (its second pump is
-        // the first poll of the converter's wait).
-        if (bar.Text().startsWith(QLatin1String("Processing: b.jpg")) && ++pumps_on_b == 2) {
+        // The window is closed while the second file is being converted.
+        if (MarkCount(marks.path()) == 2 && !toolkit().EndRequested()) {
             folder_seen = !QDir(temp_->path()).isEmpty();
             toolkit().RequestEnd();
         }
     };
     const RunReport report =
-        StartConverting(toolkit(), busy_, list, options, bar, StandInConverter);
+        StartConverting(toolkit(), busy_, list, options, bar, MarkingConverter(marks.path(), 2));
     QVERIFY(folder_seen);
     QVERIFY(report.ended_early);
     QCOMPARE(report.command_lines.size(), 2);
