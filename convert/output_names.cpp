@@ -221,7 +221,7 @@ std::optional<OutputChoice> ChooseOutput(const QString& planned, const QString& 
         if (IsAbsent(candidate)) {
             return OutputChoice{candidate, number, true};
         }
-        if (IsOurThumbnail(candidate) && !written.Contains(candidate) &&
+        if (!written.Contains(candidate) && IsOurThumbnail(candidate) &&
             !IsSameFile(candidate, source_path)) {
             return OutputChoice{candidate, number, false};
         }
