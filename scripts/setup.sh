@@ -9,8 +9,8 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libjpeg62-turbo-dev libpng-dev libwebp-dev
-    # used by the tests to make their own fixtures, and to run under a resource ceiling
-    libjpeg-turbo-progs imagemagick util-linux
+    # used by the tests to make their own fixtures, run under a resource ceiling, count threads
+    libjpeg-turbo-progs imagemagick util-linux strace
     # validators of the installed menu entry and metainfo
     desktop-file-utils appstream
     # a display for trying the program by hand on a machine without one

@@ -5,3 +5,7 @@ target_compile_definitions(step_trap_test PRIVATE
     MARROWLAKE_SUPPORT_EMAIL_FOR_TESTS="${MARROWLAKE_SUPPORT_EMAIL}")
 marrowlake_add_test(paths_test SOURCES paths_test.cpp LIBS base)
 marrowlake_add_test(file_checks_test SOURCES file_checks_test.cpp LIBS base)
+
+# The layers of the whole program, read from its #include lines.
+add_test(NAME layering_test
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/layering_test.sh ${PROJECT_SOURCE_DIR})

@@ -7,11 +7,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 
+#include "thumbnailer/safe_output.h"
 #include "tests/support/thumbnailer_support.h"
 
 using namespace marrowlake;
+
+namespace {
+
+// What is at a name without following a link: a link's target, a file's bytes, or a folder.
+QString Describe(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        return "link to " + info.symLinkTarget();
+    }
+    if (info.isDir()) {
+        return "folder";
+    }
+    return info.exists() ? "file " + QString::fromLatin1(ReadFile(path).toHex()) : "nothing";
+}
+
+}  // namespace
 
 class ThumbnailerOutputTest : public QObject {
     Q_OBJECT
@@ -30,6 +48,13 @@ class ThumbnailerOutputTest : public QObject {
     void outputRefused();
     void symlinkAtOutputReplaced();
     void specialInputRefused();
+    void switchesAnywhere_data();
+    void switchesAnywhere();
+    void neverReplace_data();
+    void neverReplace();
+    void exclusiveRename_data();
+    void exclusiveRename();
+    void oneThreadSameBytes();
 
   private:
     QString Path(const QString& name) const { return folder_->filePath(name); }
@@ -80,6 +105,18 @@ void ThumbnailerOutputTest::usageError_data() {
         << QStringList{"-thumb", "5", "4", "-q", "85", "-o", "o.jpg", "-in.jpg"};
     QTest::newRow("empty output") << QStringList{"-thumb", "5",  "4", "-q",
                                                  "85",     "-o", "",  "in.jpg"};
+    const QStringList tail{"-thumb", "5", "4", "-q", "85", "-o", "o.jpg", "in.jpg"};
+    QTest::newRow("-threads 0") << QStringList{"-threads", "0"} + tail;
+    QTest::newRow("-threads 3") << QStringList{"-threads", "3"} + tail;
+    QTest::newRow("-threads with a sign") << QStringList{"-threads", "+1"} + tail;
+    QTest::newRow("-threads without a number") << QStringList{"-threads"} + tail;
+    QTest::newRow("-threads at the end")
+        << QStringList{"-thumb", "5", "4", "-q", "85", "-o", "o.jpg", "in.jpg", "-threads", "1"};
+    QTest::newRow("-threads twice") << QStringList{"-threads", "1", "-threads", "1"} + tail;
+    QTest::newRow("-n twice") << QStringList{"-n"} + tail.mid(0, 7) + QStringList{"-n", "in.jpg"};
+    QTest::newRow("-n inside a group")
+        << QStringList{"-thumb", "5", "-n", "4", "-q", "85", "-o", "o.jpg", "in.jpg"};
+    QTest::newRow("-n after --") << tail.mid(0, 7) + QStringList{"--", "-n", "in.jpg"};
 }
 
 void ThumbnailerOutputTest::usageError() {
@@ -197,6 +234,158 @@ void ThumbnailerOutputTest::specialInputRefused() {
         QCOMPARE(run.exit_code, 1);
         QVERIFY(!QFile::exists(Path("out.jpg")));
     }
+}
+
+void ThumbnailerOutputTest::switchesAnywhere_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("both first") << QStringList{"-n", "-threads", "1",  "-thumb",  "16",    "12",
+                                               "-q", "85",       "-o", "out.jpg", "in.jpg"};
+    QTest::newRow("between the groups") << QStringList{
+        "-thumb", "16", "12", "-threads", "1", "-q", "85", "-n", "-o", "out.jpg", "in.jpg"};
+    QTest::newRow("after the output, before --") << QStringList{
+        "-thumb", "16", "12", "-q", "85", "-o", "out.jpg", "-n", "-threads", "2", "--", "in.jpg"};
+}
+
+void ThumbnailerOutputTest::switchesAnywhere() {
+    QFETCH(QStringList, args);
+    const ProcessResult run = RunThumbnailer(args, folder_->path());
+    QVERIFY2(run.exit_code == 0, run.err);
+    QCOMPARE(QImageReader(Path("out.jpg")).size(), QSize(16, 12));
+}
+
+void ThumbnailerOutputTest::neverReplace_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a file") << "file";
+    QTest::newRow("a dangling symbolic link") << "dangling";
+    QTest::newRow("a symbolic link to a file") << "symlink";
+    QTest::newRow("a folder") << "folder";
+}
+
+void ThumbnailerOutputTest::neverReplace() {
+    QFETCH(QString, kind);
+    const QString output = Path("out.jpg");
+    QVERIFY(WriteFile(Path("target.jpg"), "somebody else's file"));
+    if (kind == "file") {
+        QVERIFY(WriteFile(output, "a user's own picture"));
+    } else if (kind == "dangling") {
+        QVERIFY(QFile::link(Path("nowhere.jpg"), output));
+    } else if (kind == "symlink") {
+        QVERIFY(QFile::link(Path("target.jpg"), output));
+    } else {
+        QVERIFY(QDir().mkdir(output));
+    }
+    const QString before = Describe(output);
+    const ProcessResult run =
+        RunThumbnailer(QStringList{"-n"} + ThumbArgs(16, 12, 85, output, Path("in.jpg")));
+    QCOMPARE(run.exit_code, 3);
+    QCOMPARE(run.err.count('\n'), 1);
+    if (kind != "folder") {
+        QCOMPARE(run.err,
+                 ("thumbnailer: " + Path("in.jpg") + ": " + output + " already exists\n").toUtf8());
+    }
+    QCOMPARE(Describe(output), before);
+    QCOMPARE(ReadFile(Path("target.jpg")), QByteArray("somebody else's file"));
+    QCOMPARE(Leftovers(folder_->path(), {"in.jpg", "out.jpg", "target.jpg"}), QStringList());
+
+    // Without -n the same name is replaced as before (a folder never is).
+    const ProcessResult replaced = RunThumbnailer(ThumbArgs(16, 12, 85, output, Path("in.jpg")));
+    QCOMPARE(replaced.exit_code, kind == "folder" ? 3 : 0);
+    if (kind != "folder") {
+        QVERIFY(!QFileInfo(output).isSymLink());
+        QCOMPARE(QImageReader(output).size(), QSize(16, 12));
+    }
+    QCOMPARE(ReadFile(Path("target.jpg")), QByteArray("somebody else's file"));
+}
+
+void ThumbnailerOutputTest::exclusiveRename_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("fallback");  // the hard-link way instead of renameat2
+    for (const bool fallback : {false, true}) {
+        const char* way = fallback ? "link" : "rename";
+        QTest::addRow("%s onto nothing", way) << "nothing" << fallback;
+        QTest::addRow("%s onto a file", way) << "file" << fallback;
+        QTest::addRow("%s onto a dangling symbolic link", way) << "dangling" << fallback;
+        QTest::addRow("%s onto a symbolic link to a file", way) << "symlink" << fallback;
+        QTest::addRow("%s onto a folder", way) << "folder" << fallback;
+    }
+}
+
+void ThumbnailerOutputTest::exclusiveRename() {
+    // The program checks the name first; this is the name taken after that check, at the
+    // final rename itself.
+    QFETCH(QString, kind);
+    QFETCH(bool, fallback);
+    const QString output = Path("out.jpg");
+    QVERIFY(WriteFile(Path("target.jpg"), "somebody else's file"));
+    if (kind == "file") {
+        QVERIFY(WriteFile(output, "a user's own picture"));
+    } else if (kind == "dangling") {
+        QVERIFY(QFile::link(Path("nowhere.jpg"), output));
+    } else if (kind == "symlink") {
+        QVERIFY(QFile::link(Path("target.jpg"), output));
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkdir(output));
+    }
+    const QString before = Describe(output);
+    const QByteArray thumbnail("the new thumbnail");
+    bool written = false;
+    if (fallback) {
+        QVERIFY(WriteFile(Path("temporary"), thumbnail));
+        const int error =
+            thumbnailer::LinkIntoPlace(QFile::encodeName(Path("temporary")).toStdString(),
+                                       QFile::encodeName(output).toStdString());
+        QCOMPARE(error, kind == "nothing" ? 0 : EEXIST);
+        written = error == 0;
+        QCOMPARE(QFile::exists(Path("temporary")), !written);
+        QFile::remove(Path("temporary"));
+    } else {
+        const thumbnailer::Outcome outcome = thumbnailer::WriteAtomically(
+            QFile::encodeName(output).toStdString(),
+            {reinterpret_cast<const std::uint8_t*>(thumbnail.constData()),
+             std::size_t(thumbnail.size())},
+            thumbnailer::Replace::kNever);
+        written = outcome.ok();
+        QCOMPARE(written, kind == "nothing");
+        if (!written) {
+            QCOMPARE(outcome.status, thumbnailer::Status::kCannotWrite);
+            QCOMPARE(outcome.reason, QFile::encodeName(output).toStdString() + " already exists");
+        }
+    }
+    QCOMPARE(Describe(output), written ? "file " + QString::fromLatin1(thumbnail.toHex()) : before);
+    QCOMPARE(ReadFile(Path("target.jpg")), QByteArray("somebody else's file"));
+    QCOMPARE(Leftovers(folder_->path(), {"in.jpg", "out.jpg", "target.jpg"}), QStringList());
+}
+
+void ThumbnailerOutputTest::oneThreadSameBytes() {
+    // Big enough that the default overlaps decoding and encoding on a second thread.
+    QVERIFY(WriteFile(Path("big.jpg"), Cjpeg(Quadrants(1400, 1000), {"-sample", "1x1"})));
+    const QStringList size{"-thumb", "560", "400", "-q", "85", "-o"};
+    QByteArray bytes[3];
+    const QStringList threads[3] = {{}, {"-threads", "2"}, {"-threads", "1"}};
+    for (int i = 0; i < 3; ++i) {
+        const QString output = Path(QString("out%1.jpg").arg(i));
+        QCOMPARE(RunThumbnailer(threads[i] + size + QStringList{output, Path("big.jpg")}).exit_code,
+                 0);
+        bytes[i] = ReadFile(output);
+    }
+    QVERIFY(!bytes[0].isEmpty());
+    QCOMPARE(bytes[1], bytes[0]);
+    QCOMPARE(bytes[2], bytes[0]);
+
+    // -threads 1 really starts no thread (and the default does), seen by the system calls.
+    const auto clones = [&](const QStringList& threads_option) {
+        const ProcessResult run = RunProgram(
+            "strace",
+            QStringList{"-f", "-qq", "-e", "trace=clone,clone3", "--", ThumbnailerPath()} +
+                threads_option + size + QStringList{Path("traced.jpg"), Path("big.jpg")});
+        return run.exit_code == 0 ? run.err.count("clone") : -1;
+    };
+    const int default_clones = clones({});
+    if (default_clones < 0) {
+        QSKIP("strace cannot trace the converter here");
+    }
+    QVERIFY(default_clones > 0);
+    QCOMPARE(clones({"-threads", "1"}), 0);
 }
 
 QTEST_GUILESS_MAIN(ThumbnailerOutputTest)

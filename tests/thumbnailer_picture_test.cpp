@@ -13,9 +13,9 @@ using namespace marrowlake;
 
 namespace {
 
-// Payloads of the APP2 ICC_PROFILE markers of a JPEG, joined in order.
-QByteArray IccPayload(const QByteArray& jpeg) {
-    QByteArray profile;
+// The segments of a JPEG before its first scan, as (marker, payload), in file order.
+QList<QPair<int, QByteArray>> SegmentsBeforeScan(const QByteArray& jpeg) {
+    QList<QPair<int, QByteArray>> segments;
     int at = 2;
     while (at + 4 <= jpeg.size() && static_cast<uchar>(jpeg[at]) == 0xFF) {
         const int marker = static_cast<uchar>(jpeg[at + 1]);
@@ -23,12 +23,30 @@ QByteArray IccPayload(const QByteArray& jpeg) {
         if (marker == 0xDA) {
             break;
         }
-        if (marker == 0xE2 && jpeg.mid(at + 4, 12) == QByteArray("ICC_PROFILE\0", 12)) {
-            profile += jpeg.mid(at + 18, length - 16);
-        }
+        segments.append({marker, jpeg.mid(at + 4, length - 2)});
         at += 2 + length;
     }
+    return segments;
+}
+
+// Payloads of the APP2 ICC_PROFILE markers of a JPEG, joined in order.
+QByteArray IccPayload(const QByteArray& jpeg) {
+    QByteArray profile;
+    for (const auto& [marker, payload] : SegmentsBeforeScan(jpeg)) {
+        if (marker == 0xE2 && payload.startsWith(QByteArray("ICC_PROFILE\0", 12))) {
+            profile += payload.mid(14);
+        }
+    }
     return profile;
+}
+
+// Our mark: one comment segment before the first scan saying exactly this, no terminator.
+bool HasMark(const QByteArray& jpeg) {
+    int marks = 0;
+    for (const auto& [marker, payload] : SegmentsBeforeScan(jpeg)) {
+        marks += marker == 0xFE && payload == "Marrowlake Imaging thumbnail";
+    }
+    return marks == 1;
 }
 
 QByteArray Marker(int code, const QByteArray& payload) {
@@ -177,6 +195,7 @@ void ThumbnailerPictureTest::colourKept() {
     const QImage out(Path("out.jpg"));
     QCOMPARE(out.size(), QSize(40, 30));
     QCOMPARE(out.isGrayscale(), gray);
+    QVERIFY(HasMark(ReadFile(Path("out.jpg"))));
     // Quadrant centres, away from the edges where colours meet.
     for (const QPoint& at : {QPoint(10, 7), QPoint(30, 7), QPoint(10, 22), QPoint(30, 22)}) {
         QRgb expected = source.pixel(at * 4);
@@ -211,7 +230,15 @@ void ThumbnailerPictureTest::metadataCarriedOver() {
     QCOMPARE(QImageReader(Path("out.jpg")).transformation(),
              QImageIOHandler::TransformationRotate90);
     QCOMPARE(QImageReader(Path("out.jpg")).size(), QSize(20, 15));  // pixels stay as stored
-    QVERIFY(IccPayload(ReadFile(Path("out.jpg"))) == profile);
+    const QByteArray out = ReadFile(Path("out.jpg"));
+    QVERIFY(IccPayload(out) == profile);
+    // The mark comes with the metadata, right after the APP segments (JFIF, EXIF, two ICC).
+    QVERIFY(HasMark(out));
+    QList<int> codes;
+    for (const auto& segment : SegmentsBeforeScan(out)) {
+        codes.append(segment.first);
+    }
+    QCOMPARE(codes.mid(0, 5), (QList<int>{0xE0, 0xE1, 0xE2, 0xE2, 0xFE}));
 
     // Without metadata in the source there is none in the thumbnail.
     QVERIFY(WriteFile(Path("plain.jpg"), Cjpeg(Quadrants(80, 60), {})));
@@ -219,6 +246,7 @@ void ThumbnailerPictureTest::metadataCarriedOver() {
              0);
     QVERIFY(IccPayload(ReadFile(Path("out2.jpg"))).isEmpty());
     QVERIFY(!ReadFile(Path("out2.jpg")).contains("Exif"));
+    QVERIFY(HasMark(ReadFile(Path("out2.jpg"))));
 }
 
 void ThumbnailerPictureTest::badInputFails_data() {

@@ -1,6 +1,6 @@
 // The converter's fast paths against plain ones: the fixed-point resampler against a
-// double-precision filter, and the two-thread pipeline against one thread, for good and
-// damaged pictures alike.
+// double-precision filter, the two-thread pipeline against one thread, for good and damaged
+// pictures alike, and damage in the scan found however the input is buffered.
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,6 +77,20 @@ thumbnailer::Outcome Make(const QByteArray& jpeg, QSize target, thumbnailer::Thr
     return outcome;
 }
 
+// 40 bytes of the scan overwritten, `fraction` of the way from the first scan's start to the end
+// marker, with stuffed 0xFF bytes that decode as 160 one bits: no Huffman code is 16 ones, so a
+// checked decode must stop there, while libjpeg-turbo's fast path reads them as zeros.
+QByteArray WithGarbage(QByteArray jpeg, double fraction) {
+    const int sos = jpeg.indexOf("\xFF\xDA");
+    const int start = sos + 2 + ((uchar(jpeg[sos + 2]) << 8) | uchar(jpeg[sos + 3]));
+    const int at = start + int((jpeg.size() - 2 - 40 - start) * fraction);
+    QByteArray garbage;
+    for (int i = 0; i < 20; ++i) {
+        garbage += QByteArray("\xFF\x00", 2);
+    }
+    return jpeg.replace(at, garbage.size(), garbage);
+}
+
 }  // namespace
 
 class ThumbnailerPipelineTest : public QObject {
@@ -87,6 +101,8 @@ class ThumbnailerPipelineTest : public QObject {
     void resamplerMatchesReference();
     void threadedMatchesSingle_data();
     void threadedMatchesSingle();
+    void damageFoundWhateverTheBuffering_data();
+    void damageFoundWhateverTheBuffering();
 };
 
 void ThumbnailerPipelineTest::resamplerMatchesReference_data() {
@@ -186,6 +202,55 @@ void ThumbnailerPipelineTest::threadedMatchesSingle() {
         QCOMPARE(ReadFile(folder.filePath("out.jpg")), single);
     } else {
         QVERIFY2(run.err.endsWith(QByteArray(": ") + one.reason.c_str() + "\n"), run.err);
+        QCOMPARE(Leftovers(folder.path(), {"in.jpg"}), QStringList());
+    }
+}
+
+void ThumbnailerPipelineTest::damageFoundWhateverTheBuffering_data() {
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<int>("exit_code");
+    const QImage busy = Busy(320, 240);
+    const QList<QPair<const char*, QByteArray>> layouts{
+        {"4:2:0", Cjpeg(busy, {})},
+        {"4:4:4", Cjpeg(busy, {"-sample", "1x1"})},
+        {"grayscale", Cjpeg(busy.convertToFormat(QImage::Format_Grayscale8), {})},
+        {"progressive", Cjpeg(busy, {"-progressive"})},
+    };
+    for (const auto& [layout, jpeg] : layouts) {
+        QTest::addRow("%s clean", layout) << jpeg << QSize(160, 120) << 0;
+        for (const double fraction : {0.1, 0.5, 0.9}) {
+            QTest::addRow("%s garbage at %d %%", layout, int(fraction * 100))
+                << WithGarbage(jpeg, fraction) << QSize(160, 120) << 1;
+        }
+    }
+    // Larger than one read of the program, and decoded on the second thread.
+    QTest::newRow("4:2:0 photo-sized, garbage past the first read")
+        << WithGarbage(Cjpeg(Busy(1400, 1000), {}), 0.6) << QSize(560, 400) << 1;
+}
+
+void ThumbnailerPipelineTest::damageFoundWhateverTheBuffering() {
+    // The whole file in one buffer (the fast path's best chance), on one thread and two, and the
+    // program, which reads the file in chunks: the same verdict every time.
+    QFETCH(QByteArray, jpeg);
+    QFETCH(QSize, target);
+    QFETCH(int, exit_code);
+    QVERIFY(!jpeg.isEmpty());
+    const auto expected =
+        exit_code == 0 ? thumbnailer::Status::kOk : thumbnailer::Status::kBadInput;
+    for (const auto threading : {thumbnailer::Threading::kSingle, thumbnailer::Threading::kAuto}) {
+        QByteArray bytes;
+        const thumbnailer::Outcome outcome = Make(jpeg, target, threading, bytes);
+        QVERIFY2(outcome.status == expected, outcome.reason.c_str());
+    }
+    QTemporaryDir folder;
+    QVERIFY(WriteFile(folder.filePath("in.jpg"), jpeg));
+    const ProcessResult run =
+        RunThumbnailer(ThumbArgs(target.width(), target.height(), 85, folder.filePath("out.jpg"),
+                                 folder.filePath("in.jpg")));
+    QCOMPARE(run.exit_code, exit_code);
+    if (exit_code != 0) {
+        QVERIFY2(run.err.contains("Corrupt JPEG data"), run.err);
         QCOMPARE(Leftovers(folder.path(), {"in.jpg"}), QStringList());
     }
 }

@@ -1,10 +1,17 @@
 # The converter: the real thumbnailer program run on fixtures the tests make themselves.
-foreach(name picture output limits)
+foreach(name picture limits)
     marrowlake_add_test(thumbnailer_${name}_test
         SOURCES thumbnailer_${name}_test.cpp
         LIBS Qt6::Gui)
     add_dependencies(thumbnailer_${name}_test thumbnailer)
 endforeach()
+
+# The output's safety also calls the exclusive rename directly: a name taken between the
+# program's first check and its rename cannot be staged through the program.
+marrowlake_add_test(thumbnailer_output_test
+    SOURCES thumbnailer_output_test.cpp
+    LIBS Qt6::Gui thumbnailer_core)
+add_dependencies(thumbnailer_output_test thumbnailer)
 
 # The fast paths against plain ones; calls the core directly as well as the program.
 marrowlake_add_test(thumbnailer_pipeline_test

@@ -42,6 +42,40 @@ bool ParseQuality(std::string_view text, int& quality) {
     return true;
 }
 
+// Takes the switches that may stand anywhere among the options; false with `error` set when
+// one is wrong. Stops at the first argument that is not one of them.
+bool TakeSwitches(std::span<const std::string_view> args, std::size_t& i, Request& request,
+                  bool& seen_n, bool& seen_threads, std::string& error) {
+    while (i < args.size()) {
+        if (args[i] == "-n") {
+            if (seen_n) {
+                error = "-n given twice";
+                return false;
+            }
+            seen_n = true;
+            request.never_replace = true;
+            ++i;
+        } else if (args[i] == "-threads") {
+            std::uint64_t value = 0;
+            if (seen_threads) {
+                error = "-threads given twice";
+                return false;
+            }
+            if (i + 1 >= args.size() || !ParseDigits(args[i + 1], value) || value < 1 ||
+                value > 2) {
+                error = "-threads takes 1 or 2";
+                return false;
+            }
+            seen_threads = true;
+            request.threads = static_cast<int>(value);
+            i += 2;
+        } else {
+            break;
+        }
+    }
+    return true;
+}
+
 ParsedCommandLine UsageError(std::string error) {
     ParsedCommandLine parsed;
     parsed.error = std::move(error);
@@ -61,6 +95,13 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
         return parsed;
     }
     std::size_t i = 0;
+    Request& request = parsed.request;
+    bool seen_n = false;
+    bool seen_threads = false;
+    std::string switch_error;
+    const auto switches = [&] {
+        return TakeSwitches(args, i, request, seen_n, seen_threads, switch_error);
+    };
     const auto expect = [&](std::string_view option, std::size_t values) {
         if (i + values >= args.size() || args[i] != option) {
             return false;
@@ -68,7 +109,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
         ++i;
         return true;
     };
-    Request& request = parsed.request;
+    if (!switches()) {
+        return UsageError(switch_error);
+    }
     if (!expect("-thumb", 2)) {
         return UsageError("expected -thumb WIDTH HEIGHT first");
     }
@@ -76,6 +119,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
         return UsageError("width and height must be whole numbers from 0 to 65500");
     }
     i += 2;
+    if (!switches()) {
+        return UsageError(switch_error);
+    }
     if (!expect("-q", 1)) {
         return UsageError("expected -q QUALITY after the size");
     }
@@ -83,11 +129,17 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
         return UsageError("quality must be a whole number");
     }
     ++i;
+    if (!switches()) {
+        return UsageError(switch_error);
+    }
     if (!expect("-o", 1)) {
         return UsageError("expected -o OUTPUT after the quality");
     }
     request.output = std::string(args[i]);
     ++i;
+    if (!switches()) {
+        return UsageError(switch_error);
+    }
     if (i < args.size() && args[i] == "--") {
         ++i;
     } else if (i < args.size() && args[i].size() > 1 && args[i].front() == '-') {
@@ -105,11 +157,14 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
 }
 
 std::string_view UsageText() {
-    return "Usage: thumbnailer -thumb WIDTH HEIGHT -q QUALITY -o OUTPUT [--] INPUT\n"
+    return "Usage: thumbnailer [-n] [-threads N] -thumb WIDTH HEIGHT -q QUALITY -o OUTPUT [--] "
+           "INPUT\n"
            "Writes a JPEG of exactly WIDTH x HEIGHT pixels at QUALITY (1-100) made from INPUT\n"
            "(JPEG, PNG or WebP, judged by content). OUTPUT is replaced atomically; INPUT is\n"
-           "never written. Exit status: 0 written, 1 unusable input, 2 input over a limit,\n"
-           "3 output cannot be written, 4 wrong command line.\n";
+           "never written. -n: never replace anything at OUTPUT (exit 3 when it exists).\n"
+           "-threads N: 1 works on one thread, 2 (the default) overlaps decoding and encoding.\n"
+           "Exit status: 0 written, 1 unusable input, 2 input over a limit, 3 output cannot be\n"
+           "written, 4 wrong command line.\n";
 }
 
 }  // namespace thumbnailer

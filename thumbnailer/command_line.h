@@ -1,4 +1,5 @@
-// The converter's command line: thumbnailer -thumb W H -q Q -o OUTPUT [--] INPUT.
+// The converter's command line:
+// thumbnailer [-n] [-threads N] -thumb W H -q Q -o OUTPUT [--] INPUT.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,8 @@ struct Request {
     int quality = 85;
     std::string output;
     std::string input;
+    bool never_replace = false;  // -n: OUTPUT must not exist, and nothing there is replaced
+    int threads = 2;             // -threads: 1 keeps the whole conversion on one thread
 };
 
 struct ParsedCommandLine {
@@ -25,10 +28,12 @@ struct ParsedCommandLine {
     std::string error;  // why the command line is wrong, for kUsageError
 };
 
-// Arguments are taken in this fixed order and never interpreted beyond it: the value after an
-// option is data even when it starts with '-', and `--` before INPUT lets INPUT start with '-'.
-// W or H of 0 becomes 1; a sign, a non-digit or a side above JPEG's 65500 is an error. Q may
-// carry a minus sign and is clamped to 1..100. `--help` and `--version` stand alone.
+// -thumb, -q and -o are taken in this fixed order and never interpreted beyond it: the value
+// after an option is data even when it starts with '-', and `--` before INPUT lets INPUT start
+// with '-'. W or H of 0 becomes 1; a sign, a non-digit or a side above JPEG's 65500 is an
+// error. Q may carry a minus sign and is clamped to 1..100. The switches -n and -threads N
+// (N = 1 or 2) may stand before, between or after those groups, at most once each, but not after
+// `--`. `--help` and `--version` stand alone.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
 
 std::string_view UsageText();

@@ -14,14 +14,16 @@ Outcome ConvertFile(const Request& request) {
     if (Outcome opened = OpenInput(request.input, input_fd, identity); !opened.ok()) {
         return opened;
     }
-    if (Outcome usable = CheckOutput(request.output, identity); !usable.ok()) {
+    const Replace replace = request.never_replace ? Replace::kNever : Replace::kAllowed;
+    if (Outcome usable = CheckOutput(request.output, identity, replace); !usable.ok()) {
         return usable;
     }
     EncodedJpeg thumbnail;
     try {
         InputStream input = InputStream::FromFile(input_fd.get());
-        if (Outcome made =
-                MakeThumbnail(input, request.width, request.height, request.quality, thumbnail);
+        const Threading threading = request.threads == 1 ? Threading::kSingle : Threading::kAuto;
+        if (Outcome made = MakeThumbnail(input, request.width, request.height, request.quality,
+                                         thumbnail, threading);
             !made.ok()) {
             return made;
         }
@@ -29,7 +31,7 @@ Outcome ConvertFile(const Request& request) {
         return Outcome::Fail(Status::kOverLimit, "out of memory");
     }
     input_fd = UniqueFd();
-    return WriteAtomically(request.output, thumbnail.bytes());
+    return WriteAtomically(request.output, thumbnail.bytes(), replace);
 }
 
 }  // namespace thumbnailer

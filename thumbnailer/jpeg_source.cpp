@@ -7,7 +7,9 @@
 
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,19 @@
 namespace thumbnailer {
 namespace {
 
-// libjpeg source manager pulling chunks from an InputStream.
+// libjpeg-turbo decodes an MCU on its fast Huffman path only while at least 512 bytes per block
+// of the MCU are buffered (jdhuff.c, BUFSIZE * blocks_in_MCU), and that path turns an invalid
+// code into a zero without a warning, so damage in the scan would pass as success. Handing
+// libjpeg fewer bytes than one block's threshold keeps every MCU of every scan, whatever its
+// layout, on the checked path, however the input itself is read (measured: a few percent of
+// the decoding time; the chunks still come from the stream in 64 KB reads).
+constexpr std::size_t kMaxServedBytes = 511;
+
+// libjpeg source manager pulling chunks from an InputStream and serving them in short pieces.
 struct StreamSource {
     jpeg_source_mgr manager{};
     InputStream* stream = nullptr;
+    std::span<const std::uint8_t> pending;  // what is left of the stream's current chunk
 };
 
 void InitSource(j_decompress_ptr) {}
@@ -30,13 +41,17 @@ void TermSource(j_decompress_ptr) {}
 
 boolean FillInputBuffer(j_decompress_ptr info) {
     auto* source = reinterpret_cast<StreamSource*>(info->src);
-    const auto chunk = source->stream->Next();
-    if (chunk.empty()) {
+    if (source->pending.empty()) {
+        source->pending = source->stream->Next();
+    }
+    if (source->pending.empty()) {
         // A truncated file fails; libjpeg's own sources would invent an end marker instead.
         ERREXIT(info, source->stream->failed() ? JERR_FILE_READ : JERR_INPUT_EOF);
     }
-    source->manager.next_input_byte = chunk.data();
-    source->manager.bytes_in_buffer = chunk.size();
+    const std::size_t served = std::min(source->pending.size(), kMaxServedBytes);
+    source->manager.next_input_byte = source->pending.data();
+    source->manager.bytes_in_buffer = served;
+    source->pending = source->pending.subspan(served);
     return TRUE;
 }
 

@@ -102,6 +102,10 @@ Outcome JpegWriter::Begin(std::uint32_t width, std::uint32_t height, int channel
             jpeg_write_icc_profile(&info_, metadata.icc_profile.data(),
                                    static_cast<unsigned>(metadata.icc_profile.size()));
         }
+        // After the APP segments and before the tables: the program finds it without
+        // reading far.
+        jpeg_write_marker(&info_, JPEG_COM, reinterpret_cast<const JOCTET*>(kThumbnailMark.data()),
+                          static_cast<unsigned>(kThumbnailMark.size()));
     });
     return started ? Outcome::Ok() : Failure();
 }

@@ -48,7 +48,28 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes, int& error) {
     return true;
 }
 
+// Gives the finished temporary file its final name; 0 or an errno value.
+int MoveIntoPlace(const std::string& from, const std::string& to, Replace replace) {
+    if (replace == Replace::kAllowed) {
+        return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    }
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    const int error = errno;
+    // Kernels before 3.15 and some file systems cannot refuse to replace in a rename.
+    return error == EINVAL || error == ENOSYS ? LinkIntoPlace(from, to) : error;
+}
+
 }  // namespace
+
+int LinkIntoPlace(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return errno;
+    }
+    ::unlink(from.c_str());
+    return 0;
+}
 
 UniqueFd::~UniqueFd() {
     if (fd_ >= 0) {
@@ -89,12 +110,14 @@ Outcome OpenInput(const std::string& path, UniqueFd& fd, FileIdentity& identity)
     return Outcome::Ok();
 }
 
-Outcome CheckOutput(const std::string& path, const FileIdentity& input) {
+Outcome CheckOutput(const std::string& path, const FileIdentity& input, Replace replace) {
     struct stat info {};
+    bool exists = false;
     for (const bool follow : {false, true}) {
         if ((follow ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info)) != 0) {
             continue;
         }
+        exists = true;
         if (info.st_dev == input.device && info.st_ino == input.inode) {
             return Outcome::Fail(Status::kCannotWrite,
                                  "the output " + path + " is the input; not replaced");
@@ -103,10 +126,14 @@ Outcome CheckOutput(const std::string& path, const FileIdentity& input) {
             return Outcome::Fail(Status::kCannotWrite, "the output " + path + " is a folder");
         }
     }
+    if (exists && replace == Replace::kNever) {
+        return Outcome::Fail(Status::kCannotWrite, path + " already exists");
+    }
     return Outcome::Ok();
 }
 
-Outcome WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+Outcome WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                        Replace replace) {
     const std::string folder = FolderOf(path);
     std::string temporary;
     UniqueFd file;
@@ -130,12 +157,15 @@ Outcome WriteAtomically(const std::string& path, std::span<const std::uint8_t> b
         error = errno;
         written = false;
     }
-    if (written && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = errno;
-        written = false;
+    if (written) {
+        error = MoveIntoPlace(temporary, path, replace);
+        written = error == 0;
     }
     if (!written) {
         ::unlink(temporary.c_str());
+        if (error == EEXIST && replace == Replace::kNever) {
+            return Outcome::Fail(Status::kCannotWrite, path + " already exists");
+        }
         return Outcome::Fail(Status::kCannotWrite, "cannot write " + path + ": " + Why(error));
     }
     return Outcome::Ok();

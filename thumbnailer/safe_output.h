@@ -39,14 +39,26 @@ struct FileIdentity {
 // requires a regular file after following links.
 Outcome OpenInput(const std::string& path, UniqueFd& fd, FileIdentity& identity);
 
+// Whether the finished thumbnail may take the place of something already at OUTPUT.
+enum class Replace { kAllowed, kNever };
+
 // Refuses an OUTPUT that is a folder or that is the input itself (same device and inode,
-// whether by the same name, a hard link or a symbolic link).
-Outcome CheckOutput(const std::string& path, const FileIdentity& input);
+// whether by the same name, a hard link or a symbolic link), and with kNever anything at all
+// there (a dangling symbolic link too), so no pixel work is spent on a name that is taken.
+Outcome CheckOutput(const std::string& path, const FileIdentity& input,
+                    Replace replace = Replace::kAllowed);
 
 // Writes bytes to a new exclusively created file in OUTPUT's folder, closes it (every write
-// and the close checked, no fsync) and renames it over OUTPUT, so OUTPUT is either untouched or
-// complete. A symbolic link at OUTPUT is replaced, not written through. Nothing is left behind
-// on failure.
-Outcome WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+// and the close checked, no fsync) and renames it to OUTPUT, so OUTPUT is either untouched or
+// complete. With kAllowed whatever is at OUTPUT is replaced (a symbolic link too, never written
+// through); with kNever the rename is exclusive, so a name taken meanwhile stays as it is and
+// the write fails. Nothing is left behind on failure.
+Outcome WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                        Replace replace = Replace::kAllowed);
+
+// The exclusive rename's fallback where renameat2 cannot refuse to replace (old kernels, some
+// file systems): a hard link, which never replaces either, then `from` removed. 0 or an errno
+// value (EEXIST when `to` is taken, and then `from` is still there).
+int LinkIntoPlace(const std::string& from, const std::string& to);
 
 }  // namespace thumbnailer

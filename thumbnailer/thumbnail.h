@@ -11,8 +11,8 @@
 namespace thumbnailer {
 
 // Judges the input by its content (JPEG, PNG, WebP); anything else is kBadInput. The thumbnail
-// is built in memory so a failure never touches the output file. `threading` lets tests hold
-// the work to one thread; the result is the same either way.
+// is built in memory so a failure never touches the output file. `threading` holds the work to
+// one thread when asked (-threads 1, and tests); the result is the same either way.
 Outcome MakeThumbnail(InputStream& input, std::uint32_t width, std::uint32_t height, int quality,
                       EncodedJpeg& result, Threading threading = Threading::kAuto);
 
