@@ -22,16 +22,27 @@ QString ConverterCommand(const QString& converter_path) {
 }
 
 QString ConverterCommandLine(const ConverterCall& call) {
-    return ConverterCommand(call.converter_path) + QStringLiteral(" -thumb ") +
+    return ConverterCommand(call.converter_path) +
+           (call.never_replace ? QStringLiteral(" -n") : QString()) + QStringLiteral(" -thumb ") +
            QString::number(call.width) + QLatin1Char(' ') + QString::number(call.height) +
            QStringLiteral(" -q ") + QString::number(call.quality) + QStringLiteral(" -o ") +
            Quoted(call.output_path) + QLatin1Char(' ') + Quoted(call.source_path);
 }
 
 QStringList ConverterArguments(const ConverterCall& call) {
-    return {QStringLiteral("-thumb"), QString::number(call.width),   QString::number(call.height),
-            QStringLiteral("-q"),     QString::number(call.quality), QStringLiteral("-o"),
-            call.output_path,         QStringLiteral("--"),          call.source_path};
+    QStringList arguments;
+    if (call.never_replace) {
+        arguments << QStringLiteral("-n");
+    }
+    return arguments + QStringList{QStringLiteral("-thumb"),
+                                   QString::number(call.width),
+                                   QString::number(call.height),
+                                   QStringLiteral("-q"),
+                                   QString::number(call.quality),
+                                   QStringLiteral("-o"),
+                                   call.output_path,
+                                   QStringLiteral("--"),
+                                   call.source_path};
 }
 
 QString ConverterTempBase() {

@@ -22,13 +22,18 @@ struct ConverterCall {
     int quality = 0;
     QString output_path;
     QString source_path;
+    bool never_replace = false;  // -n: the converter replaces nothing found at the output path
 };
+
+// The converter's exit class when the output cannot be written; with -n also when the output
+// name is taken.
+inline constexpr int kConverterExitOutputRefused = 3;
 
 // The converter command: the converter's path between double quotes.
 QString ConverterCommand(const QString& converter_path);
 
 // The command line for display and tests:
-// "converter" -thumb W H -q Q -o "output" "source" (paths quoted, never escaped).
+// "converter" [-n] -thumb W H -q Q -o "output" "source" (paths quoted, never escaped).
 QString ConverterCommandLine(const ConverterCall& call);
 
 // The argument list started, without the program itself. "--" before the source keeps a

@@ -12,6 +12,7 @@
 #include "base/shared_texts.h"
 #include "base/step_trap.h"
 #include "convert/converter.h"
+#include "convert/output_names.h"
 #include "convert/picture_header.h"
 #include "convert/process_runner.h"
 #include "convert/progress_display.h"
@@ -65,18 +66,30 @@ QString ConversionProblem(const ProcessOutcome& outcome, const QString& output_p
 
 Toolkit::Message OutcomeMessage(const RunReport& report) {
     Toolkit::Message message = PlainMessage(QStringLiteral("Done."));
-    if (report.failures.isEmpty()) {
-        return message;
-    }
-    message.text += QStringLiteral("\n%1 of %2 files could not be converted.")
-                        .arg(report.failures.size())
-                        .arg(report.files);
     QStringList lines;
-    if (!report.converter_problem.isEmpty()) {
-        lines << QStringLiteral("The converter could not be started: ") + report.converter_problem;
+    if (!report.failures.isEmpty()) {
+        message.text += QStringLiteral("\n%1 of %2 files could not be converted.")
+                            .arg(report.failures.size())
+                            .arg(report.files);
+        if (!report.converter_problem.isEmpty()) {
+            lines << QStringLiteral("The converter could not be started: ") +
+                         report.converter_problem;
+        }
+        for (const FileFailure& failure : report.failures) {
+            lines << failure.path + QStringLiteral(" — ") + failure.reason;
+        }
     }
-    for (const FileFailure& failure : report.failures) {
-        lines << failure.path + QStringLiteral(" — ") + failure.reason;
+    if (report.renamed.size() == 1) {
+        message.text += QStringLiteral(
+            "\n1 thumbnail was saved under a new name so that no file was replaced.");
+    } else if (report.renamed.size() > 1) {
+        message.text +=
+            QStringLiteral(
+                "\n%1 thumbnails were saved under new names so that no file was replaced.")
+                .arg(report.renamed.size());
+    }
+    for (const RenamedOutput& renamed : report.renamed) {
+        lines << renamed.source + QStringLiteral(" → ") + renamed.output;
     }
     message.details = lines.join(QLatin1Char('\n'));
     return message;
@@ -231,7 +244,8 @@ class ConversionRun {
         SettleSize();
         ConverterCall call;
         FileStep(162, [&] {
-            call = {converter_path_, width_, height_, quality_, output_path_, source_path_};
+            call = {converter_path_, width_,       height_,       quality_,
+                    output_path_,    source_path_, output_absent_};
             report_.command_lines << ConverterCommandLine(call);
         });
         ProcessOutcome outcome;
@@ -240,9 +254,21 @@ class ConversionRun {
                 &bar_, bar_.Text(), static_cast<int>(RoundHalfToEven(bar_.Value())), list_.Count()};
             outcome =
                 RunAndWait(call.converter_path, ConverterArguments(call), 0, display, toolkit_);
+            // A name found absent that something took before the converter's rename: the next
+            // name is chosen and the file converted again. The file system decides, not the text.
+            while (LostTheName(outcome, call) && ChooseName(number_ + 1)) {
+                call.output_path = output_path_;
+                call.never_replace = output_absent_;
+                report_.command_lines << ConverterCommandLine(call);
+                outcome =
+                    RunAndWait(call.converter_path, ConverterArguments(call), 0, display, toolkit_);
+            }
         });
         if (Ending()) {
             return false;
+        }
+        if (outcome.started && !outcome.crashed && outcome.exit_code == 0) {
+            written_.Note(call.output_path);
         }
         NoteReason(ConversionProblem(outcome, call.output_path, call.width, call.height));
         if (!outcome.started && report_.converter_problem.isEmpty()) {
@@ -250,7 +276,30 @@ class ConversionRun {
         }
         if (!file_reason_.isEmpty()) {
             report_.failures.append({source_path_, file_reason_});
+        } else if (call.output_path != planned_path_) {
+            report_.renamed.append({source_path_, call.output_path});
         }
+        return true;
+    }
+
+    // True when the converter refused a name that was absent when it was chosen, and something
+    // is there now.
+    bool LostTheName(const ProcessOutcome& outcome, const ConverterCall& call) const {
+        return number_ > 0 && call.never_replace && outcome.started && !outcome.crashed &&
+               !outcome.ended_early && outcome.exit_code == kConverterExitOutputRefused &&
+               !IsAbsent(call.output_path);
+    }
+
+    // Takes the first free candidate name from `first` on; false when there is none.
+    bool ChooseName(int first) {
+        const std::optional<OutputChoice> choice =
+            ChooseOutput(planned_path_, source_path_, written_, first);
+        if (!choice) {
+            return false;
+        }
+        output_path_ = choice->path;
+        output_absent_ = choice->absent;
+        number_ = choice->number;
         return true;
     }
 
@@ -270,18 +319,26 @@ class ConversionRun {
     }
 
     void SettleOutputPath() {
-        // The output keeps the source's name; only the folder differs.
-        const QChar separator = SeparatorOf();
+        // The planned name: the source's name in the chosen folder, or "<stem>_thumb<ext>" beside
+        // the original (and in a chosen folder that would make it the original itself).
         if (options_.Save() == SaveTarget::ChosenFolder) {
             FileStep(146, [&] {
-                output_path_ = options_.FolderText() + separator + NamePart(source_path_);
+                output_path_ = PlannedInChosenFolder(options_.FolderText(), source_path_);
             });
         } else {
-            FileStep(150, [&] {
-                output_path_ = FolderPart(source_path_) + separator + NamePart(source_path_);
-            });
+            FileStep(150, [&] { output_path_ = PlannedBesideSource(source_path_); });
         }
-        FileStep(152, [&] { output_path_ = CollapseSeparators(output_path_); });
+        FileStep(152, [&] {
+            // Until a name is chosen the converter may replace nothing, so a failed choice can
+            // never cost the user a file.
+            output_absent_ = true;
+            number_ = 0;
+            output_path_ = CollapseSeparators(output_path_);
+            planned_path_ = output_path_;
+            if (!ChooseName(1)) {
+                throw StepFailure(QStringLiteral("No free name for the thumbnail"));
+            }
+        });
     }
 
     void SettleSize() {
@@ -325,6 +382,10 @@ class ConversionRun {
     QString converter_path_;
     QString source_path_;
     QString output_path_;
+    QString planned_path_;       // the output's planned name, before another was chosen
+    bool output_absent_ = true;  // nothing was at output_path_: the converter replaces nothing
+    int number_ = 0;             // the candidate output_path_ is; 0 when none was chosen
+    WrittenFiles written_;       // this run's thumbnails, never replaced by a later file
     QString file_reason_;
     int quality_ = 0;
     float scale_ = 0.0F;
