@@ -61,10 +61,15 @@ std::optional<DriverOptions> ParseArguments(const QStringList& arguments) {
     return options;
 }
 
-// "Done." alone, or "Done." and "N of M files could not be converted."
+// "Done." alone, or "Done." with "N of M files could not be converted." and a line about
+// thumbnails saved under new names, each when it applies.
 int FailedFiles(const QString& closing_text) {
-    const QString second_line = closing_text.section('\n', 1, 1);
-    return second_line.isEmpty() ? 0 : second_line.section(' ', 0, 0).toInt();
+    for (const QString& line : closing_text.split('\n')) {
+        if (line.endsWith(QLatin1String(" could not be converted."))) {
+            return line.section(' ', 0, 0).toInt();
+        }
+    }
+    return 0;
 }
 
 }  // namespace

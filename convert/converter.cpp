@@ -24,19 +24,23 @@ QString ConverterCommand(const QString& converter_path) {
 namespace {
 
 // The switches before the size: only what differs from the converter's defaults.
-QStringList ThreadSwitch(const ConverterCall& call) {
-    if (call.threads == 1) {
-        return {QStringLiteral("-threads"), QStringLiteral("1")};
+QStringList Switches(const ConverterCall& call) {
+    QStringList switches;
+    if (call.never_replace) {
+        switches << QStringLiteral("-n");
     }
-    return {};
+    if (call.threads == 1) {
+        switches << QStringLiteral("-threads") << QStringLiteral("1");
+    }
+    return switches;
 }
 
 }  // namespace
 
 QString ConverterCommandLine(const ConverterCall& call) {
-    const QStringList threads = ThreadSwitch(call);
+    const QStringList switches = Switches(call);
     return ConverterCommand(call.converter_path) +
-           (threads.isEmpty() ? QString() : QLatin1Char(' ') + threads.join(QLatin1Char(' '))) +
+           (switches.isEmpty() ? QString() : QLatin1Char(' ') + switches.join(QLatin1Char(' '))) +
            QStringLiteral(" -thumb ") + QString::number(call.width) + QLatin1Char(' ') +
            QString::number(call.height) + QStringLiteral(" -q ") + QString::number(call.quality) +
            QStringLiteral(" -o ") + Quoted(call.output_path) + QLatin1Char(' ') +
@@ -44,15 +48,15 @@ QString ConverterCommandLine(const ConverterCall& call) {
 }
 
 QStringList ConverterArguments(const ConverterCall& call) {
-    return ThreadSwitch(call) + QStringList{QStringLiteral("-thumb"),
-                                            QString::number(call.width),
-                                            QString::number(call.height),
-                                            QStringLiteral("-q"),
-                                            QString::number(call.quality),
-                                            QStringLiteral("-o"),
-                                            call.output_path,
-                                            QStringLiteral("--"),
-                                            call.source_path};
+    return Switches(call) + QStringList{QStringLiteral("-thumb"),
+                                        QString::number(call.width),
+                                        QString::number(call.height),
+                                        QStringLiteral("-q"),
+                                        QString::number(call.quality),
+                                        QStringLiteral("-o"),
+                                        call.output_path,
+                                        QStringLiteral("--"),
+                                        call.source_path};
 }
 
 QString ConverterTempBase() {

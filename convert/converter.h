@@ -22,17 +22,22 @@ struct ConverterCall {
     int quality = 0;
     QString output_path;
     QString source_path;
+    bool never_replace = false;  // -n: the converter replaces nothing found at the output path
     // The converter's threads: 2 (its own default) overlaps decoding and encoding; 1 keeps it on
     // one thread, for batches that already give every processor a converter.
     int threads = 2;
 };
 
+// The converter's exit class when the output cannot be written; with -n also when the output
+// name is taken.
+inline constexpr int kConverterExitOutputRefused = 3;
+
 // The converter command: the converter's path between double quotes.
 QString ConverterCommand(const QString& converter_path);
 
 // The command line for display and tests:
-// "converter" -thumb W H -q Q -o "output" "source" (paths quoted, never escaped), with
-// "-threads 1" after the converter when the call keeps it on one thread.
+// "converter" [-n] [-threads 1] -thumb W H -q Q -o "output" "source" (paths quoted, never
+// escaped); "-threads 1" when the call keeps the converter on one thread.
 QString ConverterCommandLine(const ConverterCall& call);
 
 // The argument list started, without the program itself. "--" before the source keeps a

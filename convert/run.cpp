@@ -15,6 +15,7 @@
 #include "base/step_trap.h"
 #include "convert/converter.h"
 #include "convert/converter_pool.h"
+#include "convert/output_names.h"
 #include "convert/picture_header.h"
 #include "convert/process_runner.h"
 #include "convert/progress_display.h"
@@ -68,24 +69,44 @@ QString ConversionProblem(const ProcessOutcome& outcome, const QString& output_p
 
 Toolkit::Message OutcomeMessage(const RunReport& report) {
     Toolkit::Message message = PlainMessage(QStringLiteral("Done."));
-    if (report.failures.isEmpty()) {
-        return message;
-    }
-    message.text += QStringLiteral("\n%1 of %2 files could not be converted.")
-                        .arg(report.failures.size())
-                        .arg(report.files);
     QStringList lines;
-    if (!report.converter_problem.isEmpty()) {
-        lines << QStringLiteral("The converter could not be started: ") + report.converter_problem;
+    if (!report.failures.isEmpty()) {
+        message.text += QStringLiteral("\n%1 of %2 files could not be converted.")
+                            .arg(report.failures.size())
+                            .arg(report.files);
+        if (!report.converter_problem.isEmpty()) {
+            lines << QStringLiteral("The converter could not be started: ") +
+                         report.converter_problem;
+        }
+        for (const FileFailure& failure : report.failures) {
+            lines << failure.path + QStringLiteral(" — ") + failure.reason;
+        }
     }
-    for (const FileFailure& failure : report.failures) {
-        lines << failure.path + QStringLiteral(" — ") + failure.reason;
+    if (report.renamed.size() == 1) {
+        message.text += QStringLiteral(
+            "\n1 thumbnail was saved under a new name so that no file was replaced.");
+    } else if (report.renamed.size() > 1) {
+        message.text +=
+            QStringLiteral(
+                "\n%1 thumbnails were saved under new names so that no file was replaced.")
+                .arg(report.renamed.size());
+    }
+    for (const RenamedOutput& renamed : report.renamed) {
+        lines << renamed.source + QStringLiteral(" → ") + renamed.output;
     }
     message.details = lines.join(QLatin1Char('\n'));
     return message;
 }
 
 namespace {
+
+// A file whose converter was started and has not been judged yet.
+struct PendingFile {
+    ConverterCall call;
+    QString planned_path;  // the output's planned name, before another was chosen
+    int number = 0;        // the candidate call.output_path is; 0 when none was chosen
+    QString reason;        // the first step that failed before the start; empty: none
+};
 
 // One click's run. Its members are the run's state, which a failed step leaves as it was, so
 // later steps go on with the previous file's values, as the error report promises.
@@ -131,8 +152,12 @@ class ConversionRun {
             report_.ended_early = true;
             return report_;
         }
+        // In list order, whichever converter ended first.
         for (const auto& [file, failure] : failures_) {
-            report_.failures.append(failure);  // in list order, whichever converter ended first
+            report_.failures.append(failure);
+        }
+        for (const auto& [file, renamed] : renamed_) {
+            report_.renamed.append(renamed);
         }
         Finish();
         return report_;
@@ -257,12 +282,13 @@ class ConversionRun {
                                  .quality = quality_,
                                  .output_path = output_path_,
                                  .source_path = source_path_,
+                                 .never_replace = output_absent_,
                                  .threads = threads_};
             report_.command_lines << ConverterCommandLine(call);
         });
         bool ending = false;
         FileStep(164, [&] {
-            pending_[i] = {source_path_, call.output_path, call.width, call.height, file_reason_};
+            pending_[i] = {call, planned_path_, number_, file_reason_};
             list_.ShowState(i, FileState::Converting);
             pool_->Start(i, call.converter_path, ConverterArguments(call));
             ending = !pool_->WaitForSlot(CurrentWaitDisplay());
@@ -285,8 +311,27 @@ class ConversionRun {
         if (found == pending_.end()) {
             return;
         }
-        const PendingFile pending = found->second;
+        PendingFile pending = found->second;
         pending_.erase(found);
+        // A name found absent that something took before the converter's rename: the next name
+        // is chosen and the file converted again, in the slot just freed. The file system
+        // decides, not the text.
+        if (LostTheName(outcome, pending)) {
+            if (const std::optional<OutputChoice> choice =
+                    ChooseName(pending, pending.number + 1)) {
+                pending.call.output_path = choice->path;
+                pending.call.never_replace = choice->absent;
+                pending.number = choice->number;
+                report_.command_lines << ConverterCommandLine(pending.call);
+                pending_[file] = pending;
+                pool_->Start(file, pending.call.converter_path, ConverterArguments(pending.call));
+                return;
+            }
+        }
+        const ConverterCall& call = pending.call;
+        if (outcome.started && !outcome.crashed && outcome.exit_code == 0) {
+            written_.Note(call.output_path);  // now also by the identity of the written file
+        }
         if (!outcome.started && report_.converter_problem.isEmpty()) {
             report_.converter_problem = outcome.start_error;
         }
@@ -294,14 +339,37 @@ class ConversionRun {
         const QString reason =
             !pending.reason.isEmpty()
                 ? pending.reason
-                : ConversionProblem(outcome, pending.output_path, pending.width, pending.height);
+                : ConversionProblem(outcome, call.output_path, call.width, call.height);
         if (reason.isEmpty()) {
-            list_.ShowState(file, FileState::Converted,
-                            QDir::toNativeSeparators(pending.output_path));
+            if (call.output_path != pending.planned_path) {
+                renamed_[file] = {call.source_path, call.output_path};
+            }
+            list_.ShowState(file, FileState::Converted, QDir::toNativeSeparators(call.output_path));
         } else {
-            failures_[file] = {pending.source_path, reason};
+            failures_[file] = {call.source_path, reason};
             list_.ShowState(file, FileState::NotConverted, reason);
         }
+    }
+
+    // True when the converter refused a name that was absent when it was chosen, and something
+    // is there now.
+    static bool LostTheName(const ProcessOutcome& outcome, const PendingFile& pending) {
+        return pending.number > 0 && pending.call.never_replace && outcome.started &&
+               !outcome.crashed && !outcome.ended_early &&
+               outcome.exit_code == kConverterExitOutputRefused &&
+               !IsAbsent(pending.call.output_path);
+    }
+
+    // The first free candidate name of a file from `first` on; nothing when there is none. The
+    // name is the run's from now on: a later file never takes it, even while it is still absent
+    // because its converter runs, so names depend on the list's order and never on timing.
+    std::optional<OutputChoice> ChooseName(const PendingFile& file, int first) {
+        std::optional<OutputChoice> choice =
+            ChooseOutput(file.planned_path, file.call.source_path, written_, first);
+        if (choice) {
+            written_.Note(choice->path);
+        }
+        return choice;
     }
 
     void SettleQuality() {
@@ -320,18 +388,33 @@ class ConversionRun {
     }
 
     void SettleOutputPath() {
-        // The output keeps the source's name; only the folder differs.
-        const QChar separator = SeparatorOf();
+        // The planned name: the source's name in the chosen folder, or "<stem>_thumb<ext>" beside
+        // the original (and in a chosen folder that would make it the original itself).
         if (options_.Save() == SaveTarget::ChosenFolder) {
             FileStep(146, [&] {
-                output_path_ = options_.FolderText() + separator + NamePart(source_path_);
+                output_path_ = PlannedInChosenFolder(options_.FolderText(), source_path_);
             });
         } else {
-            FileStep(150, [&] {
-                output_path_ = FolderPart(source_path_) + separator + NamePart(source_path_);
-            });
+            FileStep(150, [&] { output_path_ = PlannedBesideSource(source_path_); });
         }
-        FileStep(152, [&] { output_path_ = CollapseSeparators(output_path_); });
+        FileStep(152, [&] {
+            // Until a name is chosen the converter may replace nothing, so a failed choice can
+            // never cost the user a file.
+            output_absent_ = true;
+            number_ = 0;
+            output_path_ = CollapseSeparators(output_path_);
+            planned_path_ = output_path_;
+            PendingFile naming;
+            naming.planned_path = planned_path_;
+            naming.call.source_path = source_path_;
+            const std::optional<OutputChoice> choice = ChooseName(naming, 1);
+            if (!choice) {
+                throw StepFailure(QStringLiteral("No free name for the thumbnail"));
+            }
+            output_path_ = choice->path;
+            output_absent_ = choice->absent;
+            number_ = choice->number;
+        });
     }
 
     void SettleSize() {
@@ -362,15 +445,6 @@ class ConversionRun {
 
     void ShowPlain(const QString& text) { toolkit_.ShowMessage(PlainMessage(text)); }
 
-    // A file whose converter was started and has not been judged yet.
-    struct PendingFile {
-        QString source_path;
-        QString output_path;
-        int width = 0;
-        int height = 0;
-        QString reason;  // the first step that failed before the start; empty: none
-    };
-
     Toolkit& toolkit_;
     ListEntriesView& list_;
     const ConversionOptionsView& options_;
@@ -385,9 +459,14 @@ class ConversionRun {
     std::optional<ConverterPool> pool_;
     std::map<int, PendingFile> pending_;   // by file number
     std::map<int, FileFailure> failures_;  // by file number: the list order
+    std::map<int, RenamedOutput> renamed_;
     QString converter_path_;
     QString source_path_;
     QString output_path_;
+    QString planned_path_;       // the output's planned name, before another was chosen
+    bool output_absent_ = true;  // nothing was at output_path_: the converter replaces nothing
+    int number_ = 0;             // the candidate output_path_ is; 0 when none was chosen
+    WrittenFiles written_;       // names this run chose, never taken again by a later file
     QString file_reason_;
     int quality_ = 0;
     float scale_ = 0.0F;

@@ -63,17 +63,26 @@ struct FileFailure {
     QString reason;
 };
 
+// A thumbnail saved under another name than the planned one, so that no file was replaced.
+struct RenamedOutput {
+    QString source;
+    QString output;
+};
+
 struct RunReport {
     bool ran = false;          // false when refused: busy, empty list, or missing folder
     bool ended_early = false;  // the program's end was requested during the run
     int files = 0;             // entries the run went through
     QList<FileFailure> failures;
     QString converter_problem;  // why the converter could not be written out or started
-    QStringList command_lines;  // the command line of every file, as it would be shown
+    QStringList command_lines;  // the command line of every converter start, as it would be shown
+    QList<RenamedOutput> renamed;  // converted files saved under a new name, in list order
 };
 
-// The closing box: "Done." alone when nothing failed; otherwise "Done." and how many of the
-// files could not be converted, with every such file as "path — reason" in the details.
+// The closing box: "Done." alone when nothing failed and every thumbnail took its planned name.
+// Otherwise "Done.", how many of the files could not be converted, and how many thumbnails were
+// saved under new names; the details list every failed file as "path — reason", then every
+// renamed thumbnail as "source → output".
 Toolkit::Message OutcomeMessage(const RunReport& report);
 
 // The click on "Start Converting". Does nothing while busy is set, and holds it set while it runs.

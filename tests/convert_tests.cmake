@@ -1,10 +1,11 @@
 # The conversion pieces: quality and size arithmetic, header reading, the process runner, the
-# converter's command line and write-out, and the "Start Converting" run through the real
-# converter embedded in the program.
+# converter's command line and write-out, the thumbnails' names, and the "Start Converting" run
+# through the real converter embedded in the program.
 marrowlake_add_test(quality_test SOURCES quality_test.cpp LIBS convert)
 marrowlake_add_test(process_runner_test SOURCES process_runner_test.cpp LIBS convert)
 marrowlake_add_test(converter_pool_test SOURCES converter_pool_test.cpp LIBS convert)
 marrowlake_add_test(converter_test SOURCES converter_test.cpp LIBS convert)
+marrowlake_add_test(output_names_test SOURCES output_names_test.cpp LIBS convert)
 marrowlake_add_test(run_test SOURCES run_test.cpp LIBS convert convert_embedded)
 if(TARGET thumbnailer)
     # With a converter in the build, its absence from the program is a failure, not a skip.

@@ -5,34 +5,19 @@
 
 #include <cerrno>
 
-#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include "base/settings.h"
 #include "convert/converter_pool.h"
+#include "tests/support/child_processes.h"
 #include "tests/support/recording_progress.h"
 #include "tests/support/scripted_toolkit.h"
 #include "tests/support/slow_stand_in.h"
 #include "tests/support/store_sandbox.h"
 
 using namespace marrowlake;
-
-namespace {
-
-bool AnyProcessWithArgument(const QString& argument) {
-    QDirIterator proc(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (proc.hasNext()) {
-        QFile cmdline(proc.next() + QStringLiteral("/cmdline"));
-        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(argument.toUtf8())) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 class ConverterPoolTest : public QObject {
     Q_OBJECT
@@ -245,7 +230,7 @@ void ConverterPoolTest::EndRequestKillsEveryConverter() {
     toolkit.on_pump = [&] {
         // Closed once all three are alive (none is ever let go).
         if (stand_in.Held().size() == 3) {
-            all_seen = AnyProcessWithArgument(marker + QStringLiteral("-3.jpg"));
+            all_seen = ChildProcessesWithArgument(marker + QStringLiteral("-3.jpg")) > 0;
             toolkit.RequestEnd();
         }
     };
@@ -256,7 +241,7 @@ void ConverterPoolTest::EndRequestKillsEveryConverter() {
     QVERIFY(all_seen);
     QCOMPARE(pool.Running(), 0);
     QCOMPARE(ends, 0);
-    QVERIFY(!AnyProcessWithArgument(marker));
+    QCOMPARE(ChildProcessesWithArgument(marker), 0);
     QVERIFY(bar.texts.isEmpty());  // nothing more is shown once the program is ending
 }
 

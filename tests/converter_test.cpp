@@ -27,43 +27,64 @@ void ConverterTest::CommandLineText_data() {
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("never_replace");
     const QString converter = QStringLiteral("/tmp/marrowlake-Ab12/thumbnailer");
     QTest::newRow("example") << "/thumbs/a.jpg"
                              << "/pics/a.jpg"
                              << "\"" + converter +
-                                    "\" -thumb 128 96 -q 85 -o \"/thumbs/a.jpg\" \"/pics/a.jpg\"";
+                                    "\" -thumb 128 96 -q 85 -o \"/thumbs/a.jpg\" \"/pics/a.jpg\""
+                             << false;
     QTest::newRow("spaces") << "/my thumbs/a b.jpg"
                             << "/my pics/a b.jpg"
                             << "\"" + converter +
                                    "\" -thumb 128 96 -q 85 -o \"/my thumbs/a b.jpg\" \"/my pics/a "
-                                   "b.jpg\"";
+                                   "b.jpg\""
+                            << false;
     // Quotes are not escaped in the shown text; the argument list carries the name unchanged.
     QTest::newRow("quotes") << "/out/say \"hi\".jpg"
                             << "/in/say \"hi\".jpg"
                             << "\"" + converter +
                                    "\" -thumb 128 96 -q 85 -o \"/out/say \"hi\".jpg\" \"/in/say "
-                                   "\"hi\".jpg\"";
+                                   "\"hi\".jpg\""
+                            << false;
     QTest::newRow("leading dashes")
         << "-o.jpg"
         << "--help.jpg"
-        << "\"" + converter + "\" -thumb 128 96 -q 85 -o \"-o.jpg\" \"--help.jpg\"";
+        << "\"" + converter + "\" -thumb 128 96 -q 85 -o \"-o.jpg\" \"--help.jpg\"" << false;
     QTest::newRow("non-ASCII letters")
         << QStringLiteral("/Vorschau/Größe ärger.jpg") << QStringLiteral("/Фото/日本 ö.jpg")
         << "\"" + converter +
                QStringLiteral(
                    "\" -thumb 128 96 -q 85 -o \"/Vorschau/Größe ärger.jpg\" "
-                   "\"/Фото/日本 ö.jpg\"");
+                   "\"/Фото/日本 ö.jpg\"")
+        << false;
+    // A name found absent: the converter is told to replace nothing that appears there.
+    QTest::newRow("never replace") << "/thumbs/a (2).jpg"
+                                   << "/pics/a.jpg"
+                                   << "\"" + converter +
+                                          "\" -n -thumb 128 96 -q 85 -o \"/thumbs/a (2).jpg\" "
+                                          "\"/pics/a.jpg\""
+                                   << true;
 }
 
 void ConverterTest::CommandLineText() {
     QFETCH(QString, output);
     QFETCH(QString, source);
     QFETCH(QString, line);
-    const ConverterCall call{
-        QStringLiteral("/tmp/marrowlake-Ab12/thumbnailer"), 128, 96, 85, output, source};
+    QFETCH(bool, never_replace);
+    const ConverterCall call{QStringLiteral("/tmp/marrowlake-Ab12/thumbnailer"),
+                             128,
+                             96,
+                             85,
+                             output,
+                             source,
+                             never_replace};
     QCOMPARE(ConverterCommandLine(call), line);
     // The started arguments come from the same pieces; "--" keeps a dash-led source a name.
-    const QStringList expected{"-thumb", "128", "96", "-q", "85", "-o", output, "--", source};
+    QStringList expected{"-thumb", "128", "96", "-q", "85", "-o", output, "--", source};
+    if (never_replace) {
+        expected.prepend(QStringLiteral("-n"));
+    }
     QCOMPARE(ConverterArguments(call), expected);
     // A batch that gives every processor a converter keeps each on one thread.
     ConverterCall one_thread = call;

@@ -1,7 +1,6 @@
 // "Start Converting" through the real window: the list, the options and the bar as the user
 // sets them, the real embedded converter, and closing the window in the middle of a run.
 #include <QDir>
-#include <QDirIterator>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -16,6 +15,7 @@
 #include "base/settings.h"
 #include "filelist/file_list_view.h"
 #include "options/options_panel.h"
+#include "tests/support/child_processes.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/scripted_toolkit.h"
 #include "tests/support/slow_stand_in.h"
@@ -26,17 +26,19 @@ using namespace marrowlake;
 
 namespace {
 
-// How many processes have argument among their arguments.
-int ProcessesWithArgument(const QString& argument) {
-    int found = 0;
-    QDirIterator proc(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (proc.hasNext()) {
-        QFile cmdline(proc.next() + QStringLiteral("/cmdline"));
-        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(argument.toUtf8())) {
-            ++found;
-        }
-    }
-    return found;
+// Everything in a folder, links and folders too, by name.
+QStringList Listing(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// A thumbnail the converter made at path, from a picture of its own.
+void MakeOurThumbnail(const QString& path, const QString& scratch) {
+    const QString source = QDir(scratch).filePath(QStringLiteral("source-for-earlier.jpg"));
+    QVERIFY(WriteFile(source, MakeJpeg(40, 40)));
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QCOMPARE(RunThumbnailer(ThumbArgs(7, 7, 80, path, source)).exit_code, 0);
+    QVERIFY(QFile::remove(source));
 }
 
 }  // namespace
@@ -51,12 +53,7 @@ class MainWindowRunTest : public QObject {
         temp_ = std::make_unique<QTemporaryDir>();
         // The run writes its converter under TEMP; the test watches that folder.
         qputenv("TEMP", temp_->path().toLocal8Bit());
-        toolkit_ = std::make_unique<ScriptedToolkit>();
-        toolkit_->SetProgramFolder(work_->filePath("program"));
-        toolkit_->SetDesktopFolder(work_->filePath("Desktop"));
-        window_ = std::make_unique<MainWindow>(*toolkit_);
-        window_->RunStartUp();
-        window_->show();
+        Restart();
     }
     void cleanup() {
         window_.reset();
@@ -195,6 +192,153 @@ class MainWindowRunTest : public QObject {
         QVERIFY(!QFileInfo::exists(QDir(out).filePath("c.jpg")));
     }
 
+    // "Save results in folder of original file" writes "<stem>_thumb<ext>" beside each source,
+    // and after a restart a run at another size replaces those thumbnails, and only them.
+    void folderOfOriginalFile() {
+        const QString in = work_->filePath("in");
+        struct Source {
+            QString name;
+            QSize size;
+            QString thumb;
+            QSize at50;
+            QSize at25;
+        };
+        const QList<Source> sources{
+            {"a.jpg", {80, 60}, "a_thumb.jpg", {40, 30}, {20, 15}},
+            {"tiny.jpg", {3, 3}, "tiny_thumb.jpg", {2, 2}, {1, 1}},
+            {"a.b.JPG", {64, 48}, "a.b_thumb.JPG", {32, 24}, {16, 12}},
+            {"nodot", {50, 30}, "nodot_thumb", {25, 15}, {12, 8}},
+        };
+        QStringList names;
+        QList<QByteArray> originals;
+        for (const Source& source : sources) {
+            originals << MakeJpeg(source.size.width(), source.size.height());
+            QVERIFY(WriteFile(QDir(in).filePath(source.name), originals.constLast()));
+            names << source.name << source.thumb;
+        }
+        names.sort();
+        for (const int size : {50, 25}) {
+            for (const Source& source : sources) {
+                window_->file_list()->Append(QDir(in).filePath(source.name));
+            }
+            QTest::mouseClick(window_->options()->save_beside_original(), Qt::LeftButton);
+            window_->options()->size_slider()->setValue(size);
+            QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+
+            QCOMPARE(toolkit_->messages.size(), 1);
+            QCOMPARE(toolkit_->messages.first().text, QStringLiteral("Done."));
+            QVERIFY(toolkit_->messages.first().details.isEmpty());
+            QCOMPARE(Listing(in), names);
+            for (int i = 0; i < sources.size(); ++i) {
+                QCOMPARE(ReadFile(QDir(in).filePath(sources[i].name)), originals[i]);
+                QCOMPARE(QImageReader(QDir(in).filePath(sources[i].thumb)).size(),
+                         size == 50 ? sources[i].at50 : sources[i].at25);
+            }
+            Restart();
+        }
+    }
+
+    // A chosen folder that is the source's own folder gives the same "_thumb" name.
+    void chosenFolderOfTheOriginal() {
+        const QString in = work_->filePath("in");
+        const QByteArray original = MakeJpeg(40, 20);
+        QVERIFY(WriteFile(QDir(in).filePath("a.jpg"), original));
+        window_->file_list()->Append(QDir(in).filePath("a.jpg"));
+        window_->options()->folder_box()->setText(in + "/");
+        window_->options()->size_slider()->setValue(50);
+        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        QCOMPARE(toolkit_->messages.size(), 1);
+        QCOMPARE(toolkit_->messages.first().text, QStringLiteral("Done."));
+        QCOMPARE(Listing(in), QStringList({"a.jpg", "a_thumb.jpg"}));
+        QCOMPARE(ReadFile(QDir(in).filePath("a.jpg")), original);
+        QCOMPARE(QImageReader(QDir(in).filePath("a_thumb.jpg")).size(), QSize(20, 10));
+    }
+
+    // Names already taken in the output folder: a user's file and links are never replaced, one
+    // of our thumbnails is, and two sources of one name both get a thumbnail. A re-run after a
+    // restart gives the same names again.
+    void collisionsKeepTheUsersFiles() {
+        const QString out = work_->filePath("out");
+        const QString elsewhere = work_->filePath("elsewhere");
+        const QByteArray user_a = MakeJpeg(30, 30);
+        const QByteArray user_b = MakeJpeg(31, 31);
+        QVERIFY(WriteFile(QDir(out).filePath("a.jpg"), user_a));
+        QVERIFY(WriteFile(QDir(elsewhere).filePath("user_b.jpg"), user_b));
+        QVERIFY(QFile::link(QDir(elsewhere).filePath("user_b.jpg"), QDir(out).filePath("b.jpg")));
+        MakeOurThumbnail(QDir(out).filePath("c.jpg"), work_->path());
+        MakeOurThumbnail(QDir(elsewhere).filePath("ours_e.jpg"), work_->path());
+        const QByteArray ours_e = ReadFile(QDir(elsewhere).filePath("ours_e.jpg"));
+        QVERIFY(QFile::link(QDir(elsewhere).filePath("ours_e.jpg"), QDir(out).filePath("e.jpg")));
+
+        const QStringList sources{"d1/a.jpg", "d2/a.jpg", "d1/b.jpg", "d1/c.jpg", "d1/e.jpg"};
+        for (const QString& source : sources) {
+            QVERIFY(WriteFile(work_->filePath(source), MakeJpeg(40, 40)));
+        }
+        const QStringList expected_details{
+            work_->filePath("d1/a.jpg") + " → " + QDir(out).filePath("a (2).jpg"),
+            work_->filePath("d2/a.jpg") + " → " + QDir(out).filePath("a (3).jpg"),
+            work_->filePath("d1/b.jpg") + " → " + QDir(out).filePath("b (2).jpg"),
+            work_->filePath("d1/e.jpg") + " → " + QDir(out).filePath("e (2).jpg"),
+        };
+        const QStringList expected_listing{"a (2).jpg", "a (3).jpg", "a.jpg",     "b (2).jpg",
+                                           "b.jpg",     "c.jpg",     "e (2).jpg", "e.jpg"};
+        for (int run = 0; run < 2; ++run) {
+            for (const QString& source : sources) {
+                window_->file_list()->Append(work_->filePath(source));
+            }
+            window_->options()->folder_box()->setText(out + "/");
+            window_->options()->size_slider()->setValue(run == 0 ? 50 : 25);
+            QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+
+            QCOMPARE(toolkit_->messages.size(), 1);
+            const Toolkit::Message& done = toolkit_->messages.first();
+            QCOMPARE(done.text, QStringLiteral("Done.\n4 thumbnails were saved under new names so "
+                                               "that no file was replaced."));
+            QCOMPARE(done.details.split('\n'), expected_details);
+            QCOMPARE(Listing(out), expected_listing);
+            const QSize thumb = run == 0 ? QSize(20, 20) : QSize(10, 10);
+            for (const char* name : {"a (2).jpg", "a (3).jpg", "b (2).jpg", "c.jpg", "e (2).jpg"}) {
+                QCOMPARE(QImageReader(QDir(out).filePath(name)).size(), thumb);
+            }
+            QCOMPARE(ReadFile(QDir(out).filePath("a.jpg")), user_a);
+            QCOMPARE(QFileInfo(QDir(out).filePath("b.jpg")).symLinkTarget(),
+                     QDir(elsewhere).filePath("user_b.jpg"));
+            QCOMPARE(ReadFile(QDir(elsewhere).filePath("user_b.jpg")), user_b);
+            QCOMPARE(QFileInfo(QDir(out).filePath("e.jpg")).symLinkTarget(),
+                     QDir(elsewhere).filePath("ours_e.jpg"));
+            QCOMPARE(ReadFile(QDir(elsewhere).filePath("ours_e.jpg")), ours_e);
+            QCOMPARE(Listing(elsewhere), QStringList({"ours_e.jpg", "user_b.jpg"}));
+            Restart();
+        }
+    }
+
+    // A failure and a new name in one run: the failure is counted first, then the new name; the
+    // failed file leaves no thumbnail under any name.
+    void oneRenameAndOneFailure() {
+        const QString out = work_->filePath("out");
+        QVERIFY(WriteFile(QDir(out).filePath("x.jpg"), MakeJpeg(30, 30)));
+        QVERIFY(WriteFile(QDir(out).filePath("broken.jpg"), MakeJpeg(30, 30)));
+        const QByteArray whole = MakeJpeg(200, 150);
+        QVERIFY(WriteFile(work_->filePath("in/x.jpg"), MakeJpeg(40, 40)));
+        QVERIFY(WriteFile(work_->filePath("in/broken.jpg"), whole.left(whole.size() / 2)));
+        window_->file_list()->Append(work_->filePath("in/x.jpg"));
+        window_->file_list()->Append(work_->filePath("in/broken.jpg"));
+        window_->options()->folder_box()->setText(out + "/");
+        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+
+        QCOMPARE(toolkit_->messages.size(), 1);
+        const Toolkit::Message& done = toolkit_->messages.first();
+        QCOMPARE(done.text, QStringLiteral("Done.\n1 of 2 files could not be converted.\n1 "
+                                           "thumbnail was saved under a new name so that no file "
+                                           "was replaced."));
+        const QStringList details = done.details.split('\n');
+        QCOMPARE(details.size(), 2);
+        QVERIFY2(details[0].startsWith(work_->filePath("in/broken.jpg") + " — "),
+                 qPrintable(details[0]));
+        QCOMPARE(details[1], work_->filePath("in/x.jpg") + " → " + QDir(out).filePath("x (2).jpg"));
+        QCOMPARE(Listing(out), QStringList({"broken.jpg", "x (2).jpg", "x.jpg"}));
+    }
+
     void BothSettingsEndDoneAlone_data() {
         QTest::addColumn<QString>("converters");  // empty: the key is absent
         QTest::newRow("default") << "";
@@ -257,7 +401,7 @@ class MainWindowRunTest : public QObject {
         QList<FileState> states_seen;
         toolkit_->on_pump = [&] {
             if (stand_in.Held().size() == 2 && !stand_in.AllReleased()) {
-                processes_seen = ProcessesWithArgument(work_->filePath("in/"));
+                processes_seen = ChildProcessesWithArgument(work_->filePath("in/"));
                 for (int i = 1; i <= list.Count(); ++i) {
                     states_seen << list.RowState(i);
                 }
@@ -304,19 +448,30 @@ class MainWindowRunTest : public QObject {
         int alive_at_close = 0;
         toolkit_->on_pump = [&] {
             if (stand_in.Held().size() == 2 && !toolkit_->EndRequested()) {
-                alive_at_close = ProcessesWithArgument(work_->filePath("in/"));
+                alive_at_close = ChildProcessesWithArgument(work_->filePath("in/"));
                 window_->close();
             }
         };
         QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
         QCOMPARE(alive_at_close, 2);
-        QCOMPARE(ProcessesWithArgument(work_->filePath("in/")), 0);
+        QCOMPARE(ChildProcessesWithArgument(work_->filePath("in/")), 0);
         QVERIFY2(QDir(temp_->path()).isEmpty(), "the converter's folder was left behind");
         QVERIFY(QDir(out).isEmpty());
         QVERIFY(toolkit_->messages.isEmpty());
     }
 
   private:
+    // A new program: a new window and toolkit, the settings kept, the list empty.
+    void Restart() {
+        window_.reset();
+        toolkit_ = std::make_unique<ScriptedToolkit>();
+        toolkit_->SetProgramFolder(work_->filePath("program"));
+        toolkit_->SetDesktopFolder(work_->filePath("Desktop"));
+        window_ = std::make_unique<MainWindow>(*toolkit_);
+        window_->RunStartUp();
+        window_->show();
+    }
+
     std::unique_ptr<QTemporaryDir> work_;
     std::unique_ptr<QTemporaryDir> temp_;
     std::unique_ptr<ScriptedToolkit> toolkit_;

@@ -13,6 +13,7 @@
 #include "convert/converter.h"
 #include "convert/embedded/embedded_converter.h"
 #include "convert/run.h"
+#include "tests/support/child_processes.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/recording_progress.h"
 #include "tests/support/scripted_toolkit.h"
@@ -92,17 +93,6 @@ std::optional<QByteArray> StandInConverter() {
     return ReadFile(QStringLiteral("/bin/true"));
 }
 
-bool AnyProcessWithArgument(const QString& argument) {
-    QDirIterator proc(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (proc.hasNext()) {
-        QFile cmdline(proc.next() + QStringLiteral("/cmdline"));
-        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(argument.toUtf8())) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // A stand-in converter that leaves a file in marks when it starts. From the (wait_from)th start
 // on it keeps running until it is killed.
 ConverterLoader MarkingConverter(const QString& marks, int wait_from = 0) {
@@ -149,7 +139,10 @@ class RunTest : public QObject {
     void SecondClickIsIgnored();
     void NoConverterIsReportedOnce_data();
     void NoConverterIsReportedOnce();
+    void OutcomeMessageText_data();
     void OutcomeMessageText();
+    void LostNameMovesOn_data();
+    void LostNameMovesOn();
     void ClosingDuringARunStopsAtOnce();
     void SideBySide_data();
     void SideBySide();
@@ -235,7 +228,10 @@ void RunTest::OutputPaths_data() {
     QTest::newRow("folder box without separator") << SaveTarget::ChosenFolder << ""
                                                   << "out/a b.jpg";
     QTest::newRow("beside the original") << SaveTarget::SourceFolder << "/"
-                                         << "in/a b.jpg";
+                                         << "in/a b_thumb.jpg";
+    // The chosen folder is the source's own (reached by another name): never the source itself.
+    QTest::newRow("chosen folder is the source's") << SaveTarget::ChosenFolder << "/../in/"
+                                                   << "out/../in/a b_thumb.jpg";
 }
 
 void RunTest::OutputPaths() {
@@ -364,18 +360,108 @@ void RunTest::NoConverterIsReportedOnce() {
     QCOMPARE(details.at(2), list.entries.at(1) + QStringLiteral(" — could not be started"));
 }
 
+void RunTest::OutcomeMessageText_data() {
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<int>("renamed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("details");
+    const QString failed = QStringLiteral(
+        "/in/a.jpg — thumbnailer: /in/a.jpg: bad\n"
+        "/in/b.jpg — Invalid picture");
+    QTest::newRow("all converted") << 0 << 0 << "Done."
+                                   << "";
+    QTest::newRow("two failed") << 2 << 0 << "Done.\n2 of 10 files could not be converted."
+                                << failed;
+    QTest::newRow("one renamed")
+        << 0 << 1 << "Done.\n1 thumbnail was saved under a new name so that no file was replaced."
+        << "/d1/x.jpg → /out/x (2).jpg";
+    QTest::newRow("two failed, two renamed")
+        << 2 << 2
+        << "Done.\n2 of 10 files could not be converted.\n2 thumbnails were saved under new names "
+           "so that no file was replaced."
+        << failed + "\n/d1/x.jpg → /out/x (2).jpg\n/d2/x.jpg → /out/x (3).jpg";
+}
+
 void RunTest::OutcomeMessageText() {
+    QFETCH(int, failures);
+    QFETCH(int, renamed);
+    QFETCH(QString, text);
+    QFETCH(QString, details);
     RunReport report;
     report.files = 10;
-    QCOMPARE(OutcomeMessage(report).text, QStringLiteral("Done."));
-    QVERIFY(OutcomeMessage(report).details.isEmpty());
-    report.failures = {{QStringLiteral("/in/a.jpg"), QStringLiteral("thumbnailer: /in/a.jpg: bad")},
-                       {QStringLiteral("/in/b.jpg"), QStringLiteral("Invalid picture")}};
+    const QList<FileFailure> all_failures{
+        {QStringLiteral("/in/a.jpg"), QStringLiteral("thumbnailer: /in/a.jpg: bad")},
+        {QStringLiteral("/in/b.jpg"), QStringLiteral("Invalid picture")}};
+    const QList<RenamedOutput> all_renamed{
+        {QStringLiteral("/d1/x.jpg"), QStringLiteral("/out/x (2).jpg")},
+        {QStringLiteral("/d2/x.jpg"), QStringLiteral("/out/x (3).jpg")}};
+    report.failures = all_failures.first(failures);
+    report.renamed = all_renamed.first(renamed);
     const Toolkit::Message message = OutcomeMessage(report);
-    QCOMPARE(message.text, QStringLiteral("Done.\n2 of 10 files could not be converted."));
-    QCOMPARE(message.details, QStringLiteral("/in/a.jpg — thumbnailer: /in/a.jpg: bad\n"
-                                             "/in/b.jpg — Invalid picture"));
+    QCOMPARE(message.text, text);
+    QCOMPARE(message.details, details);
     QCOMPARE(message.icon, Toolkit::Icon::None);
+}
+
+void RunTest::LostNameMovesOn_data() {
+    QTest::addColumn<bool>("name_taken");
+    QTest::newRow("the name is taken meanwhile") << true;
+    QTest::newRow("refused with nothing there") << false;
+}
+
+// A stand-in converter whose first start finds the name absent when the run chose it but
+// refuses it (exit 3), as the converter does when a file appears there before its rename.
+void RunTest::LostNameMovesOn() {
+    QFETCH(bool, name_taken);
+    QTemporaryDir work;
+    TestList list;
+    QVERIFY(AddSmallPictures(list, work, {"in/a.jpg"}));
+    const QString out = work.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    const QString marked = work.filePath(QStringLiteral("marked.jpg"));
+    QVERIFY(WriteFile(marked, WithComment(MakeJpeg(10, 10), "Marrowlake Imaging thumbnail")));
+    const QString once = work.filePath(QStringLiteral("once"));
+    const QByteArray script =
+        QStringLiteral(
+            "#!/bin/sh\n"
+            "for arg; do [ \"$prev\" = -o ] && out=$arg; prev=$arg; done\n"
+            "if [ ! -e '%1' ]; then\n"
+            "  : > '%1'\n"
+            "  %2\n"
+            "  echo \"thumbnailer: $out: taken\" >&2; exit 3\n"
+            "fi\n"
+            "cp '%3' \"$out\"\n")
+            .arg(once, name_taken ? QStringLiteral("echo mine > \"$out\"") : QStringLiteral(":"),
+                 marked)
+            .toUtf8();
+    TestOptions options;
+    options.folder = out;
+    RecordingProgress bar;
+    const RunReport report = StartConverting(toolkit(), busy_, list, options, bar,
+                                             [&] { return std::optional<QByteArray>(script); });
+    const QString first = QDir(out).filePath(QStringLiteral("a.jpg"));
+    const QString second = QDir(out).filePath(QStringLiteral("a (2).jpg"));
+    QVERIFY2(report.command_lines.at(0).contains(
+                 QStringLiteral(" -n -thumb 10 10 -q 75 -o \"%1\" ").arg(first)),
+             qPrintable(report.command_lines.at(0)));
+    if (name_taken) {
+        QCOMPARE(report.command_lines.size(), 2);
+        QVERIFY(report.command_lines.at(1).contains(
+            QStringLiteral(" -n -thumb 10 10 -q 75 -o \"%1\" ").arg(second)));
+        QCOMPARE(ReadFile(first), QByteArray("mine\n"));
+        QCOMPARE(ReadFile(second), ReadFile(marked));
+        QVERIFY(report.failures.isEmpty());
+        QCOMPARE(report.renamed.size(), 1);
+        QCOMPARE(report.renamed.at(0).source, list.entries.at(0));
+        QCOMPARE(report.renamed.at(0).output, second);
+    } else {
+        // Refused for another reason: the file failed; no other name is tried.
+        QCOMPARE(report.command_lines.size(), 1);
+        QCOMPARE(report.failures.size(), 1);
+        QCOMPARE(report.failures.at(0).reason, QStringLiteral("thumbnailer: %1: taken").arg(first));
+        QVERIFY(report.renamed.isEmpty());
+        QVERIFY(QDir(out).isEmpty());
+    }
 }
 
 void RunTest::ClosingDuringARunStopsAtOnce() {
@@ -479,7 +565,7 @@ void RunTest::SideBySide() {
     // Each converter takes a second thread only while the batch leaves a processor for it.
     const bool one_thread = converters * 2 > QThread::idealThreadCount();
     for (const QString& line : report.command_lines) {
-        QCOMPARE(line.contains(QLatin1String("\" -threads 1 -thumb ")), one_thread);
+        QCOMPARE(line.contains(QLatin1String(" -threads 1 -thumb ")), one_thread);
     }
     QStringList failed;
     for (int i = 0; i < sources.size(); ++i) {
@@ -529,7 +615,7 @@ void RunTest::ClosingWhileSeveralConvertersRun() {
     bool all_alive = false;
     toolkit().on_pump = [&] {
         if (stand_in.Held().size() == 3 && !toolkit().EndRequested()) {
-            all_alive = AnyProcessWithArgument(list.entries.at(2));
+            all_alive = ChildProcessesWithArgument(list.entries.at(2)) > 0;
             toolkit().RequestEnd();
         }
     };
@@ -537,7 +623,7 @@ void RunTest::ClosingWhileSeveralConvertersRun() {
                                              [] { return std::optional(SlowStandIn::Script()); });
     QVERIFY(all_alive);
     QVERIFY(report.ended_early);
-    QVERIFY(!AnyProcessWithArgument(work.path()));
+    QCOMPARE(ChildProcessesWithArgument(work.path()), 0);
     QVERIFY(toolkit().messages.isEmpty());
     QVERIFY(QDir(out).isEmpty());
     QVERIFY(!bar.texts.contains(QStringLiteral("Processing: d.jpg")));
@@ -602,10 +688,13 @@ void RunTest::RealConverterOverMixedList() {
     }
     QStringList failed;
     for (int i = 0; i < sources.size(); ++i) {
-        const QString thumbnail = QDir(out).filePath(QFileInfo(list.entries.at(i)).fileName());
-        const bool expect_output =
-            save == SaveTarget::ChosenFolder && !sources.at(i).thumbnail.isEmpty();
-        if (expect_output) {
+        const QFileInfo source(list.entries.at(i));
+        const QString thumbnail =
+            save == SaveTarget::ChosenFolder
+                ? QDir(out).filePath(source.fileName())
+                : source.dir().filePath(source.completeBaseName() + QStringLiteral("_thumb.") +
+                                        source.suffix());
+        if (!sources.at(i).thumbnail.isEmpty()) {
             QImageReader reader(thumbnail);
             QCOMPARE(reader.format(), QByteArray("jpeg"));
             QCOMPARE(reader.size(), sources.at(i).thumbnail);
@@ -614,10 +703,10 @@ void RunTest::RealConverterOverMixedList() {
             failed << list.entries.at(i);
         }
     }
-    if (save == SaveTarget::ChosenFolder) {
-        QCOMPARE(QImageReader(QDir(out).filePath(QStringLiteral("gray.jpg"))).read().format(),
-                 QImage::Format_Grayscale8);
-    }
+    const QString gray = save == SaveTarget::ChosenFolder
+                             ? QDir(out).filePath(QStringLiteral("gray.jpg"))
+                             : work.filePath(QStringLiteral("in/gray_thumb.jpg"));
+    QCOMPARE(QImageReader(gray).read().format(), QImage::Format_Grayscale8);
     // The honest closing box: which files failed, and why.
     QCOMPARE(report.failures.size(), failed.size());
     const Toolkit::Message& done = toolkit().messages.constLast();

@@ -39,4 +39,13 @@ inline QByteArray MakeJpeg(int width, int height, bool grayscale = false, int qu
     return bytes;
 }
 
+// The JPEG with a comment segment holding text put right after its start-of-image marker: with
+// the mark's text, a thumbnail of ours as far as the run can tell.
+inline QByteArray WithComment(const QByteArray& jpeg, const QByteArray& text) {
+    const int length = static_cast<int>(text.size()) + 2;
+    QByteArray segment("\xFF\xFE", 2);
+    segment.append(static_cast<char>(length >> 8)).append(static_cast<char>(length & 0xFF));
+    return jpeg.left(2) + segment + text + jpeg.mid(2);
+}
+
 }  // namespace marrowlake

@@ -1,0 +1,281 @@
+// Tests of the thumbnails' names: the planned name, the numbered names after it, the mark that
+// tells our thumbnails from a user's files, and the choice that never replaces a user's file.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "base/paths.h"
+#include "convert/output_names.h"
+#include "tests/support/files.h"
+#include "tests/support/picture_fixtures.h"
+
+using namespace marrowlake;
+
+namespace {
+
+QByteArray MarkedJpeg() {
+    return WithComment(MakeJpeg(16, 12), kThumbnailMark);
+}
+
+bool MakeLink(const QString& target, const QString& link) {
+    return QFile::link(target, link);
+}
+
+bool MakeFifo(const QString& path) {
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+}  // namespace
+
+class OutputNamesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void ThumbNames_data();
+    void ThumbNames();
+    void Candidates_data();
+    void Candidates();
+    void PlannedPaths_data();
+    void PlannedPaths();
+    void Mark_data();
+    void Mark();
+    void Choice_data();
+    void Choice();
+    void WrittenFilesKnowAnotherName();
+};
+
+void OutputNamesTest::ThumbNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("thumb");
+    QTest::newRow("one dot") << "photo.jpg"
+                             << "photo_thumb.jpg";
+    QTest::newRow("several dots, capitals kept") << "a.b.JPG"
+                                                 << "a.b_thumb.JPG";
+    QTest::newRow("no dot") << "nodot"
+                            << "nodot_thumb";
+    QTest::newRow("leading dot only") << ".profile"
+                                      << ".profile_thumb";
+    QTest::newRow("hidden with extension") << ".a.jpg"
+                                           << ".a_thumb.jpg";
+    QTest::newRow("spaces and letters")
+        << QStringLiteral("Grüße aus Å.jpeg") << QStringLiteral("Grüße aus Å_thumb.jpeg");
+}
+
+void OutputNamesTest::ThumbNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, thumb);
+    QCOMPARE(ThumbName(name), thumb);
+}
+
+void OutputNamesTest::Candidates_data() {
+    QTest::addColumn<QString>("planned");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("candidate");
+    QTest::newRow("first is the planned name") << "/out/a.jpg" << 1 << "/out/a.jpg";
+    QTest::newRow("second") << "/out/a.jpg" << 2 << "/out/a (2).jpg";
+    QTest::newRow("several dots") << "/out/a.b.JPG" << 3 << "/out/a.b (3).JPG";
+    QTest::newRow("no dot") << "/out/nodot" << 2 << "/out/nodot (2)";
+    QTest::newRow("dot in the folder only") << "/out.d/nodot" << 12 << "/out.d/nodot (12)";
+    QTest::newRow("thumb name") << "/in/a_thumb.jpg" << 2 << "/in/a_thumb (2).jpg";
+}
+
+void OutputNamesTest::Candidates() {
+    QFETCH(QString, planned);
+    QFETCH(int, number);
+    QFETCH(QString, candidate);
+    QCOMPARE(CandidatePath(planned, number), candidate);
+}
+
+// Folders are relative to a temporary folder holding in/a.jpg and a link "linked" to in/.
+void OutputNamesTest::PlannedPaths_data() {
+    QTest::addColumn<bool>("chosen_folder");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("planned");  // after collapsing
+    QTest::newRow("another folder") << true << "out/"
+                                    << "out/a.jpg";
+    QTest::newRow("another folder, no separator") << true << "out"
+                                                  << "out/a.jpg";
+    QTest::newRow("the source's folder by name") << true << "in/"
+                                                 << "in/a_thumb.jpg";
+    QTest::newRow("the source's folder by identity, dot-dot") << true << "out/../in"
+                                                              << "out/../in/a_thumb.jpg";
+    QTest::newRow("the source's folder by identity, linked") << true << "linked"
+                                                             << "linked/a_thumb.jpg";
+    QTest::newRow("beside the original") << false << ""
+                                         << "in/a_thumb.jpg";
+}
+
+void OutputNamesTest::PlannedPaths() {
+    QFETCH(bool, chosen_folder);
+    QFETCH(QString, folder);
+    QFETCH(QString, planned);
+    QTemporaryDir work;
+    const QString source = work.filePath(QStringLiteral("in/a.jpg"));
+    QVERIFY(WriteFile(source, MakeJpeg(8, 8)));
+    QVERIFY(QDir(work.path()).mkpath(QStringLiteral("out")));
+    QVERIFY(MakeLink(work.filePath(QStringLiteral("in")), work.filePath(QStringLiteral("linked"))));
+    const QString path = chosen_folder ? PlannedInChosenFolder(work.filePath(folder), source)
+                                       : PlannedBesideSource(source);
+    QCOMPARE(CollapseSeparators(path), work.filePath(planned));
+}
+
+// What is at the name, and whether it counts as one of our thumbnails.
+void OutputNamesTest::Mark_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("ours");
+    QTest::addColumn<bool>("absent");
+    QTest::newRow("marked thumbnail") << "marked" << true << false;
+    QTest::newRow("photo without a comment") << "photo" << false << false;
+    QTest::newRow("another comment") << "other comment" << false << false;
+    QTest::newRow("the mark with more after it") << "longer comment" << false << false;
+    QTest::newRow("the mark after another comment") << "second comment" << true << false;
+    QTest::newRow("the mark only after the scan") << "after scan" << false << false;
+    QTest::newRow("header cut inside the mark") << "cut" << false << false;
+    QTest::newRow("text holding the mark") << "text" << false << false;
+    QTest::newRow("link to a marked thumbnail") << "link" << false << false;
+    QTest::newRow("dangling link") << "dangling" << false << false;
+    QTest::newRow("FIFO") << "fifo" << false << false;
+    QTest::newRow("folder") << "folder" << false << false;
+    QTest::newRow("unreadable marked thumbnail") << "unreadable" << false << false;
+    QTest::newRow("nothing") << "nothing" << false << true;
+}
+
+void OutputNamesTest::Mark() {
+    QFETCH(QString, kind);
+    QFETCH(bool, ours);
+    QFETCH(bool, absent);
+    QTemporaryDir work;
+    const QString path = work.filePath(QStringLiteral("a.jpg"));
+    const QString elsewhere = work.filePath(QStringLiteral("elsewhere/t.jpg"));
+    QVERIFY(WriteFile(elsewhere, MarkedJpeg()));
+    const QByteArray photo = MakeJpeg(16, 12);
+    if (kind == "marked") {
+        QVERIFY(WriteFile(path, MarkedJpeg()));
+    } else if (kind == "photo") {
+        QVERIFY(WriteFile(path, photo));
+    } else if (kind == "other comment") {
+        QVERIFY(WriteFile(path, WithComment(photo, "Made by another program")));
+    } else if (kind == "longer comment") {
+        QVERIFY(WriteFile(path, WithComment(photo, QByteArray(kThumbnailMark) + '!')));
+    } else if (kind == "second comment") {
+        QVERIFY(WriteFile(path, WithComment(WithComment(photo, kThumbnailMark), "first")));
+    } else if (kind == "after scan") {
+        // The same bytes as a comment segment, but inside the picture's data after the scan began.
+        QVERIFY(WriteFile(path, photo + WithComment(QByteArray("\xFF\xD8", 2), kThumbnailMark)));
+    } else if (kind == "cut") {
+        QVERIFY(WriteFile(path, MarkedJpeg().left(10)));
+    } else if (kind == "text") {
+        QVERIFY(WriteFile(path, QByteArray("notes: ") + kThumbnailMark));
+    } else if (kind == "link") {
+        QVERIFY(MakeLink(elsewhere, path));
+    } else if (kind == "dangling") {
+        QVERIFY(MakeLink(work.filePath(QStringLiteral("gone.jpg")), path));
+    } else if (kind == "fifo") {
+        QVERIFY(MakeFifo(path));
+    } else if (kind == "folder") {
+        QVERIFY(QDir(work.path()).mkdir(QStringLiteral("a.jpg")));
+    } else if (kind == "unreadable") {
+        if (::geteuid() == 0) {
+            QSKIP("root reads every file");
+        }
+        QVERIFY(WriteFile(path, MarkedJpeg()));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
+    QCOMPARE(IsOurThumbnail(path), ours);  // a FIFO would hang here if it were opened blocking
+    QCOMPARE(IsAbsent(path), absent);
+}
+
+// The folder holds the entries named (name=what); the source is in/a.jpg unless a.jpg itself is
+// named "source". The planned name is out/a.jpg.
+void OutputNamesTest::Choice_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("absent");
+    QTest::newRow("empty folder") << QStringList{} << "a.jpg" << true;
+    QTest::newRow("a user's photo") << QStringList{"a.jpg=photo"} << "a (2).jpg" << true;
+    QTest::newRow("one of ours is replaced") << QStringList{"a.jpg=marked"} << "a.jpg" << false;
+    QTest::newRow("ours written earlier in the run")
+        << QStringList{"a.jpg=written"} << "a (2).jpg" << true;
+    QTest::newRow("photo, then ours written, then ours")
+        << QStringList{"a.jpg=photo", "a (2).jpg=written", "a (3).jpg=marked"} << "a (3).jpg"
+        << false;
+    // Side by side, an earlier file's converter may not have written its name yet.
+    QTest::newRow("taken by the run, not written yet")
+        << QStringList{"a.jpg=taken"} << "a (2).jpg" << true;
+    QTest::newRow("link to ours") << QStringList{"a.jpg=link"} << "a (2).jpg" << true;
+    QTest::newRow("dangling link") << QStringList{"a.jpg=dangling"} << "a (2).jpg" << true;
+    QTest::newRow("FIFO") << QStringList{"a.jpg=fifo"} << "a (2).jpg" << true;
+    QTest::newRow("folder") << QStringList{"a.jpg=folder"} << "a (2).jpg" << true;
+    QTest::newRow("the marked source itself") << QStringList{"a.jpg=source"} << "a (2).jpg" << true;
+}
+
+void OutputNamesTest::Choice() {
+    QFETCH(QStringList, entries);
+    QFETCH(QString, chosen);
+    QFETCH(bool, absent);
+    QTemporaryDir work;
+    const QDir out(work.filePath(QStringLiteral("out")));
+    QVERIFY(QDir().mkpath(out.path()));
+    QString source = work.filePath(QStringLiteral("in/a.jpg"));
+    QVERIFY(WriteFile(source, MakeJpeg(16, 12)));
+    WrittenFiles written;
+    for (const QString& entry : entries) {
+        const QString name = entry.section(QLatin1Char('='), 0, 0);
+        const QString what = entry.section(QLatin1Char('='), 1);
+        const QString path = out.filePath(name);
+        if (what == "photo") {
+            QVERIFY(WriteFile(path, MakeJpeg(16, 12)));
+        } else if (what == "marked" || what == "written" || what == "source") {
+            QVERIFY(WriteFile(path, MarkedJpeg()));
+        } else if (what == "link") {
+            QVERIFY(WriteFile(work.filePath(QStringLiteral("t.jpg")), MarkedJpeg()));
+            QVERIFY(MakeLink(work.filePath(QStringLiteral("t.jpg")), path));
+        } else if (what == "dangling") {
+            QVERIFY(MakeLink(work.filePath(QStringLiteral("gone.jpg")), path));
+        } else if (what == "fifo") {
+            QVERIFY(MakeFifo(path));
+        } else if (what == "folder") {
+            QVERIFY(out.mkdir(name));
+        }
+        if (what == "written" || what == "taken") {
+            written.Note(path);
+        } else if (what == "source") {
+            source = path;
+        }
+    }
+    const std::optional<OutputChoice> choice =
+        ChooseOutput(out.filePath(QStringLiteral("a.jpg")), source, written);
+    QVERIFY(choice);
+    QCOMPARE(choice->path, out.filePath(chosen));
+    QCOMPARE(choice->absent, absent);
+    // Going on after a name was lost to someone else starts after it.
+    const std::optional<OutputChoice> next =
+        ChooseOutput(out.filePath(QStringLiteral("a.jpg")), source, written, choice->number + 1);
+    QVERIFY(next);
+    QVERIFY(next->number > choice->number);
+}
+
+// A thumbnail written in this run is known under another name of its folder too, and a name
+// noted before anything was there counts as well.
+void OutputNamesTest::WrittenFilesKnowAnotherName() {
+    QTemporaryDir work;
+    const QString path = work.filePath(QStringLiteral("out/a.jpg"));
+    QVERIFY(WriteFile(path, MarkedJpeg()));
+    QVERIFY(MakeLink(work.filePath(QStringLiteral("out")), work.filePath(QStringLiteral("via"))));
+    WrittenFiles written;
+    QVERIFY(!written.Contains(path));
+    written.Note(path);
+    QVERIFY(written.Contains(path));
+    QVERIFY(written.Contains(work.filePath(QStringLiteral("via/a.jpg"))));
+    QVERIFY(written.Contains(work.filePath(QStringLiteral("out/../out/a.jpg"))));
+    QVERIFY(!written.Contains(work.filePath(QStringLiteral("out/b.jpg"))));
+    written.Note(work.filePath(QStringLiteral("out/b.jpg")));
+    QVERIFY(written.Contains(work.filePath(QStringLiteral("out//b.jpg"))));
+}
+
+QTEST_MAIN(OutputNamesTest)
+#include "output_names_test.moc"
