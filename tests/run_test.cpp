@@ -147,6 +147,7 @@ class RunTest : public QObject {
     void SideBySide_data();
     void SideBySide();
     void ClosingWhileSeveralConvertersRun();
+    void SameNamesSideBySide();
     void RealConverterOverMixedList_data();
     void RealConverterOverMixedList();
 
@@ -627,6 +628,50 @@ void RunTest::ClosingWhileSeveralConvertersRun() {
     QVERIFY(toolkit().messages.isEmpty());
     QVERIFY(QDir(out).isEmpty());
     QVERIFY(!bar.texts.contains(QStringLiteral("Processing: d.jpg")));
+}
+
+// Three sources of one name converted at once: each name is taken before its converter starts,
+// so they get a.jpg, "a (2).jpg" and "a (3).jpg" in list order, however the converters end.
+void RunTest::SameNamesSideBySide() {
+#ifndef MARROWLAKE_EXPECT_CONVERTER
+    QSKIP("this build has no converter to run");
+#endif
+    QVERIFY(SaveSetting(SettingKey::Converters, QStringLiteral("3")));
+    QTemporaryDir work;
+    const QString out = work.filePath(QStringLiteral("thumbs"));
+    QVERIFY(QDir().mkpath(out));
+    TestList list;
+    QVERIFY(AddSmallPictures(list, work, {"d1/a.jpg", "d2/a.jpg", "d3/a.jpg"}));
+    // The stand-in's markers are named after the source, the same for all three: they go by the
+    // go-for-all, given once the three run at once.
+    const SlowStandIn stand_in(work.filePath(QStringLiteral("markers")), ThumbnailerPath());
+    TestOptions options;
+    options.folder = out;
+    RecordingProgress bar;
+    int converting_at_once = 0;
+    toolkit().on_pump = [&] {
+        converting_at_once = std::max(converting_at_once,
+                                      static_cast<int>(list.states.count(FileState::Converting)));
+        if (converting_at_once == 3 && !stand_in.AllReleased()) {
+            stand_in.ReleaseAll();
+        }
+    };
+    const RunReport report = StartConverting(toolkit(), busy_, list, options, bar,
+                                             [] { return std::optional(SlowStandIn::Script()); });
+    QCOMPARE(converting_at_once, 3);
+    const QStringList names{"a.jpg", "a (2).jpg", "a (3).jpg"};
+    QCOMPARE(report.command_lines.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QString output = QDir(out).filePath(names.at(i));
+        QVERIFY2(report.command_lines.at(i).contains(QStringLiteral(" -o \"%1\" ").arg(output)),
+                 qPrintable(report.command_lines.at(i)));
+        QCOMPARE(QImageReader(output).size(), QSize(10, 10));
+        QCOMPARE(list.tips.at(i), output);
+    }
+    QVERIFY(report.failures.isEmpty());
+    QCOMPARE(report.renamed.size(), 2);
+    QCOMPARE(report.renamed.at(0).output, QDir(out).filePath(names.at(1)));
+    QCOMPARE(report.renamed.at(1).output, QDir(out).filePath(names.at(2)));
 }
 
 void RunTest::RealConverterOverMixedList_data() {
