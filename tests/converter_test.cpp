@@ -89,10 +89,13 @@ void ConverterTest::CommandLineText() {
     // A batch that gives every processor a converter keeps each on one thread.
     ConverterCall one_thread = call;
     one_thread.threads = 1;
-    QCOMPARE(ConverterCommandLine(one_thread),
-             QStringLiteral("\"/tmp/marrowlake-Ab12/thumbnailer\" -threads 1") +
-                 line.mid(line.indexOf(QLatin1String(" -thumb "))));
-    QCOMPARE(ConverterArguments(one_thread), QStringList({"-threads", "1"}) + expected);
+    QCOMPARE(
+        ConverterCommandLine(one_thread),
+        QString(line).replace(QLatin1String(" -thumb "), QLatin1String(" -threads 1 -thumb ")));
+    const qsizetype size_at = expected.indexOf(QStringLiteral("-thumb"));
+    expected.insert(size_at, QStringLiteral("1"));
+    expected.insert(size_at, QStringLiteral("-threads"));
+    QCOMPARE(ConverterArguments(one_thread), expected);
 }
 
 void ConverterTest::WriteOutIsPrivateExecutableAndRemoved() {
