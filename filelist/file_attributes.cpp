@@ -8,9 +8,9 @@
 
 #ifdef Q_OS_LINUX
 #include <sys/vfs.h>
+#endif
 
 namespace marrowlake {
-#endif
 
 namespace {
 

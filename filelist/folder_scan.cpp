@@ -16,9 +16,9 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 namespace marrowlake {
-#endif
 
 namespace {
 
