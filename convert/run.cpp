@@ -68,6 +68,7 @@ Toolkit::Message OutcomeMessage(const RunReport& report) {
     if (report.failures.isEmpty()) {
         return message;
     }
+    message.icon = Toolkit::Icon::Exclamation;
     message.text += QStringLiteral("\n%1 of %2 files could not be converted.")
                         .arg(report.failures.size())
                         .arg(report.files);

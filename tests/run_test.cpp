@@ -164,7 +164,9 @@ void RunTest::Refusals() {
         QVERIFY(shown.text.startsWith(QLatin1String("Done.")));
     }
     QCOMPARE(shown.title, QStringLiteral("Marrowlake"));
-    QCOMPARE(shown.icon, Toolkit::Icon::None);
+    // A refusal has no icon; a run's closing box warns only when a file was not converted.
+    const bool warns = message.isEmpty() && shown.text != QLatin1String("Done.");
+    QCOMPARE(shown.icon, warns ? Toolkit::Icon::Exclamation : Toolkit::Icon::None);
     QCOMPARE(shown.buttons, Toolkit::Buttons::Ok);
 }
 
@@ -308,13 +310,15 @@ void RunTest::OutcomeMessageText() {
     report.files = 10;
     QCOMPARE(OutcomeMessage(report).text, QStringLiteral("Done."));
     QVERIFY(OutcomeMessage(report).details.isEmpty());
+    QCOMPARE(OutcomeMessage(report).icon, Toolkit::Icon::None);
     report.failures = {{QStringLiteral("/in/a.jpg"), QStringLiteral("thumbnailer: /in/a.jpg: bad")},
                        {QStringLiteral("/in/b.jpg"), QStringLiteral("Invalid picture")}};
     const Toolkit::Message message = OutcomeMessage(report);
     QCOMPARE(message.text, QStringLiteral("Done.\n2 of 10 files could not be converted."));
     QCOMPARE(message.details, QStringLiteral("/in/a.jpg — thumbnailer: /in/a.jpg: bad\n"
                                              "/in/b.jpg — Invalid picture"));
-    QCOMPARE(message.icon, Toolkit::Icon::None);
+    // Any file not converted brings the warning icon.
+    QCOMPARE(message.icon, Toolkit::Icon::Exclamation);
 }
 
 void RunTest::ClosingDuringARunStopsAtOnce() {
