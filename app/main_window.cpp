@@ -55,11 +55,15 @@ MainWindow::MainWindow(Toolkit& toolkit, QWidget* parent) : QWidget(parent), too
     setWindowTitle(QStringLiteral("Form1"));
     setFixedSize(kClientSize);
     // The rows are designed for a small dialog font; a desktop's larger default would clip the
-    // captions.
+    // captions. Every element gets it itself: a font that the desktop gives a kind of element
+    // (a platform theme's label or button font) is not overridden by the window's.
     QFont designed_font = font();
     designed_font.setPointSizeF(9.0);
     setFont(designed_font);
     CreateElements();
+    for (QWidget* element : findChildren<QWidget*>()) {
+        element->setFont(designed_font);
+    }
     SetUpHoverRules();
     SetUpFocusOrder();
     ConnectCommands();

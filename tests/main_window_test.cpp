@@ -377,6 +377,28 @@ class MainWindowTest : public QObject {
         QApplication::setPalette(desktop_palette);
     }
 
+    // The rows are designed for one small font, which every element keeps whatever fonts the
+    // desktop gives its kinds of elements.
+    void EveryElementHasTheDesignedFont() {
+        const QFont desktop_font = QApplication::font();
+        QFont larger = desktop_font;
+        larger.setPointSizeF(14.0);
+        for (const char* kind : {"QLabel", "QRadioButton", "QGroupBox", "QPushButton", "QLineEdit",
+                                 "QHeaderView", "QTreeView"}) {
+            QApplication::setFont(larger, kind);
+        }
+        {
+            MainWindow window(*toolkit_);
+            window.RunStartUp();
+            for (const QWidget* element : window.findChildren<QWidget*>()) {
+                QVERIFY2(element->font().pointSizeF() == 9.0,
+                         qPrintable(element->objectName() + QLatin1Char(' ') +
+                                    element->metaObject()->className()));
+            }
+        }
+        QApplication::setFont(desktop_font);
+    }
+
   private:
     std::unique_ptr<QTemporaryDir> program_folder_;
     std::unique_ptr<ScriptedToolkit> toolkit_;
