@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -14,6 +15,42 @@ namespace {
 
 // At most this many detail lines show at once; more scroll.
 constexpr int kVisibleDetailLines = 12;
+
+// The box grows to the right and down when its details open; this moves it back where it
+// then reaches past the screen's edge.
+class OnScreenKeeper : public QObject {
+  public:
+    explicit OnScreenKeeper(QWidget& box) : QObject(&box), box_(box) {
+        box.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &box_ &&
+            (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+            KeepOnScreen();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void KeepOnScreen() {
+        const QScreen* screen = box_.screen();
+        if (screen == nullptr || !box_.isVisible()) {
+            return;
+        }
+        const QRect room = screen->availableGeometry();
+        const QRect frame = box_.frameGeometry();
+        const int x =
+            std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
+        const int y =
+            std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height()));
+        if (x != frame.left() || y != frame.top()) {
+            box_.move(x, y);
+        }
+    }
+
+    QWidget& box_;
+};
 
 // The details pane is built by the box itself; it is the box's only text edit.
 void FitDetails(QMessageBox& box, const QString& details) {
@@ -51,6 +88,7 @@ void FillMessageBox(QMessageBox& box, const Toolkit::Message& message, const QSt
     if (!message.details.isEmpty()) {
         box.setDetailedText(message.details);
         FitDetails(box, message.details);
+        new OnScreenKeeper(box);  // owned by the box
     }
     if (message.buttons == Toolkit::Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

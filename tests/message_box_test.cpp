@@ -89,8 +89,8 @@ class MessageBoxTest : public QObject {
         QCOMPARE(pane->lineWrapMode(), QTextEdit::NoWrap);
         QCOMPARE(pane->document()->lineCount(), lines.size());
         const QRect screen = box.screen()->availableGeometry();
-        QVERIFY(box.width() <= screen.width());
-        QVERIFY(box.height() <= screen.height());
+        // The grown box is moved back onto the screen where it reached past its edge.
+        QVERIFY(screen.contains(box.geometry()));
         // A line that fits the screen is read whole, without scrolling sideways.
         QCOMPARE(pane->horizontalScrollBar()->maximum() == 0, fits);
         QVERIFY(pane->viewport()->height() >=
