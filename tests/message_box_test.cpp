@@ -1,6 +1,6 @@
 // Tests of the Qt message box of the program: icon and buttons, and details that keep one line
 // per entry, wide enough to read.
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -32,6 +32,14 @@ class MessageBoxTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // A desktop's usual font size, whatever the machine's default: whether a line fits the
+    // offscreen screen (800 pixels wide) depends on it.
+    void initTestCase() {
+        QFont font = QApplication::font();
+        font.setPixelSize(13);
+        QApplication::setFont(font);
+    }
+
     void IconAndButtons_data() {
         QTest::addColumn<Toolkit::Icon>("icon");
         QTest::addColumn<Toolkit::Buttons>("buttons");
