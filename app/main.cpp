@@ -1,6 +1,8 @@
 // Marrowlake Imaging: starts into the main window and ends when it is closed.
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
+#include <QTimer>
 
 #include "app/application_title.h"
 #include "app/main_window.h"
@@ -23,5 +25,12 @@ int main(int argc, char* argv[]) {
         window.move(screen->availableGeometry().center() - window.rect().center());
     }
     window.show();
+    // Files and folders named on the command line ("Open with") join the list once the window
+    // is up, so a large tree is read with the window already live.
+    const QStringList arguments = QApplication::arguments().mid(1);
+    const QString working_folder = QDir::currentPath();
+    QTimer::singleShot(0, &window, [&window, arguments, working_folder] {
+        window.AddStartArguments(arguments, working_folder);
+    });
     return QApplication::exec();
 }

@@ -23,6 +23,7 @@
 #include "filelist/file_list_view.h"
 #include "filelist/list_commands.h"
 #include "filelist/samples.h"
+#include "filelist/start_arguments.h"
 #include "options/options_panel.h"
 #include "options/options_rules.h"
 
@@ -32,6 +33,12 @@ namespace {
 
 constexpr QSize kClientSize{Twips(8040), Twips(9765)};
 constexpr int kListColumnWidth = Twips(7000);
+
+// A dark desktop writes light text on a dark background.
+bool IsDarkPalette(const QPalette& palette) {
+    return palette.color(QPalette::WindowText).lightness() >
+           palette.color(QPalette::Window).lightness();
+}
 
 QPushButton* PlaceButton(QWidget* window, const char* name, const QString& caption,
                          const QRect& where) {
@@ -49,11 +56,15 @@ MainWindow::MainWindow(Toolkit& toolkit, QWidget* parent)
     setWindowTitle(QStringLiteral("Form1"));
     setFixedSize(kClientSize);
     // The rows are designed for a small dialog font; a desktop's larger default would clip the
-    // captions.
+    // captions. Every element gets it itself: a font that the desktop gives a kind of element
+    // (a platform theme's label or button font) is not overridden by the window's.
     QFont designed_font = font();
     designed_font.setPointSizeF(9.0);
     setFont(designed_font);
     CreateElements();
+    for (QWidget* element : findChildren<QWidget*>()) {
+        element->setFont(designed_font);
+    }
     SetUpHoverRules();
     SetUpFocusOrder();
     ConnectCommands();
@@ -62,10 +73,13 @@ MainWindow::MainWindow(Toolkit& toolkit, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::CreateElements() {
-    // White as designed; a skin turns it to the button face.
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    // White as designed; a skin turns it to the button face. A dark desktop keeps its own
+    // background, as its light text would be unreadable on white.
+    QPalette background = palette();
+    if (!IsDarkPalette(background)) {
+        background.setColor(QPalette::Window, Qt::white);
+    }
+    setPalette(background);
     setAutoFillBackground(true);
     // A plain bar: the desktop style's animated, gradient bar repaints so often during a run
     // that it cost about a tenth of the converter's time per file. A skin replaces this sheet.
@@ -192,6 +206,10 @@ void MainWindow::RunStartUp() {
     trap.Step(130, [&] { file_list_->setColumnWidth(0, kListColumnWidth); });
 
     options_panel_->RestoreStoredOptions(trap);
+}
+
+void MainWindow::AddStartArguments(const QStringList& arguments, const QString& working_folder) {
+    file_list_->AddDroppedPaths(PathsFromArguments(arguments, working_folder));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

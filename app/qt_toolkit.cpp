@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "app/message_box.h"
+
 namespace marrowlake {
 
 namespace {
@@ -45,18 +47,7 @@ Toolkit::Answer QtToolkit::ShowMessage(const Message& message) {
         return message.buttons == Buttons::Ok ? Answer::Ok : Answer::No;
     }
     QMessageBox box(window_);
-    box.setWindowTitle(message.title.isEmpty() ? ApplicationTitle() : message.title);
-    box.setText(message.text);
-    box.setIcon(message.icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
-    if (!message.details.isEmpty()) {
-        box.setDetailedText(message.details);
-    }
-    if (message.buttons == Buttons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
-    }
+    FillMessageBox(box, message, message.title.isEmpty() ? ApplicationTitle() : message.title);
     const int pressed = box.exec();
     if (message.buttons == Buttons::YesNo) {
         return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;

@@ -71,6 +71,7 @@ Toolkit::Message OutcomeMessage(const RunReport& report) {
     Toolkit::Message message = PlainMessage(QStringLiteral("Done."));
     QStringList lines;
     if (!report.failures.isEmpty()) {
+        message.icon = Toolkit::Icon::Exclamation;
         message.text += QStringLiteral("\n%1 of %2 files could not be converted.")
                             .arg(report.failures.size())
                             .arg(report.files);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,12 +38,12 @@ QSlider* PercentSlider(QWidget* parent, const char* name, const QRect& where, in
     slider->setSingleStep(1);
     slider->setPageStep(5);
     slider->setValue(value);
-    // The sliders have no caption of their own for the size, so the value is shown on hover.
+    // The value is shown on hover too.
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(10);
-    slider->setToolTip(QStringLiteral("%1%").arg(value));
+    slider->setToolTip(PercentText(value));
     QObject::connect(slider, &QSlider::valueChanged, slider,
-                     [slider](int now) { slider->setToolTip(QStringLiteral("%1%").arg(now)); });
+                     [slider](int now) { slider->setToolTip(PercentText(now)); });
     return slider;
 }
 
@@ -97,8 +98,12 @@ OptionsPanel::OptionsPanel(QWidget& window, Toolkit& toolkit)
 void OptionsPanel::CreateControls(QWidget& window) {
     size_frame_ = Place<QGroupBox>(&window, "Frame1", TwipsRect(120, 3720, 7800, 885),
                                    QStringLiteral("Thumbnail Size"));
+    // The slider leaves room at its right for the size as text, level with its groove.
     size_slider_ =
-        PercentSlider(size_frame_, "Slider2", TwipsRect(240, 270, 7335, 495), kDefaultSizePercent);
+        PercentSlider(size_frame_, "Slider2", TwipsRect(240, 270, 6720, 495), kDefaultSizePercent);
+    size_label_ = Place<QLabel>(size_frame_, "Label1", TwipsRect(7020, 240, 660, 300));
+    size_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    size_label_->setText(PercentText(kDefaultSizePercent));
 
     quality_option_frame_ = Place<QGroupBox>(&window, "Frame2", TwipsRect(120, 4680, 7800, 2055),
                                              QStringLiteral("Output JPG Quality Option"));
@@ -165,6 +170,9 @@ void OptionsPanel::ConnectHandlers() {
         quality_frame_->setTitle(QualityCaption(value));
         SaveSetting(SettingKey::Slider1, WholeNumberText(value));
     });
+    // The size shown as text follows every change, keyboard and start-up included.
+    connect(size_slider_, &QSlider::valueChanged, size_label_,
+            [this](int value) { size_label_->setText(PercentText(value)); });
     // The size is stored only at the end of a mouse action on its slider; a keyboard change is
     // used by the next run but not kept.
     size_slider_->installEventFilter(this);

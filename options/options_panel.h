@@ -5,6 +5,7 @@
 #include <QObject>
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -29,6 +30,7 @@ class OptionsPanel : public QObject {
     QGroupBox* quality_frame() const { return quality_frame_; }                          // Frame4
     QGroupBox* save_option_frame() const { return save_option_frame_; }                  // Frame5
     QSlider* size_slider() const { return size_slider_; }                                // Slider2
+    QLabel* size_label() const { return size_label_; }                                   // Label1
     QSlider* quality_slider() const { return quality_slider_; }                          // Slider1
     QRadioButton* smart_detect() const { return smart_detect_option_; }                  // Option21
     QRadioButton* fixed_quality() const { return fixed_quality_option_; }                // Option22
@@ -67,6 +69,7 @@ class OptionsPanel : public QObject {
     QGroupBox* save_option_frame_ = nullptr;
     QSlider* quality_slider_ = nullptr;
     QSlider* size_slider_ = nullptr;
+    QLabel* size_label_ = nullptr;
     QRadioButton* save_to_folder_option_ = nullptr;
     QRadioButton* save_beside_original_option_ = nullptr;
     QRadioButton* smart_detect_option_ = nullptr;

@@ -2,8 +2,12 @@
 
 namespace marrowlake {
 
+QString PercentText(int value) {
+    return QString::number(value) + QLatin1Char('%');
+}
+
 QString QualityCaption(int quality) {
-    return QString::number(quality) + QLatin1Char('%');
+    return PercentText(quality);
 }
 
 QString QualityHelpText(const QString& smart_caption, const QString& fixed_caption) {

@@ -5,6 +5,8 @@
 
 namespace marrowlake {
 
+// A slider value as the window shows it: "85%".
+QString PercentText(int value);
 // The quality frame's caption for a slider value: "85%".
 QString QualityCaption(int quality);
 

@@ -1,28 +1,43 @@
 #!/usr/bin/env bash
-# Takes the README's picture of the main window: starts the built program on a virtual display
-# with a fresh settings store, loads the sample files with the window's own button (answering
-# "No" to opening their folder) and photographs the window.
-# Usage: scripts/screenshot.sh [OUTPUT.png]   (needs xvfb, imagemagick and xdotool)
+# Takes the README's pictures of the main window: starts the built program on a virtual display
+# with a fresh settings store and the sample files as its arguments (as "Open with" would), and
+# photographs the window three times: as it is, at twice the scale (QT_SCALE_FACTOR=2), and on a
+# dark desktop (the qt6ct platform theme with its "darker" colour scheme).
+# Usage: scripts/screenshot.sh [OUTPUT_FOLDER]   (default docs/; writes screenshot.png,
+#        screenshot-hidpi.png and screenshot-dark.png; needs xvfb, imagemagick, xdotool, qt6ct)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-output=$(realpath -m "${1:-docs/screenshot.png}")
-mkdir -p "$(dirname "$output")"
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
-export XDG_CONFIG_HOME=$config
-xvfb-run -a -s "-screen 0 800x800x24" bash -c '
-    set -e
-    build/bin/marrowlake & program=$!
-    window=$(xdotool search --sync --name "^Marrowlake Imaging$" | head -n1)
-    sleep 1
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    # "Load Sample/Example Files" sits at the right of the second row of buttons.
-    xdotool mousemove $((X + 400)) $((Y + 230)) click 1
-    sleep 1
-    xdotool key n
-    sleep 1
-    xdotool mousemove $((X + 268)) $((Y + 255))
-    sleep 0.5
-    import -window "$window" "$0"
-    kill $program' "$output"
-echo "wrote $output"
+output_folder=$(realpath -m "${1:-docs}")
+mkdir -p "$output_folder"
+samples=(build/bin/Samples/*.jpg)
+[[ -e ${samples[0]} ]] || { echo "no samples beside the program: build first" >&2; exit 1; }
+
+# shoot OUTPUT [VARIABLE=VALUE...]: one picture, the program run with the given environment.
+shoot() {
+    local output=$1
+    shift
+    local config
+    config=$(mktemp -d)
+    mkdir -p "$config/qt6ct"
+    printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\n%s\n%s\n' \
+        'custom_palette=true' 'style=Fusion' >"$config/qt6ct/qt6ct.conf"
+    env XDG_CONFIG_HOME="$config" "$@" \
+        xvfb-run -a -s "-screen 0 1600x1600x24" bash -c '
+            set -e
+            output=$1
+            shift
+            build/bin/marrowlake "$@" & program=$!
+            window=$(xdotool search --sync --name "^Marrowlake Imaging$" | head -n1)
+            sleep 2
+            # The pointer away from the window, so no hover shows.
+            xdotool mousemove 1590 1590
+            sleep 0.5
+            import -window "$window" "$output"
+            kill $program' shoot "$output" "${samples[@]}"
+    rm -rf "$config"
+    echo "wrote $output"
+}
+
+shoot "$output_folder/screenshot.png"
+shoot "$output_folder/screenshot-hidpi.png" QT_SCALE_FACTOR=2
+shoot "$output_folder/screenshot-dark.png" QT_QPA_PLATFORMTHEME=qt6ct

@@ -15,6 +15,8 @@ packages=(
     desktop-file-utils appstream
     # a display for trying the program by hand on a machine without one
     xvfb xauth
+    # the window's pictures (scripts/screenshot.sh): window lookup and a dark desktop's theme
+    xdotool qt6ct
 )
 if [[ "${1:-}" == "--bench" ]]; then
     packages+=(libvips-tools imagemagick time python3 python3-numpy python3-pil)

@@ -6,3 +6,4 @@ marrowlake_add_test(filelist_commands_test SOURCES filelist_commands_test.cpp LI
 # These read the pictures the build places beside the program.
 add_dependencies(filelist_samples_test program_companions)
 add_dependencies(filelist_view_test program_companions)
+marrowlake_add_test(filelist_arguments_test SOURCES filelist_arguments_test.cpp LIBS filelist)

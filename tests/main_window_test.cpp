@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QProgressBar>
@@ -17,6 +18,7 @@
 #include "base/settings.h"
 #include "filelist/file_list_view.h"
 #include "options/options_panel.h"
+#include "tests/support/files.h"
 #include "tests/support/scripted_toolkit.h"
 #include "tests/support/store_sandbox.h"
 
@@ -275,6 +277,126 @@ class MainWindowTest : public QObject {
         window.show();
         QVERIFY(window.close());
         QVERIFY(toolkit_->EndRequested());
+    }
+
+    void SizeShownBesideTheSlider() {
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        auto* frame = window.findChild<QGroupBox*>("Frame1");
+        QVERIFY(frame);
+        auto* label = frame->findChild<QLabel*>("Label1");
+        auto* slider = frame->findChild<QSlider*>("Slider2");
+        QVERIFY(label);
+        QVERIFY(slider);
+        QCOMPARE(label->text(), QStringLiteral("40%"));
+        slider->setValue(63);
+        QCOMPARE(label->text(), QStringLiteral("63%"));
+        QTest::keyClick(slider, Qt::Key_Right);
+        QCOMPARE(label->text(), QStringLiteral("64%"));
+        QTest::keyClick(slider, Qt::Key_End);
+        QCOMPARE(label->text(), QStringLiteral("100%"));
+        // Beside the shortened slider, inside the frame, with room for the widest value.
+        QVERIFY(frame->rect().contains(label->geometry()));
+        QVERIFY(!label->geometry().intersects(slider->geometry()));
+        QVERIFY(label->x() > slider->geometry().right());
+        QVERIFY(label->sizeHint().width() <= label->width());
+        QCOMPARE(frame->title(), QStringLiteral("Thumbnail Size"));
+    }
+
+    void FileArgumentsJoinTheListAfterStartUp() {
+        QTemporaryDir work;
+        const QString d = work.path();
+        for (const char* file : {"one.jpg", "tree/a.jpg", "tree/b.jpg", "tree/sub/c.jpg"}) {
+            MakeFile(d + QLatin1Char('/') + QLatin1String(file));
+        }
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        const int before = window.file_list()->Count();
+        window.AddStartArguments({"one.jpg", "missing.jpg", "tree/"}, d);
+        const QStringList texts = window.file_list()->Texts();
+        QCOMPARE(texts.mid(before), QStringList({d + "/one.jpg", d + "/tree/a.jpg",
+                                                 d + "/tree/b.jpg", d + "/tree/sub/c.jpg"}));
+        QVERIFY(toolkit_->messages.isEmpty());
+        // The start-up ran as always: the sample list was recorded first.
+        QVERIFY(QSettings(QStringLiteral("Quillmoor"), QStringLiteral("Marrowlake Imaging"))
+                    .contains(QStringLiteral("Snapshot")));
+    }
+
+    // Every caption fits its element, so none shows cut off whatever the scale.
+    void CaptionsFitTheirElements() {
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        for (const QWidget* element : window.findChildren<QWidget*>()) {
+            const QFontMetrics metrics(element->font());
+            int needed = 0;
+            if (const auto* button = qobject_cast<const QPushButton*>(element)) {
+                needed = metrics.horizontalAdvance(button->text()) + 2 * metrics.averageCharWidth();
+            } else if (qobject_cast<const QRadioButton*>(element) ||
+                       qobject_cast<const QLabel*>(element)) {
+                needed = element->sizeHint().width();
+            } else if (const auto* frame = qobject_cast<const QGroupBox*>(element)) {
+                needed = metrics.horizontalAdvance(frame->title());
+            } else {
+                continue;
+            }
+            QVERIFY2(needed <= element->width(), qPrintable(element->objectName()));
+        }
+    }
+
+    void TextReadableOnTheBackground_data() {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("light desktop: white as designed")
+            << QColor(239, 239, 239) << QColor(Qt::black) << QColor(Qt::white);
+        QTest::newRow("dark desktop keeps its own background")
+            << QColor(53, 53, 53) << QColor(230, 230, 230) << QColor(53, 53, 53);
+    }
+    void TextReadableOnTheBackground() {
+        QFETCH(QColor, window);
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+        const QPalette desktop_palette = QApplication::palette();
+        QPalette palette(text, window);  // buttons in the window's colour, text as given
+        palette.setColor(QPalette::WindowText, text);
+        palette.setColor(QPalette::Text, text);
+        QApplication::setPalette(palette);
+        {
+            MainWindow main_window(*toolkit_);
+            main_window.RunStartUp();
+            QCOMPARE(main_window.palette().color(QPalette::Window), background);
+            for (const char* name : {"Frame1", "Label1", "Option21", "Option1"}) {
+                auto* element = main_window.findChild<QWidget*>(name);
+                QVERIFY2(element, name);
+                const int contrast =
+                    std::abs(element->palette().color(QPalette::WindowText).lightness() -
+                             background.lightness());
+                QVERIFY2(contrast > 128, name);
+            }
+        }
+        QApplication::setPalette(desktop_palette);
+    }
+
+    // The rows are designed for one small font, which every element keeps whatever fonts the
+    // desktop gives its kinds of elements.
+    void EveryElementHasTheDesignedFont() {
+        const QFont desktop_font = QApplication::font();
+        QFont larger = desktop_font;
+        larger.setPointSizeF(14.0);
+        for (const char* kind : {"QLabel", "QRadioButton", "QGroupBox", "QPushButton", "QLineEdit",
+                                 "QHeaderView", "QTreeView"}) {
+            QApplication::setFont(larger, kind);
+        }
+        {
+            MainWindow window(*toolkit_);
+            window.RunStartUp();
+            for (const QWidget* element : window.findChildren<QWidget*>()) {
+                QVERIFY2(element->font().pointSizeF() == 9.0,
+                         qPrintable(element->objectName() + QLatin1Char(' ') +
+                                    element->metaObject()->className()));
+            }
+        }
+        QApplication::setFont(desktop_font);
     }
 
   private:

@@ -216,7 +216,9 @@ void RunTest::Refusals() {
         QVERIFY(shown.text.startsWith(QLatin1String("Done.")));
     }
     QCOMPARE(shown.title, QStringLiteral("Marrowlake"));
-    QCOMPARE(shown.icon, Toolkit::Icon::None);
+    // A refusal has no icon; a run's closing box warns only when a file was not converted.
+    const bool warns = message.isEmpty() && shown.text != QLatin1String("Done.");
+    QCOMPARE(shown.icon, warns ? Toolkit::Icon::Exclamation : Toolkit::Icon::None);
     QCOMPARE(shown.buttons, Toolkit::Buttons::Ok);
 }
 
@@ -401,7 +403,8 @@ void RunTest::OutcomeMessageText() {
     const Toolkit::Message message = OutcomeMessage(report);
     QCOMPARE(message.text, text);
     QCOMPARE(message.details, details);
-    QCOMPARE(message.icon, Toolkit::Icon::None);
+    // Any file not converted brings the warning icon; renamed files alone do not.
+    QCOMPARE(message.icon, failures > 0 ? Toolkit::Icon::Exclamation : Toolkit::Icon::None);
 }
 
 void RunTest::LostNameMovesOn_data() {

@@ -1,0 +1,111 @@
+// Tests of the program's file arguments: which of them a drop of them would add, and how their
+// paths are handed over.
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "filelist/start_arguments.h"
+#include "tests/support/files.h"
+
+using namespace marrowlake;
+
+class StartArgumentsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        work_ = std::make_unique<QTemporaryDir>();
+        const QString d = work_->path();
+        for (const char* file : {"one.jpg", "tree/a.jpg", "notes.txt", "-dash.jpg"}) {
+            MakeFile(d + QLatin1Char('/') + QLatin1String(file));
+        }
+        QCOMPARE(mkfifo(QFile::encodeName(d + "/fifo.jpg").constData(), 0600), 0);
+        QVERIFY(QFile::link(d + "/fifo.jpg", d + "/link-to-fifo.jpg"));
+        QVERIFY(QFile::link(d + "/one.jpg", d + "/link-to-one.jpg"));
+        QVERIFY(QFile::link(d + "/gone.jpg", d + "/dangling.jpg"));
+        QCOMPARE(mknod(QFile::encodeName(d + "/socket.jpg").constData(), S_IFSOCK | 0600, 0), 0);
+    }
+
+    void KeptAndLeftOut_data() {
+        QTest::addColumn<QStringList>("arguments");  // "@" stands for the work folder
+        QTest::addColumn<QStringList>("kept");       // relative to the work folder
+        QTest::newRow("relative file and folder, order kept")
+            << QStringList{"tree/", "one.jpg"} << QStringList{"tree", "one.jpg"};
+        QTest::newRow("absolute paths")
+            << QStringList{"@/one.jpg", "@/tree"} << QStringList{"one.jpg", "tree"};
+        QTest::newRow("any extension, as a drop")
+            << QStringList{"notes.txt"} << QStringList{"notes.txt"};
+        QTest::newRow("a name starting with a dash is a name")
+            << QStringList{"-dash.jpg"} << QStringList{"-dash.jpg"};
+        QTest::newRow("dots and doubled separators cleaned")
+            << QStringList{"./tree//../one.jpg", "tree/./"} << QStringList{"one.jpg", "tree"};
+        QTest::newRow("duplicates stay, as in a drop")
+            << QStringList{"one.jpg", "one.jpg"} << QStringList{"one.jpg", "one.jpg"};
+        QTest::newRow("link to a file")
+            << QStringList{"link-to-one.jpg"} << QStringList{"link-to-one.jpg"};
+        QTest::newRow("missing, dangling link and empty text left out")
+            << QStringList{"gone.jpg", "dangling.jpg", "", "one.jpg"} << QStringList{"one.jpg"};
+        QTest::newRow("FIFO, link to a FIFO and socket left out")
+            << QStringList{"fifo.jpg", "link-to-fifo.jpg", "socket.jpg", "tree"}
+            << QStringList{"tree"};
+    }
+    void KeptAndLeftOut() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, kept);
+        const QString d = work_->path();
+        for (QString& argument : arguments) {
+            argument.replace(QLatin1Char('@'), d);
+        }
+        QStringList expected;
+        for (const QString& path : kept) {
+            expected.append(d + QLatin1Char('/') + path);
+        }
+        QCOMPARE(PathsFromArguments(arguments, d), expected);
+    }
+
+    // Root reads everything, so the check runs as an ordinary user in a child process.
+    void UnreadableFileIsLeftOut() {
+        const QString d = work_->path();
+        QVERIFY(QFile::setPermissions(d, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                             QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                             QFileDevice::ExeOther));
+        MakeFile(d + "/locked.jpg", QFileDevice::WriteOwner);
+        MakeFile(d + "/open.jpg", QFileDevice::ReadOwner | QFileDevice::ReadOther);
+        int channel[2];
+        QCOMPARE(pipe(channel), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(channel[0]);
+            if (geteuid() == 0 &&
+                (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+                _exit(2);
+            }
+            const QByteArray kept =
+                PathsFromArguments({"locked.jpg", "open.jpg"}, d).join(QLatin1Char(',')).toUtf8();
+            _exit(write(channel[1], kept.constData(), kept.size()) == kept.size() ? 0 : 3);
+        }
+        close(channel[1]);
+        QByteArray answer;
+        char buffer[256];
+        for (ssize_t got = 0; (got = read(channel[0], buffer, sizeof buffer)) > 0;) {
+            answer.append(buffer, got);
+        }
+        close(channel[0]);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(QString::fromUtf8(answer), d + "/open.jpg");
+    }
+
+  private:
+    std::unique_ptr<QTemporaryDir> work_;
+};
+
+QTEST_MAIN(StartArgumentsTest)
+#include "filelist_arguments_test.moc"
