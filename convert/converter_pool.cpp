@@ -139,12 +139,11 @@ void ConverterPool::HandOverEnds() {
 }
 
 void ConverterPool::KillAll() {
+    QList<QProcess*> programs;
     for (Job& job : running_) {
-        job.process->kill();
+        programs.append(job.process.get());
     }
-    for (Job& job : running_) {
-        job.process->waitForFinished(-1);
-    }
+    StopPrograms(programs);
     running_.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -106,6 +107,22 @@ void RestoreBarText(const WaitDisplay& display) {
     }
 }
 
+void StopPrograms(const QList<QProcess*>& programs) {
+    for (QProcess* program : programs) {
+        if (program->state() != QProcess::NotRunning) {
+            program->terminate();
+        }
+    }
+    QDeadlineTimer grace(kStopGrace);
+    for (QProcess* program : programs) {
+        if (program->state() != QProcess::NotRunning &&
+            !program->waitForFinished(static_cast<int>(grace.remainingTime()))) {
+            program->kill();
+            program->waitForFinished(-1);
+        }
+    }
+}
+
 ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments,
                           std::optional<int> window_style, const WaitDisplay& display,
                           Toolkit& toolkit, std::chrono::milliseconds poll_interval) {
@@ -136,10 +153,7 @@ ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments,
         }
         ShowWaitPoll(++poll, display, toolkit);
     }
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished(-1);
-    }
+    StopPrograms({&process});
     ProcessOutcome outcome = EndedOutcome(process);
     outcome.ended_early = ended_early;
     if (!outcome.ended_early) {

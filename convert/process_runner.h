@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -61,6 +62,11 @@ struct WaitDisplay {
 void ShowWaitPoll(int poll, const WaitDisplay& display, Toolkit& toolkit);
 // The end of a wait with a bar: the bar's text as the wait found it, or "Progress Bar".
 void RestoreBarText(const WaitDisplay& display);
+
+// Stops programs that are still running: asks each to stop (the converter finishes or removes
+// the temporary file it is writing), and kills any that have not ended within kStopGrace.
+inline constexpr std::chrono::milliseconds kStopGrace{2000};
+void StopPrograms(const QList<QProcess*>& programs);
 
 // How long one poll waits for the program's end before window events run.
 inline constexpr std::chrono::milliseconds kPollInterval{100};

@@ -28,6 +28,7 @@ class ProcessRunnerTest : public QObject {
     void BarTextIsRestored_data();
     void BarTextIsRestored();
     void LongWaitCountsAndCreeps();
+    void EndRequestKillsTheProgram_data();
     void EndRequestKillsTheProgram();
 };
 
@@ -211,7 +212,18 @@ void ProcessRunnerTest::LongWaitCountsAndCreeps() {
     QCOMPARE(bar.values.value(0), 30.0);  // poll 50 sets the file's start value
 }
 
+void ProcessRunnerTest::EndRequestKillsTheProgram_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("script");
+    QTest::newRow("stops when asked") << "/bin/sleep" << QString();
+    // Killed once the grace period is over.
+    QTest::newRow("ignores the request to stop") << "/bin/sh"
+                                                 << "trap '' TERM; while :; do sleep 0.05; done";
+}
+
 void ProcessRunnerTest::EndRequestKillsTheProgram() {
+    QFETCH(QString, program);
+    QFETCH(QString, script);
 #ifndef Q_OS_LINUX
     QSKIP("looks for the process in /proc");
 #endif
@@ -234,9 +246,9 @@ void ProcessRunnerTest::EndRequestKillsTheProgram() {
         seen_running = running();
         toolkit.RequestEnd();  // as the window's close handler does
     };
-    const ProcessOutcome outcome =
-        RunAndWait(QStringLiteral("/bin/sleep"), {marker}, 0,
-                   {&bar, QStringLiteral("Processing: a.jpg"), 0, 1}, toolkit);
+    const ProcessOutcome outcome = RunAndWait(
+        program, script.isEmpty() ? QStringList{marker} : QStringList{"-c", script, marker}, 0,
+        {&bar, QStringLiteral("Processing: a.jpg"), 0, 1}, toolkit);
     QVERIFY(seen_running);
     QVERIFY(outcome.ended_early);
     QVERIFY(!running());

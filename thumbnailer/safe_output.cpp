@@ -1,6 +1,7 @@
 #include "safe_output.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,33 @@ std::string FolderOf(const std::string& path) {
     }
     return slash == 0 ? "/" : path.substr(0, slash);
 }
+
+// Holds back the signals that ask the converter to stop (the program closing mid-run) while a
+// temporary file exists, so a stop never leaves one behind: a pending signal takes effect once
+// the file is renamed into place or removed. The pipeline's thread has ended by then, so this
+// thread is the only one that could receive the signal.
+class StopSignalsDeferred {
+  public:
+    StopSignalsDeferred() {
+        sigset_t stop;
+        sigemptyset(&stop);
+        sigaddset(&stop, SIGTERM);
+        sigaddset(&stop, SIGINT);
+        sigaddset(&stop, SIGHUP);
+        deferred_ = ::pthread_sigmask(SIG_BLOCK, &stop, &previous_) == 0;
+    }
+    ~StopSignalsDeferred() {
+        if (deferred_) {
+            ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+        }
+    }
+    StopSignalsDeferred(const StopSignalsDeferred&) = delete;
+    StopSignalsDeferred& operator=(const StopSignalsDeferred&) = delete;
+
+  private:
+    sigset_t previous_{};
+    bool deferred_ = false;
+};
 
 // Short, so it fits even beside an output whose own name is at the file system's limit.
 std::string TemporaryName(const std::string& folder) {
@@ -135,6 +163,7 @@ Outcome CheckOutput(const std::string& path, const FileIdentity& input, Replace 
 Outcome WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                         Replace replace) {
     const std::string folder = FolderOf(path);
+    const StopSignalsDeferred stop_deferred;
     std::string temporary;
     UniqueFd file;
     for (int attempt = 0; attempt < 16 && file.get() < 0; ++attempt) {
