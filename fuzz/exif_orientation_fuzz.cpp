@@ -11,9 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (orientation < 0 || orientation > 8) {
         std::abort();
     }
-    if (orientation != 0 &&
-        thumbnailer::ReadExifOrientation(thumbnailer::MakeOrientationExif(orientation)) !=
-            orientation) {
+    if (orientation != 0 && thumbnailer::ReadExifOrientation(
+                                thumbnailer::MakeOrientationExif(orientation)) != orientation) {
         std::abort();
     }
     return 0;

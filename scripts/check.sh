@@ -146,11 +146,12 @@ readonly kFuzzTargets=(
 # Runs one fuzz target; on a finding prints its reproducer(s) as hex and returns non-zero.
 FuzzOne() {
     local tree=$1 name=$2 seconds=$3 seeds=$4
-    local work=$tree/fuzz/$name
+    local work=$tree/fuzz-runs/$name program
+    program=$(find "$tree" -type f -name "$name" -perm -u+x | head -n1)
     rm -rf "$work" && mkdir -p "$work/corpus" "$work/findings"
     # New inputs go to a working copy, so the checked-in seeds stay as they are.
     if ! ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" \
-        "$tree/bin/$name" -max_total_time="$seconds" -rss_limit_mb=2560 -timeout=10 \
+        "$program" -max_total_time="$seconds" -rss_limit_mb=2560 -timeout=10 \
         -print_final_stats=1 -artifact_prefix="$work/findings/" "$work/corpus" "$seeds" \
         </dev/null >"$work/log" 2>&1; then
         grep -E "ERROR|SUMMARY|==[0-9]+==|Test unit written" "$work/log" | head -n 20 >&2
@@ -198,7 +199,7 @@ StageFuzz() {
     results=$(cat "$lane_a" "$lane_b" | paste -sd ';' | sed 's/;/; /g')
     rm -f "$lane_a" "$lane_b"
     if ((status_a || status_b)); then
-        Finish 1 "FAILED: $results; reproducers kept in $tree/fuzz/*/findings"
+        Finish 1 "FAILED: $results; reproducers kept in $tree/fuzz-runs/*/findings"
     fi
     Finish 0 "${#names[@]} targets clean ($results)"
 }
@@ -244,14 +245,15 @@ StageTidy() {
 }
 
 StageFormat() {
-    local files=() failed=() file
+    local files=() report
     mapfile -t files < <(Sources)
-    for file in "${files[@]}"; do
-        clang-format --dry-run --Werror "$file" 2>/dev/null || failed+=("$file")
-    done
-    if ((${#failed[@]})); then
-        clang-format --dry-run --Werror "${failed[@]}" 2>&1 | head -n 60 >&2 || true
-        Finish 1 "FAILED: ${#failed[@]} of ${#files[@]} files not formatted (${failed[*]})"
+    report=$(clang-format --dry-run --Werror "${files[@]}" 2>&1) || true
+    if [[ -n "$report" ]]; then
+        head -n 60 <<<"$report" >&2
+        local failed
+        failed=$(grep -Eo '^[^:]+:[0-9]+:[0-9]+: (warning|error)' <<<"$report" | cut -d: -f1 |
+            sort -u | paste -sd ' ')
+        Finish 1 "FAILED: $(wc -w <<<"$failed") of ${#files[@]} files not formatted ($failed)"
     fi
     Finish 0 "${#files[@]} files formatted"
 }

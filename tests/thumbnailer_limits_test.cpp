@@ -108,13 +108,13 @@ class ThumbnailerLimitsTest : public QObject {
     void initTestCase();
     void init();
 
-    void bombEndsWithLimit_data();
-    void bombEndsWithLimit();
-    void bytesPastWebpEndUnread();
-    void largePhotoConverts_data();
-    void largePhotoConverts();
-    void fullFileSystem();
-    void readOnlyFolder();
+    void BombEndsWithLimit_data();
+    void BombEndsWithLimit();
+    void BytesPastWebpEndUnread();
+    void LargePhotoConverts_data();
+    void LargePhotoConverts();
+    void FullFileSystem();
+    void ReadOnlyFolder();
 
   private:
     QString Path(const QString& name) const { return folder_->filePath(name); }
@@ -135,7 +135,7 @@ void ThumbnailerLimitsTest::init() {
     QVERIFY(folder_->isValid());
 }
 
-void ThumbnailerLimitsTest::bombEndsWithLimit_data() {
+void ThumbnailerLimitsTest::BombEndsWithLimit_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<qint64>("padded_to");  // sparse file size; 0 leaves the content as is
     QByteArray progressive = Cjpeg(Quadrants(64, 48), {"-progressive"});
@@ -157,7 +157,7 @@ void ThumbnailerLimitsTest::bombEndsWithLimit_data() {
     QTest::newRow("100 x 100 WebP declaring 3 GB") << webp << kThreeGigabytes;
 }
 
-void ThumbnailerLimitsTest::bombEndsWithLimit() {
+void ThumbnailerLimitsTest::BombEndsWithLimit() {
     QFETCH(QByteArray, content);
     QFETCH(qint64, padded_to);
     QVERIFY(WriteFile(Path("bomb.jpg"), content));
@@ -171,7 +171,7 @@ void ThumbnailerLimitsTest::bombEndsWithLimit() {
     QCOMPARE(Leftovers(folder_->path(), {"bomb.jpg"}), QStringList());
 }
 
-void ThumbnailerLimitsTest::bytesPastWebpEndUnread() {
+void ThumbnailerLimitsTest::BytesPastWebpEndUnread() {
     // Gigabytes after the container's end are not part of the picture and are never read.
     const QByteArray webp = Webp(64, 48);
     QVERIFY(!webp.isEmpty());
@@ -183,13 +183,13 @@ void ThumbnailerLimitsTest::bytesPastWebpEndUnread() {
     QCOMPARE(QImageReader(Path("out.jpg")).size(), QSize(32, 24));
 }
 
-void ThumbnailerLimitsTest::largePhotoConverts_data() {
+void ThumbnailerLimitsTest::LargePhotoConverts_data() {
     QTest::addColumn<bool>("progressive");
     QTest::newRow("baseline") << false;
     QTest::newRow("progressive") << true;
 }
 
-void ThumbnailerLimitsTest::largePhotoConverts() {
+void ThumbnailerLimitsTest::LargePhotoConverts() {
     QFETCH(bool, progressive);
     QVERIFY(WriteLargePpm(Path("photo.ppm"), 8000, 6000));
     QStringList options{"-quality", "90", "-outfile", Path("photo.jpg")};
@@ -207,7 +207,7 @@ void ThumbnailerLimitsTest::largePhotoConverts() {
     }
 }
 
-void ThumbnailerLimitsTest::fullFileSystem() {
+void ThumbnailerLimitsTest::FullFileSystem() {
     QVERIFY(QDir().mkdir(Path("small")));
     if (!MountTmpfs(Path("small"), "size=64k")) {
         QSKIP("cannot mount a tmpfs here (needs root)");
@@ -229,7 +229,7 @@ void ThumbnailerLimitsTest::fullFileSystem() {
     QCOMPARE(Leftovers(Path("small"), {}), QStringList());
 }
 
-void ThumbnailerLimitsTest::readOnlyFolder() {
+void ThumbnailerLimitsTest::ReadOnlyFolder() {
     QVERIFY(QDir().mkdir(Path("locked")));
     const QString output = Path("locked/out.jpg");
     const QByteArray previous("an earlier thumbnail");

@@ -19,17 +19,17 @@ class ThumbnailerOutputTest : public QObject {
   private slots:
     void init();
 
-    void helpAndVersion();
-    void usageError_data();
-    void usageError();
-    void qualityClamped_data();
-    void qualityClamped();
-    void namesAreData_data();
-    void namesAreData();
-    void outputRefused_data();
-    void outputRefused();
-    void symlinkAtOutputReplaced();
-    void specialInputRefused();
+    void HelpAndVersion();
+    void UsageError_data();
+    void UsageError();
+    void QualityClamped_data();
+    void QualityClamped();
+    void NamesAreData_data();
+    void NamesAreData();
+    void OutputRefused_data();
+    void OutputRefused();
+    void SymlinkAtOutputReplaced();
+    void SpecialInputRefused();
 
   private:
     QString Path(const QString& name) const { return folder_->filePath(name); }
@@ -45,7 +45,7 @@ void ThumbnailerOutputTest::init() {
     QVERIFY(WriteFile(Path("in.jpg"), source_));
 }
 
-void ThumbnailerOutputTest::helpAndVersion() {
+void ThumbnailerOutputTest::HelpAndVersion() {
     for (const char* option : {"--help", "--version"}) {
         const ProcessResult run = RunThumbnailer({option});
         QCOMPARE(run.exit_code, 0);
@@ -54,7 +54,7 @@ void ThumbnailerOutputTest::helpAndVersion() {
     }
 }
 
-void ThumbnailerOutputTest::usageError_data() {
+void ThumbnailerOutputTest::UsageError_data() {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("nothing") << QStringList{};
     QTest::newRow("negative width")
@@ -82,7 +82,7 @@ void ThumbnailerOutputTest::usageError_data() {
                                                  "85",     "-o", "",  "in.jpg"};
 }
 
-void ThumbnailerOutputTest::usageError() {
+void ThumbnailerOutputTest::UsageError() {
     QFETCH(QStringList, args);
     QVERIFY(WriteFile(Path("-in.jpg"), source_));
     const ProcessResult run = RunThumbnailer(args, folder_->path());
@@ -92,7 +92,7 @@ void ThumbnailerOutputTest::usageError() {
     QVERIFY(!QFile::exists(Path("o.jpg")));
 }
 
-void ThumbnailerOutputTest::qualityClamped_data() {
+void ThumbnailerOutputTest::QualityClamped_data() {
     QTest::addColumn<QString>("quality");
     QTest::addColumn<QString>("same_as");
     QTest::newRow("0 is 1") << "0"
@@ -103,7 +103,7 @@ void ThumbnailerOutputTest::qualityClamped_data() {
                                       << "100";
 }
 
-void ThumbnailerOutputTest::qualityClamped() {
+void ThumbnailerOutputTest::QualityClamped() {
     QFETCH(QString, quality);
     QFETCH(QString, same_as);
     const QStringList common{"-thumb", "32", "24", "-q"};
@@ -116,7 +116,7 @@ void ThumbnailerOutputTest::qualityClamped() {
     QCOMPARE(ReadFile(Path("a.jpg")), ReadFile(Path("b.jpg")));
 }
 
-void ThumbnailerOutputTest::namesAreData_data() {
+void ThumbnailerOutputTest::NamesAreData_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("leading dash") << "-x.jpg";
     QTest::newRow("spaces") << "my holiday photo .jpg";
@@ -126,7 +126,7 @@ void ThumbnailerOutputTest::namesAreData_data() {
     QTest::newRow("wildcards") << "*.jpg";
 }
 
-void ThumbnailerOutputTest::namesAreData() {
+void ThumbnailerOutputTest::NamesAreData() {
     QFETCH(QString, name);
     QVERIFY(WriteFile(Path(name), source_));
     const QString output = "out " + name;
@@ -146,7 +146,7 @@ void ThumbnailerOutputTest::namesAreData() {
     QVERIFY(failed.err.startsWith("thumbnailer: " + QString(name).replace("\n", "\\n").toUtf8()));
 }
 
-void ThumbnailerOutputTest::outputRefused_data() {
+void ThumbnailerOutputTest::OutputRefused_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("same name") << "same";
     QTest::newRow("same file by another spelling") << "dotted";
@@ -155,7 +155,7 @@ void ThumbnailerOutputTest::outputRefused_data() {
     QTest::newRow("a folder") << "folder";
 }
 
-void ThumbnailerOutputTest::outputRefused() {
+void ThumbnailerOutputTest::OutputRefused() {
     QFETCH(QString, kind);
     QString output = Path("in.jpg");
     if (kind == "dotted") {
@@ -176,7 +176,7 @@ void ThumbnailerOutputTest::outputRefused() {
     QCOMPARE(Leftovers(folder_->path(), {"in.jpg", "link.jpg"}), QStringList());
 }
 
-void ThumbnailerOutputTest::symlinkAtOutputReplaced() {
+void ThumbnailerOutputTest::SymlinkAtOutputReplaced() {
     QVERIFY(WriteFile(Path("target.jpg"), "somebody else's file"));
     QVERIFY(QFile::link(Path("target.jpg"), Path("out.jpg")));
     QCOMPARE(RunThumbnailer(ThumbArgs(16, 12, 85, Path("out.jpg"), Path("in.jpg"))).exit_code, 0);
@@ -185,7 +185,7 @@ void ThumbnailerOutputTest::symlinkAtOutputReplaced() {
     QCOMPARE(ReadFile(Path("target.jpg")), QByteArray("somebody else's file"));
 }
 
-void ThumbnailerOutputTest::specialInputRefused() {
+void ThumbnailerOutputTest::SpecialInputRefused() {
     // A FIFO named like a picture (directly or behind a link) is refused at once, never read:
     // reading it would block forever.
     QCOMPARE(::mkfifo(QFile::encodeName(Path("pipe.jpg")), 0600), 0);

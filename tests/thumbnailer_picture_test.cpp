@@ -68,14 +68,14 @@ class ThumbnailerPictureTest : public QObject {
         QVERIFY(folder_->isValid());
     }
 
-    void exactSize_data();
-    void exactSize();
-    void fullSizeDoesNotBlur();
-    void colourKept_data();
-    void colourKept();
-    void metadataCarriedOver();
-    void badInputFails_data();
-    void badInputFails();
+    void ExactSize_data();
+    void ExactSize();
+    void FullSizeDoesNotBlur();
+    void ColourKept_data();
+    void ColourKept();
+    void MetadataCarriedOver();
+    void BadInputFails_data();
+    void BadInputFails();
 
   private:
     QString Path(const QString& name) const { return folder_->filePath(name); }
@@ -83,7 +83,7 @@ class ThumbnailerPictureTest : public QObject {
     std::unique_ptr<QTemporaryDir> folder_;
 };
 
-void ThumbnailerPictureTest::exactSize_data() {
+void ThumbnailerPictureTest::ExactSize_data() {
     QTest::addColumn<QSize>("source");
     QTest::addColumn<QSize>("target");
     QTest::addColumn<QSize>("expected");
@@ -96,7 +96,7 @@ void ThumbnailerPictureTest::exactSize_data() {
     QTest::newRow("below 1/8 scale") << QSize(1600, 1200) << QSize(33, 17) << QSize(33, 17);
 }
 
-void ThumbnailerPictureTest::exactSize() {
+void ThumbnailerPictureTest::ExactSize() {
     QFETCH(QSize, source);
     QFETCH(QSize, target);
     QFETCH(QSize, expected);
@@ -113,7 +113,7 @@ void ThumbnailerPictureTest::exactSize() {
     }
 }
 
-void ThumbnailerPictureTest::fullSizeDoesNotBlur() {
+void ThumbnailerPictureTest::FullSizeDoesNotBlur() {
     // A one-pixel checkerboard is destroyed by any blur; at 100 % it must come back as it was.
     QImage board(64, 48, QImage::Format_Grayscale8);
     for (int y = 0; y < board.height(); ++y) {
@@ -135,7 +135,7 @@ void ThumbnailerPictureTest::fullSizeDoesNotBlur() {
     QVERIFY2(worst <= 12, qPrintable(QString("largest difference %1").arg(worst)));
 }
 
-void ThumbnailerPictureTest::colourKept_data() {
+void ThumbnailerPictureTest::ColourKept_data() {
     QTest::addColumn<QString>("tool");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<bool>("gray");
@@ -154,7 +154,7 @@ void ThumbnailerPictureTest::colourKept_data() {
         << "convert" << QStringList{"-define", "webp:lossless=true"} << false;
 }
 
-void ThumbnailerPictureTest::colourKept() {
+void ThumbnailerPictureTest::ColourKept() {
     QFETCH(QString, tool);
     QFETCH(QStringList, options);
     QFETCH(bool, gray);
@@ -192,7 +192,7 @@ void ThumbnailerPictureTest::colourKept() {
     }
 }
 
-void ThumbnailerPictureTest::metadataCarriedOver() {
+void ThumbnailerPictureTest::MetadataCarriedOver() {
     // A profile too big for one marker must come back whole and in order; the EXIF block is
     // little-endian and also carries a camera tag that must not survive.
     QByteArray profile(70000, '\0');
@@ -221,7 +221,7 @@ void ThumbnailerPictureTest::metadataCarriedOver() {
     QVERIFY(!ReadFile(Path("out2.jpg")).contains("Exif"));
 }
 
-void ThumbnailerPictureTest::badInputFails_data() {
+void ThumbnailerPictureTest::BadInputFails_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("exit_code");
     QTest::addColumn<bool>("output_exists");
@@ -296,7 +296,7 @@ void ThumbnailerPictureTest::badInputFails_data() {
     QTest::addRow("PNG wider than a JPEG can be") << wide_png << 0 << false;
 }
 
-void ThumbnailerPictureTest::badInputFails() {
+void ThumbnailerPictureTest::BadInputFails() {
     QFETCH(QByteArray, content);
     QFETCH(int, exit_code);
     QFETCH(bool, output_exists);

@@ -83,13 +83,13 @@ class ThumbnailerPipelineTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void resamplerMatchesReference_data();
-    void resamplerMatchesReference();
-    void threadedMatchesSingle_data();
-    void threadedMatchesSingle();
+    void ResamplerMatchesReference_data();
+    void ResamplerMatchesReference();
+    void ThreadedMatchesSingle_data();
+    void ThreadedMatchesSingle();
 };
 
-void ThumbnailerPipelineTest::resamplerMatchesReference_data() {
+void ThumbnailerPipelineTest::ResamplerMatchesReference_data() {
     QTest::addColumn<QSize>("source");
     QTest::addColumn<QSize>("target");
     QTest::addColumn<int>("channels");
@@ -101,7 +101,7 @@ void ThumbnailerPipelineTest::resamplerMatchesReference_data() {
     QTest::newRow("single row") << QSize(64, 1) << QSize(16, 1) << 3;
 }
 
-void ThumbnailerPipelineTest::resamplerMatchesReference() {
+void ThumbnailerPipelineTest::ResamplerMatchesReference() {
     QFETCH(QSize, source);
     QFETCH(QSize, target);
     QFETCH(int, channels);
@@ -134,7 +134,7 @@ void ThumbnailerPipelineTest::resamplerMatchesReference() {
     QVERIFY2(worst <= 1, qPrintable(QString("largest difference %1").arg(worst)));
 }
 
-void ThumbnailerPipelineTest::threadedMatchesSingle_data() {
+void ThumbnailerPipelineTest::ThreadedMatchesSingle_data() {
     QTest::addColumn<QByteArray>("jpeg");
     QTest::addColumn<QSize>("target");
     QTest::addColumn<int>("exit_code");
@@ -161,7 +161,7 @@ void ThumbnailerPipelineTest::threadedMatchesSingle_data() {
         << progressive.left(progressive.size() - 100) << QSize(560, 400) << 1;
 }
 
-void ThumbnailerPipelineTest::threadedMatchesSingle() {
+void ThumbnailerPipelineTest::ThreadedMatchesSingle() {
     QFETCH(QByteArray, jpeg);
     QFETCH(QSize, target);
     QFETCH(int, exit_code);
