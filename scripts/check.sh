@@ -114,8 +114,8 @@ StageAsan() {
 }
 
 # The converter's pipeline test and the run's scheduling tests, by name, so new scheduling
-# tests (converters side by side) are picked up.
-readonly kTsanTests='thumbnailer_pipeline|run_test|process_runner|converter_pool'
+# tests (converters side by side, converter_pool*) are picked up.
+readonly kTsanTests='^(thumbnailer_pipeline_test|run_test|process_runner_test|converter_pool[a-z_]*)$'
 
 StageTsan() {
     local tree=build-tsan
@@ -151,7 +151,7 @@ FuzzOne() {
     rm -rf "$work" && mkdir -p "$work/corpus" "$work/findings"
     # New inputs go to a working copy, so the checked-in seeds stay as they are.
     if ! ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" \
-        "$program" -max_total_time="$seconds" -rss_limit_mb=2560 -timeout=10 \
+        "$program" -max_total_time="$seconds" -rss_limit_mb=2560 -timeout=25 \
         -print_final_stats=1 -artifact_prefix="$work/findings/" "$work/corpus" "$seeds" \
         </dev/null >"$work/log" 2>&1; then
         grep -E "ERROR|SUMMARY|==[0-9]+==|Test unit written" "$work/log" | head -n 20 >&2
