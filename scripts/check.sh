@@ -88,8 +88,7 @@ RunTests() {
         Finish 1 "FAILED: $(grep -Eo '[0-9]+ tests failed out of [0-9]+' "$log" | tail -n1) (log: $log)"
     fi
     CheckReports "$reports" "$what"
-    passed=$(grep -Eo '[0-9]+ tests? passed|[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' \
-        "$log" | tail -n1)
+    passed="$(grep -Eo 'tests failed out of [0-9]+' "$log" | tail -n1 | grep -Eo '[0-9]+$') tests passed"
 }
 
 StageAsan() {
