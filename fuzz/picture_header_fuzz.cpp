@@ -14,23 +14,23 @@
 namespace {
 
 // One file per process, rewritten for each input.
-const QString& InputPath() {
-    static const QTemporaryDir folder;
-    static const QString path = folder.filePath(QStringLiteral("input"));
-    return path;
+QString InputPath() {
+    static QTemporaryDir folder;
+    return folder.filePath(QStringLiteral("input"));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    QFile file(InputPath());
+    const QString path = InputPath();
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) !=
             static_cast<qint64>(size)) {
         std::abort();  // the fuzzer's own temporary folder failed, not the reader
     }
     file.close();
-    const marrowlake::PictureSize result = marrowlake::ReadPictureSize(InputPath());
+    const marrowlake::PictureSize result = marrowlake::ReadPictureSize(path);
     if (result.size ? !result.size->isValid() || result.size->isEmpty() || !result.error.isEmpty()
                     : result.error.isEmpty()) {
         std::abort();
