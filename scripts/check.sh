@@ -46,14 +46,15 @@ Logged() {
 # The C/C++ sources under version control: build trees are never in it.
 Sources() { git ls-files -- '*.c' '*.cc' '*.cpp' '*.h' '*.hpp'; }
 
-# Configures a clang build in its own tree (the sanitizer and fuzz builds).
-ConfigureClang() {
-    local tree=$1 flags=$2
-    shift 2
+# Configures a sanitizer or fuzz build in its own tree: ConfigureTree TREE C_COMPILER CXX_COMPILER
+# FLAGS [cmake options...]
+ConfigureTree() {
+    local tree=$1 cc=$2 cxx=$3 flags=$4
+    shift 4
     mkdir -p "$tree"
     Logged "$tree/check.log" "configuring $tree" \
         cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+        "-DCMAKE_C_COMPILER=$cc" "-DCMAKE_CXX_COMPILER=$cxx" \
         "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS=$flags" \
         "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" "$@"
 }
@@ -96,7 +97,7 @@ StageAsan() {
     rm -f "$tree/check.log"
     # MARROWLAKE_ASAN lets the limits test skip itself: it runs the converter under an
     # address-space ceiling, and ASan's shadow memory alone is larger than any such ceiling.
-    ConfigureClang "$tree" \
+    ConfigureTree "$tree" clang clang++ \
         "-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -DMARROWLAKE_ASAN"
     Logged "$tree/check.log" "building $tree" cmake --build "$tree" -j"$jobs"
     local reports=$root/$tree/sanitizer-reports
@@ -119,7 +120,10 @@ readonly kTsanTests='^(thumbnailer_pipeline_test|run_test|process_runner_test|co
 StageTsan() {
     local tree=build-tsan
     rm -f "$tree/check.log"
-    ConfigureClang "$tree" "-fsanitize=thread -fno-omit-frame-pointer"
+    # GCC's ThreadSanitizer: clang 14's stops with an internal CHECK failure in the child when
+    # QProcess starts a program (Qt 6.4 starts it with clone(CLONE_VM | CLONE_VFORK), which
+    # clang 14's TSan intercepts and mishandles); GCC 12's runtime runs it correctly.
+    ConfigureTree "$tree" gcc g++ "-fsanitize=thread -fno-omit-frame-pointer"
     # Only what the chosen tests need, and the converter they run.
     local targets
     mapfile -t targets < <(ctest --test-dir "$tree" -N -R "$kTsanTests" |
@@ -169,7 +173,7 @@ FuzzOne() {
 StageFuzz() {
     local tree=build-fuzz
     rm -f "$tree/check.log"
-    ConfigureClang "$tree" "-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
+    ConfigureTree "$tree" clang clang++ "-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
         -DMARROWLAKE_FUZZ=ON -DMARROWLAKE_BUILD_TESTS=OFF
     local names=() entry
     for entry in "${kFuzzTargets[@]}"; do
