@@ -7,7 +7,7 @@
 #           run's scheduling tests, with a TSan-built converter
 #   fuzz    the libFuzzer targets (build-fuzz/), each for its share of time from its seed corpus
 #   tidy    clang-tidy (.clang-tidy) over every C/C++ source outside the build trees, with the
-#           compile database of build/
+#           compile database of build/ (scripts/check.sh tidy FILE... checks only those files)
 #   format  clang-format --dry-run --Werror over every C/C++ source
 # Findings and logs stay in the stage's build folder; details go to standard error.
 set -euo pipefail
@@ -212,6 +212,7 @@ StageTidy() {
     # A configured build tree gives the compile database; the global autogen target writes the
     # moc files the sources include, without building the program.
     local out=$tree/tidy
+    (($#)) && out=$tree/tidy-files
     rm -rf "$out" && mkdir -p "$out"
     Logged "$out/check.log" "configuring $tree" \
         cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_GLOBAL_AUTOGEN_TARGET=ON
@@ -225,7 +226,7 @@ StageTidy() {
         else
             missing+=("$file")
         fi
-    done < <(git ls-files -- '*.c' '*.cc' '*.cpp')
+    done < <(if (($#)); then printf '%s\n' "$@"; else git ls-files -- '*.c' '*.cc' '*.cpp'; fi)
     if ((${#missing[@]})); then
         printf 'not in %s: %s\n' "$database" "${missing[@]}" >&2
         Finish 1 "FAILED: ${#missing[@]} source(s) built by no target, so not checked"
@@ -262,7 +263,8 @@ StageFormat() {
 }
 
 case "$stage" in
-    asan | tsan | fuzz | tidy | format) ;;
+    asan | tsan | fuzz | format) (($# == 1)) || Usage ;;
+    tidy) ;;
     *) Usage ;;
 esac
 scripts/setup.sh --checks --no-build >/dev/null
@@ -270,6 +272,6 @@ case "$stage" in
     asan) StageAsan ;;
     tsan) StageTsan ;;
     fuzz) StageFuzz ;;
-    tidy) StageTidy ;;
+    tidy) StageTidy "${@:2}" ;;
     format) StageFormat ;;
 esac
