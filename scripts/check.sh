@@ -51,12 +51,27 @@ Sources() { git ls-files -- '*.c' '*.cc' '*.cpp' '*.h' '*.hpp'; }
 ConfigureTree() {
     local tree=$1 cc=$2 cxx=$3 flags=$4
     shift 4
+    # CMake drops every cached setting (the sanitizer flags too) when the compiler changes, so a
+    # tree made with another compiler is started afresh.
+    if [[ -f "$tree/CMakeCache.txt" ]] &&
+        ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=\(.*/\)\?$cxx\$" "$tree/CMakeCache.txt"; then
+        rm -rf "$tree"
+    fi
     mkdir -p "$tree"
     Logged "$tree/check.log" "configuring $tree" \
         cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         "-DCMAKE_C_COMPILER=$cc" "-DCMAKE_CXX_COMPILER=$cxx" \
         "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS=$flags" \
         "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" "$@"
+}
+
+# Fails the stage unless the converter program (which the tests run) carries the sanitizer's
+# runtime: a converter built without it would let the tests pass unchecked.
+CheckInstrumented() {
+    local program=$1 symbol=$2
+    if ! nm "$program" 2>/dev/null | grep -q "$symbol"; then
+        Finish 1 "FAILED: $program is not instrumented ($symbol missing)"
+    fi
 }
 
 # Fails the stage when a sanitizer wrote a report anywhere (the converter runs as a child of
@@ -100,6 +115,7 @@ StageAsan() {
     ConfigureTree "$tree" clang clang++ \
         "-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -DMARROWLAKE_ASAN"
     Logged "$tree/check.log" "building $tree" cmake --build "$tree" -j"$jobs"
+    CheckInstrumented "$tree/bin/thumbnailer" __asan_init
     local reports=$root/$tree/sanitizer-reports
     rm -rf "$reports" && mkdir -p "$reports"
     local options="halt_on_error=1:exitcode=86:log_path=$reports/report"
@@ -131,6 +147,7 @@ StageTsan() {
     ((${#targets[@]})) || Finish 1 "FAILED: no test matches $kTsanTests"
     Logged "$tree/check.log" "building $tree" \
         cmake --build "$tree" -j"$jobs" --target thumbnailer "${targets[@]}"
+    CheckInstrumented "$tree/bin/thumbnailer" __tsan_init
     local reports=$root/$tree/sanitizer-reports
     rm -rf "$reports" && mkdir -p "$reports"
     test_env=("TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:exitcode=66:log_path=$reports/report")
