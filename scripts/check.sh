@@ -169,9 +169,10 @@ FuzzOne() {
     local work=$tree/fuzz-runs/$name program
     program=$(find "$tree" -type f -name "$name" -perm -u+x | head -n1)
     rm -rf "$work" && mkdir -p "$work/corpus" "$work/findings"
-    # New inputs go to a working copy, so the checked-in seeds stay as they are.
+    # New inputs go to a working copy, so the checked-in seeds stay as they are. Value profiling
+    # guides the search through byte-by-byte comparisons (magic numbers, markers).
     if ! ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" \
-        "$program" -max_total_time="$seconds" -rss_limit_mb=2560 -timeout=25 \
+        "$program" -max_total_time="$seconds" -rss_limit_mb=2560 -timeout=25 -use_value_profile=1 \
         -print_final_stats=1 -artifact_prefix="$work/findings/" "$work/corpus" "$seeds" \
         </dev/null >"$work/log" 2>&1; then
         grep -E "ERROR|SUMMARY|==[0-9]+==|Test unit written" "$work/log" | head -n 20 >&2
@@ -190,7 +191,9 @@ FuzzOne() {
 StageFuzz() {
     local tree=build-fuzz
     rm -f "$tree/check.log"
-    ConfigureTree "$tree" clang clang++ "-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
+    # The conventional fuzzing macro lowers the converter's pixel limit (converter_limits.h).
+    ConfigureTree "$tree" clang clang++ \
+        "-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -DFUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION" \
         -DMARROWLAKE_FUZZ=ON -DMARROWLAKE_BUILD_TESTS=OFF
     local names=() entry
     for entry in "${kFuzzTargets[@]}"; do
