@@ -69,7 +69,7 @@ ConfigureTree() {
 # runtime: a converter built without it would let the tests pass unchecked.
 CheckInstrumented() {
     local program=$1 symbol=$2
-    if ! nm "$program" 2>/dev/null | grep -q "$symbol"; then
+    if ! grep -q "$symbol" < <(nm "$program" 2>/dev/null); then
         Finish 1 "FAILED: $program is not instrumented ($symbol missing)"
     fi
 }
