@@ -150,7 +150,9 @@ StageTsan() {
     CheckInstrumented "$tree/bin/thumbnailer" __tsan_init
     local reports=$root/$tree/sanitizer-reports
     rm -rf "$reports" && mkdir -p "$reports"
-    test_env=("TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:exitcode=66:log_path=$reports/report")
+    # die_after_fork=0: the tests start programs through QProcess after they have run threads;
+    # the forked child only calls exec, which TSan would otherwise refuse to let it reach.
+    test_env=("TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:exitcode=66:log_path=$reports/report")
     RunTests "$tree" "$reports" "TSan" -R "$kTsanTests"
     Finish 0 "$passed under TSan (${targets[*]})"
 }
