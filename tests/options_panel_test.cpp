@@ -144,7 +144,7 @@ class OptionsPanelTest : public QObject {
                  QStringLiteral("absent"));
     }
 
-    void FolderBoxText_data() {
+    void FolderBoxTextRule_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("box");
@@ -158,7 +158,7 @@ class OptionsPanelTest : public QObject {
                                       << "/"
                                       << "/srv/a/";
     }
-    void FolderBoxText() {
+    void FolderBoxTextRule() {
         QFETCH(QString, chosen);
         QFETCH(QString, separator);
         QFETCH(QString, box);
