@@ -61,7 +61,7 @@ QStringList ConverterArguments(const ConverterCall& call) {
 
 QString ConverterTempBase() {
     for (const char* variable : {"TEMP", "XDG_RUNTIME_DIR"}) {
-        const QString value = qEnvironmentVariable(variable);
+        QString value = qEnvironmentVariable(variable);  // not const: returned by moving
         if (!value.isEmpty()) {
             return value;
         }

@@ -33,7 +33,7 @@ int StartErrorNumber(const QString& program) {
 QString LastLine(const QByteArray& output) {
     const QStringList lines = QString::fromUtf8(output).split(QLatin1Char('\n'));
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        const QString trimmed = line->trimmed();
+        QString trimmed = line->trimmed();  // not const: returned by moving
         if (!trimmed.isEmpty()) {
             return trimmed;
         }

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project needs (through sudo when not root), then
-# configures and builds into ./build. Usage: scripts/setup.sh [--bench]
-#   --bench  also installs the peers and tools of the benchmarks (vips, ImageMagick, GNU time).
+# configures and builds into ./build. Usage: scripts/setup.sh [--bench] [--checks] [--no-build]
+#   --bench     also installs the peers and tools of the benchmarks (vips, ImageMagick, GNU time).
+#   --checks    also installs what scripts/check.sh needs (clang with its sanitizer and libFuzzer
+#               runtimes, the symbolizer, clang-tidy, clang-format, git).
+#   --no-build  installs only; configures and builds nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,9 +21,18 @@ packages=(
     # the window's pictures (scripts/screenshot.sh): window lookup and a dark desktop's theme
     xdotool qt6ct
 )
-if [[ "${1:-}" == "--bench" ]]; then
-    packages+=(libvips-tools imagemagick time python3 python3-numpy python3-pil)
-fi
+build=1
+for option in "$@"; do
+    case "$option" in
+        --bench) packages+=(libvips-tools imagemagick time python3 python3-numpy python3-pil) ;;
+        --checks) packages+=(clang libclang-rt-14-dev llvm-14 clang-tidy clang-format git) ;;
+        --no-build) build=0 ;;
+        *)
+            echo "setup.sh: unknown option $option" >&2
+            exit 2
+            ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
@@ -35,5 +47,7 @@ if ((${#missing[@]})); then
         "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+if ((build)); then
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j"$(nproc)"
+fi

@@ -14,7 +14,7 @@ class FileChecksTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void answers_data() {
+    void Answers_data() {
         QTest::addColumn<QString>("name");  // inside a fresh folder; "" is the empty path
         QTest::addColumn<bool>("file_exists");
         QTest::addColumn<bool>("folder_exists");
@@ -27,7 +27,7 @@ class FileChecksTest : public QObject {
         QTest::newRow("fifo") << "pipe.jpg" << true << false;
         QTest::newRow("malformed name") << QString::fromLatin1("bad\0name", 8) << false << false;
     }
-    void answers() {
+    void Answers() {
         QFETCH(QString, name);
         QFETCH(bool, file_exists);
         QFETCH(bool, folder_exists);
@@ -46,7 +46,7 @@ class FileChecksTest : public QObject {
         QCOMPARE(FolderExists(path), folder_exists);
     }
 
-    void rootIsAFolder() {
+    void RootIsAFolder() {
         QVERIFY(FolderExists(QDir::rootPath()));
         QVERIFY(!FolderExists(QStringLiteral("/definitely/not/here")));
     }

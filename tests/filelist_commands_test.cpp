@@ -22,7 +22,7 @@ namespace {
 
 // A tree with every kind of name the folder command tells apart.
 QString MakeTree(const QTemporaryDir& dir) {
-    const QString root = dir.path() + "/pics";
+    QString root = dir.path() + "/pics";  // not const: returned by moving
     for (const char* file : {"a.jpg", "B.JPG", "~temp.jpg", "photo~.jpg", ".hidden.jpg", "x..jpg",
                              "notes.txt", "sub/c.jpg", ".cache/d.jpg"}) {
         MakeFile(root + QLatin1Char('/') + QLatin1String(file));

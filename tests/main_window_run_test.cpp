@@ -60,12 +60,12 @@ class MainWindowRunTest : public QObject {
         qunsetenv("TEMP");
     }
 
-    void convertsTheListAsTheWindowShowsIt_data() {
+    void ConvertsTheListAsTheWindowShowsIt_data() {
         QTest::addColumn<bool>("fixed_quality");
         QTest::newRow("smart-detect") << false;
         QTest::newRow("fixed quality") << true;
     }
-    void convertsTheListAsTheWindowShowsIt() {
+    void ConvertsTheListAsTheWindowShowsIt() {
         QFETCH(bool, fixed_quality);
         const QString out = work_->filePath("thumbs");
         QVERIFY(QDir().mkpath(out));
@@ -131,7 +131,7 @@ class MainWindowRunTest : public QObject {
         QVERIFY(details[1].startsWith(list.EntryText(5) + QStringLiteral(" — ")));
     }
 
-    void everyFileConvertedSaysDoneAlone() {
+    void EveryFileConvertedSaysDoneAlone() {
         const QString source = work_->filePath("in/one.jpg");
         QVERIFY(WriteFile(source, MakeJpeg(40, 30)));
         window_->file_list()->Append(source);
@@ -145,7 +145,7 @@ class MainWindowRunTest : public QObject {
 
     // The list stays as it is for the whole run, even when another command (a folder added
     // during the run) has put the normal pointer back.
-    void listIsKeptDuringARun() {
+    void ListIsKeptDuringARun() {
         for (const char* name : {"a.jpg", "b.jpg"}) {
             const QString path = work_->filePath(QStringLiteral("in/") + name);
             QVERIFY(WriteFile(path, MakeJpeg(30, 20)));
@@ -166,7 +166,7 @@ class MainWindowRunTest : public QObject {
     }
 
     // Closing the window stops the converter and ends the run; nothing more is written.
-    void closingDuringARunEndsIt() {
+    void ClosingDuringARunEndsIt() {
         const QString out = work_->filePath("thumbs");
         QVERIFY(QDir().mkpath(out));
         for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {

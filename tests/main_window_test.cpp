@@ -64,7 +64,7 @@ class MainWindowTest : public QObject {
         toolkit_->SetDesktopFolder(kDesktop);
     }
 
-    void startUp_data() {
+    void StartUp_data() {
         QTest::addColumn<StoredValues>("stored");
         QTest::addColumn<QString>("desktop");
         QTest::addColumn<QList<int>>("reported_steps");
@@ -110,7 +110,7 @@ class MainWindowTest : public QObject {
             << StoredValues{{"Text1", "/stored/"}} << QString() << QList<int>{134} << 40 << 85
             << "85%" << false << true << QString();
     }
-    void startUp() {
+    void StartUp() {
         QFETCH(StoredValues, stored);
         QFETCH(QString, desktop);
         QFETCH(QList<int>, reported_steps);
@@ -149,7 +149,7 @@ class MainWindowTest : public QObject {
         }
     }
 
-    void startUpWritesNothingElse() {
+    void StartUpWritesNothingElse() {
         Store({{"Slider1", "50"}});
         MainWindow window(*toolkit_);
         window.RunStartUp();
@@ -161,7 +161,7 @@ class MainWindowTest : public QObject {
                     .contains(QStringLiteral("Snapshot")));
     }
 
-    void windowAsDesigned() {
+    void WindowAsDesigned() {
         MainWindow window(*toolkit_);
         window.RunStartUp();
         QCOMPARE(window.windowTitle(), QStringLiteral("Marrowlake Imaging"));
@@ -211,7 +211,7 @@ class MainWindowTest : public QObject {
         }
     }
 
-    void handPointerFile_data() {
+    void HandPointerFile_data() {
         QTest::addColumn<QByteArray>("contents");  // empty: no file
         QTest::addColumn<QList<int>>("reported_steps");
         QTest::newRow("absent") << QByteArray() << QList<int>{};
@@ -220,7 +220,7 @@ class MainWindowTest : public QObject {
         QVERIFY(shipped.open(QIODevice::ReadOnly));
         QTest::newRow("the shipped hand") << shipped.readAll() << QList<int>{};
     }
-    void handPointerFile() {
+    void HandPointerFile() {
         QFETCH(QByteArray, contents);
         QFETCH(QList<int>, reported_steps);
         if (!contents.isEmpty()) {
@@ -233,7 +233,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(ReportedSteps(*toolkit_), reported_steps);
     }
 
-    void applicationTitle_data() {
+    void ApplicationTitle_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
         QTest::newRow("product") << "Marrowlake Imaging"
@@ -248,13 +248,13 @@ class MainWindowTest : public QObject {
         QTest::newRow("one word") << "Marrowlake"
                                   << "Marrowlake";
     }
-    void applicationTitle() {
+    void ApplicationTitle() {
         QFETCH(QString, name);
         QFETCH(QString, title);
         QCOMPARE(ApplicationTitleFor(name), title);
     }
 
-    void hoverRules() {
+    void HoverRules() {
         MainWindow window(*toolkit_);
         window.RunStartUp();
         auto* button = window.findChild<QPushButton*>("PushButton2");
@@ -271,7 +271,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(toolkit_->CurrentPointer(), Toolkit::Pointer::Hourglass);
     }
 
-    void closingRequestsTheEnd() {
+    void ClosingRequestsTheEnd() {
         MainWindow window(*toolkit_);
         window.RunStartUp();
         window.show();

@@ -29,7 +29,7 @@ class OptionsPanelTest : public QObject {
         window_->show();
     }
 
-    void qualitySliderEnds() {
+    void QualitySliderEnds() {
         QSlider& slider = *panel_->quality_slider();
         slider.setValue(0);
         QCOMPARE(slider.value(), 1);
@@ -42,7 +42,7 @@ class OptionsPanelTest : public QObject {
         QCOMPARE(slider.pageStep(), 5);
     }
 
-    void qualityChoice() {
+    void QualityChoice() {
         QTest::mouseClick(panel_->fixed_quality(), Qt::LeftButton);
         QVERIFY(panel_->quality_frame()->isEnabled());
         QCOMPARE(GetSetting(SettingKey::Option21), QStringLiteral("False"));
@@ -55,7 +55,7 @@ class OptionsPanelTest : public QObject {
         QCOMPARE(GetSetting(SettingKey::Option22), QStringLiteral("False"));
     }
 
-    void saveChoice() {
+    void SaveChoice() {
         QTest::mouseClick(panel_->save_beside_original(), Qt::LeftButton);
         QVERIFY(!panel_->output_folder_frame()->isEnabled());
         QCOMPARE(GetSetting(SettingKey::Option1), QStringLiteral("False"));
@@ -66,7 +66,7 @@ class OptionsPanelTest : public QObject {
         QCOMPARE(GetSetting(SettingKey::Option2), QStringLiteral("False"));
     }
 
-    void typingStoresEveryKeystroke() {
+    void TypingStoresEveryKeystroke() {
         QLineEdit& box = *panel_->folder_box();
         box.clear();
         box.setFocus();
@@ -80,7 +80,7 @@ class OptionsPanelTest : public QObject {
     }
 
     // The size is kept only when a mouse action on its slider ends.
-    void sizeStoredOnMouseClickOnly() {
+    void SizeStoredOnMouseClickOnly() {
         QSlider& slider = *panel_->size_slider();
         slider.setFocus();
         QTest::keyClick(&slider, Qt::Key_Right);
@@ -92,7 +92,7 @@ class OptionsPanelTest : public QObject {
         QCOMPARE(GetSetting(SettingKey::Slider2), QString::number(slider.value()));
     }
 
-    void qualityHelp() {
+    void QualityHelp() {
         QTest::mouseClick(panel_->help_button(), Qt::LeftButton);
         QCOMPARE(toolkit_->messages.size(), 1);
         const Toolkit::Message& box = toolkit_->messages.first();
@@ -107,7 +107,7 @@ class OptionsPanelTest : public QObject {
         QCOMPARE(box.buttons, Toolkit::Buttons::Ok);
     }
 
-    void pickOutputFolder_data() {
+    void PickOutputFolder_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("box");
         QTest::newRow("folder") << "/home/someone/Photos"
@@ -117,7 +117,7 @@ class OptionsPanelTest : public QObject {
         QTest::newRow("spaces and letters")
             << QStringLiteral("/srv/Fotos Ærø") << QStringLiteral("/srv/Fotos Ærø/");
     }
-    void pickOutputFolder() {
+    void PickOutputFolder() {
         QFETCH(QString, chosen);
         QFETCH(QString, box);
         SaveSetting(SettingKey::LastFolderDot, QStringLiteral("/last/picked"));
@@ -133,7 +133,7 @@ class OptionsPanelTest : public QObject {
         QVERIFY(toolkit_->messages.isEmpty());
     }
 
-    void cancelledPickChangesNothing() {
+    void CancelledPickChangesNothing() {
         panel_->folder_box()->setText(QStringLiteral("/kept/"));
         QTest::mouseClick(panel_->browse_button(), Qt::LeftButton);
         QCOMPARE(toolkit_->folder_dialogs.size(), 1);
@@ -144,7 +144,7 @@ class OptionsPanelTest : public QObject {
                  QStringLiteral("absent"));
     }
 
-    void folderBoxText_data() {
+    void FolderBoxTextRule_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("box");
@@ -158,7 +158,7 @@ class OptionsPanelTest : public QObject {
                                       << "/"
                                       << "/srv/a/";
     }
-    void folderBoxText() {
+    void FolderBoxTextRule() {
         QFETCH(QString, chosen);
         QFETCH(QString, separator);
         QFETCH(QString, box);

@@ -17,7 +17,7 @@ class SettingsTest : public QObject {
   private slots:
     void init() { ClearSettingsStore(); }
 
-    void wholeNumber_data() {
+    void WholeNumber_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("converts");
         QTest::addColumn<int>("value");
@@ -39,7 +39,7 @@ class SettingsTest : public QObject {
         QTest::newRow("not a number") << "nan" << false << 0;
         QTest::newRow("infinite") << "inf" << false << 0;
     }
-    void wholeNumber() {
+    void WholeNumber() {
         QFETCH(QString, stored);
         QFETCH(bool, converts);
         QFETCH(int, value);
@@ -50,7 +50,7 @@ class SettingsTest : public QObject {
         }
     }
 
-    void boolean_data() {
+    void Boolean_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("converts");
         QTest::addColumn<bool>("value");
@@ -64,7 +64,7 @@ class SettingsTest : public QObject {
         QTest::newRow("yes") << "yes" << false << false;
         QTest::newRow("empty") << "" << false << false;
     }
-    void boolean() {
+    void Boolean() {
         QFETCH(QString, stored);
         QFETCH(bool, converts);
         QFETCH(bool, value);
@@ -75,14 +75,14 @@ class SettingsTest : public QObject {
         }
     }
 
-    void writtenForms() {
+    void WrittenForms() {
         QCOMPARE(BooleanText(true), QStringLiteral("True"));
         QCOMPARE(BooleanText(false), QStringLiteral("False"));
         QCOMPARE(WholeNumberText(-12), QStringLiteral("-12"));
         QCOMPARE(WholeNumberText(1000000), QStringLiteral("1000000"));
     }
 
-    void absentKeyGivesDefault() {
+    void AbsentKeyGivesDefault() {
         QCOMPARE(GetSetting(SettingKey::Option21, QStringLiteral("1")), QStringLiteral("1"));
         QCOMPARE(GetSetting(SettingKey::Extension, QStringLiteral("jpg")), QStringLiteral("jpg"));
         QCOMPARE(GetSetting(SettingKey::LastFolder), QString());
@@ -90,7 +90,7 @@ class SettingsTest : public QObject {
         QCOMPARE(GetSetting(SettingKey::LastFolder, QStringLiteral("default")), QString());
     }
 
-    void textRoundTrips_data() {
+    void TextRoundTrips_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("spaces and trailing separator") << "/home/a user/My Pictures/";
         QTest::newRow("windows path") << "C:\\Users\\a b\\Desktop\\";
@@ -109,7 +109,7 @@ class SettingsTest : public QObject {
         std::reverse(reversed.begin(), reversed.end());
         QTest::newRow("every code reversed") << reversed;
     }
-    void textRoundTrips() {
+    void TextRoundTrips() {
         QFETCH(QString, text);
         QVERIFY(SaveSetting(SettingKey::Snapshot, text));
         QCOMPARE(GetSetting(SettingKey::Snapshot), text);
@@ -117,7 +117,7 @@ class SettingsTest : public QObject {
 
     // A write is on disk when SaveSetting returns, and a read sees a change made behind the
     // program's back.
-    void writesAndReadsGoToTheStore() {
+    void WritesAndReadsGoToTheStore() {
         QVERIFY(SaveSetting(SettingKey::Text1, QStringLiteral("/first/")));
         const QString file_path =
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +

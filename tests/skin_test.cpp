@@ -27,7 +27,7 @@ class SkinTest : public QObject {
   private slots:
     void init() { ClearSettingsStore(); }
 
-    void skinFile_data() {
+    void SkinFile_data() {
         QTest::addColumn<QString>("kind");  // none, folder, file
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<bool>("button_face");
@@ -43,7 +43,7 @@ class SkinTest : public QObject {
         QTest::newRow("not UTF-8")
             << "file" << QByteArray("QWidget { }\xff\xfe") << true << true << false;
     }
-    void skinFile() {
+    void SkinFile() {
         QFETCH(QString, kind);
         QFETCH(QByteArray, contents);
         QFETCH(bool, button_face);

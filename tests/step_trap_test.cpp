@@ -10,7 +10,7 @@ class StepTrapTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void reportText() {
+    void ReportText() {
         const QString expected =
             QStringLiteral(
                 "Type mismatch\nin Corvandel2021/08/31.Form1.Form_Load at line 132\n\n"
@@ -21,7 +21,7 @@ class StepTrapTest : public QObject {
                  expected);
     }
 
-    void reportBox() {
+    void ReportBox() {
         ScriptedToolkit toolkit;
         StepTrap trap(toolkit, QLatin1String(trap_location::kSubDirectories));
         QVERIFY(!trap.Step(104, [] { throw StepFailure(QStringLiteral("Path not found")); }));
@@ -36,7 +36,7 @@ class StepTrapTest : public QObject {
     }
 
     // Each failing step gets its own box; the steps after it still run.
-    void carriesOnAfterEachFailure() {
+    void CarriesOnAfterEachFailure() {
         ScriptedToolkit toolkit;
         StepTrap trap(toolkit, QLatin1String(trap_location::kFormLoad));
         QStringList ran;
@@ -55,7 +55,7 @@ class StepTrapTest : public QObject {
     }
 
     // The step after a failed test is the first step of the branch it guards.
-    void failedConditionRunsItsBranch_data() {
+    void FailedConditionRunsItsBranch_data() {
         QTest::addColumn<int>("outcome");  // 0 false, 1 true, 2 the test fails
         QTest::addColumn<bool>("branch_runs");
         QTest::addColumn<int>("reports");
@@ -63,7 +63,7 @@ class StepTrapTest : public QObject {
         QTest::newRow("true") << 1 << true << 0;
         QTest::newRow("test fails") << 2 << true << 1;
     }
-    void failedConditionRunsItsBranch() {
+    void FailedConditionRunsItsBranch() {
         QFETCH(int, outcome);
         QFETCH(bool, branch_runs);
         QFETCH(int, reports);
@@ -79,7 +79,7 @@ class StepTrapTest : public QObject {
         QCOMPARE(toolkit.messages.size(), reports);
     }
 
-    void noBoxOnceTheProgramEnds() {
+    void NoBoxOnceTheProgramEnds() {
         ScriptedToolkit toolkit;
         toolkit.RequestEnd();
         StepTrap trap(toolkit, QLatin1String(trap_location::kStartConverting));

@@ -105,6 +105,7 @@ class ThumbnailerLimitsTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void init();
 
     void BombEndsWithLimit_data();
@@ -120,6 +121,14 @@ class ThumbnailerLimitsTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> folder_;
 };
+
+void ThumbnailerLimitsTest::initTestCase() {
+#ifdef MARROWLAKE_ASAN
+    // The cases run the converter under an address-space ceiling (prlimit --as), and ASan's
+    // shadow memory alone reserves far more address space than any such ceiling allows.
+    QSKIP("ASan build: the converter cannot start under the address-space ceiling");
+#endif
+}
 
 void ThumbnailerLimitsTest::init() {
     folder_ = std::make_unique<QTemporaryDir>();

@@ -52,7 +52,7 @@ bool HasMark(const QByteArray& jpeg) {
 QByteArray Marker(int code, const QByteArray& payload) {
     QByteArray marker("\xFF");
     marker += char(code);
-    const quint16 length = qToBigEndian<quint16>(quint16(payload.size() + 2));
+    const auto length = qToBigEndian<quint16>(quint16(payload.size() + 2));
     marker += QByteArray(reinterpret_cast<const char*>(&length), 2);
     return marker + payload;
 }

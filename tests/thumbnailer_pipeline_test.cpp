@@ -70,7 +70,7 @@ thumbnailer::Outcome Make(const QByteArray& jpeg, QSize target, thumbnailer::Thr
     auto input = thumbnailer::InputStream::FromMemory(
         {reinterpret_cast<const std::uint8_t*>(jpeg.constData()), std::size_t(jpeg.size())});
     thumbnailer::EncodedJpeg result;
-    const thumbnailer::Outcome outcome =
+    thumbnailer::Outcome outcome =  // not const: returned by moving
         thumbnailer::MakeThumbnail(input, target.width(), target.height(), 85, result, threading);
     bytes = QByteArray(reinterpret_cast<const char*>(result.bytes().data()),
                        qsizetype(result.bytes().size()));

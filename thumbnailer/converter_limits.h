@@ -9,7 +9,13 @@ namespace thumbnailer {
 
 // Largest picture (declared in its header) we decode: well above the 102-megapixel photos of
 // current cameras, far below the 4-gigapixel headers of decompression bombs.
+#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
 inline constexpr std::uint64_t kMaxPixels = 200'000'000;
+#else
+// Fuzz builds only: a few megapixels reach every path, and each input then takes milliseconds
+// instead of seconds of decoding blank rows, so the fuzzer's time goes to the parsers.
+inline constexpr std::uint64_t kMaxPixels = 4'000'000;
+#endif
 // Largest thumbnail we make; an enlargement beyond it is refused like a huge source.
 inline constexpr std::uint64_t kMaxOutputPixels = 200'000'000;
 // Largest side of the thumbnail: libjpeg's JPEG_MAX_DIMENSION (the format itself would allow

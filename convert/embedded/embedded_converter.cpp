@@ -1,5 +1,7 @@
 #include "convert/embedded/embedded_converter.h"
 
+#include <mutex>
+
 #include <QFile>
 
 #ifdef MARROWLAKE_EMBEDDED_CONVERTER
@@ -14,11 +16,8 @@ namespace marrowlake {
 
 std::optional<QByteArray> LoadEmbeddedConverter() {
 #ifdef MARROWLAKE_EMBEDDED_CONVERTER
-    static const bool initialised = [] {
-        InitEmbeddedConverterResource();
-        return true;
-    }();
-    (void)initialised;
+    static std::once_flag registered;
+    std::call_once(registered, [] { InitEmbeddedConverterResource(); });
     QFile resource(QStringLiteral(":/marrowlake/thumbnailer"));
     if (resource.open(QIODevice::ReadOnly)) {
         QByteArray bytes = resource.readAll();
