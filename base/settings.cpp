@@ -20,7 +20,7 @@ struct SettingEntry {
 };
 
 const std::array<SettingEntry, 12>& SettingTable() {
-    static const std::array<SettingEntry, 12> table = {{
+    static const std::array<SettingEntry, 12> kTable = {{
         {SettingKey::Option1, "Option1", QStringLiteral("1")},
         {SettingKey::Option2, "Option2", QStringLiteral("0")},
         {SettingKey::Option21, "Option21", QStringLiteral("1")},
@@ -34,7 +34,7 @@ const std::array<SettingEntry, 12>& SettingTable() {
         {SettingKey::Snapshot, "Snapshot", QString()},
         {SettingKey::Converters, "Converters", QString()},  // empty: one per logical processor
     }};
-    return table;
+    return kTable;
 }
 
 const SettingEntry& EntryOf(SettingKey key) {

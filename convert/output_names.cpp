@@ -44,7 +44,7 @@ bool HeaderCarriesMark(QIODevice& device) {
     if (NextByte(device) != kMarkerStart || NextByte(device) != kStartOfImage) {
         return false;
     }
-    const qint64 mark_size = static_cast<qint64>(std::strlen(kThumbnailMark));
+    const auto mark_size = static_cast<qint64>(std::strlen(kThumbnailMark));
     for (;;) {
         if (NextByte(device) != kMarkerStart) {
             return false;  // the header is damaged; a thumbnail of ours never is

@@ -157,26 +157,44 @@ StageTsan() {
     Finish 0 "$passed under TSan (${targets[*]})"
 }
 
-# name, seconds, corpus folder: the fuzz targets and their time budgets.
+# name, seconds, corpus folder, seconds of them on short inputs: the fuzz targets and their time
+# budgets. The converter's inputs run to hundreds of bytes, where a mutation rarely lands on the
+# first bytes; a first phase on inputs of at most 64 bytes searches the headers and prefixes
+# (measured: a check of a two-byte prefix byte by byte is found there within a minute, and not
+# in 120 s of full-length inputs), the rest of the time goes deeper from the same corpus.
 readonly kFuzzTargets=(
-    "thumbnailer_fuzz 120 thumbnailer/fuzz/corpus"
-    "exif_orientation_fuzz 30 fuzz/corpus/exif_orientation"
-    "scramble_fuzz 30 fuzz/corpus/scramble"
-    "picture_header_fuzz 60 fuzz/corpus/picture_header"
+    "thumbnailer_fuzz 120 thumbnailer/fuzz/corpus 40"
+    "exif_orientation_fuzz 30 fuzz/corpus/exif_orientation 0"
+    "scramble_fuzz 30 fuzz/corpus/scramble 0"
+    "picture_header_fuzz 60 fuzz/corpus/picture_header 0"
 )
 
 # Runs one fuzz target; on a finding prints its reproducer(s) as hex and returns non-zero.
 FuzzOne() {
-    local tree=$1 name=$2 seconds=$3 seeds=$4
+    local tree=$1 name=$2 seconds=$3 seeds=$4 short=$5
     local work=$tree/fuzz-runs/$name program
     program=$(find "$tree" -type f -name "$name" -perm -u+x | head -n1)
     rm -rf "$work" && mkdir -p "$work/corpus" "$work/findings"
+    : >"$work/log"
     # New inputs go to a working copy, so the checked-in seeds stay as they are. Value profiling
     # guides the search through byte-by-byte comparisons (magic numbers, markers).
-    if ! ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" \
-        "$program" -max_total_time="$seconds" -rss_limit_mb=2560 -timeout=25 -use_value_profile=1 \
-        -print_final_stats=1 -artifact_prefix="$work/findings/" "$work/corpus" "$seeds" \
-        </dev/null >"$work/log" 2>&1; then
+    local phases=() runs=0 phase phase_seconds phase_options
+    ((short > 0)) && phases+=("$short -max_len=64")
+    phases+=("$((seconds - short))")
+    local failed=0
+    for phase in "${phases[@]}"; do
+        read -r phase_seconds phase_options <<<"$phase"
+        # shellcheck disable=SC2086 # phase_options is empty or one option
+        if ! ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" \
+            "$program" -max_total_time="$phase_seconds" $phase_options -rss_limit_mb=2560 \
+            -timeout=25 -use_value_profile=1 -print_final_stats=1 \
+            -artifact_prefix="$work/findings/" "$work/corpus" "$seeds" \
+            </dev/null >>"$work/log" 2>&1; then
+            failed=1
+            break
+        fi
+    done
+    if ((failed)); then
         grep -E "ERROR|SUMMARY|==[0-9]+==|Test unit written" "$work/log" | head -n 20 >&2
         local finding
         for finding in "$work"/findings/*; do
@@ -187,7 +205,9 @@ FuzzOne() {
         echo "$name: FAILED (log $work/log)"
         return 1
     fi
-    echo "$name: $(grep -Eo 'stat::number_of_executed_units: [0-9]+' "$work/log" | grep -Eo '[0-9]+') runs in $seconds s"
+    runs=$(grep -Eo 'stat::number_of_executed_units: [0-9]+' "$work/log" |
+        awk '{ total += $2 } END { print total + 0 }')
+    echo "$name: $runs runs in $seconds s"
 }
 
 StageFuzz() {
@@ -207,15 +227,15 @@ StageFuzz() {
     local lane_a lane_b status_a=0 status_b=0
     lane_a=$(mktemp) lane_b=$(mktemp)
     (
-        read -r name seconds seeds <<<"${kFuzzTargets[0]}"
-        FuzzOne "$tree" "$name" "$seconds" "$seeds"
+        read -r name seconds seeds short <<<"${kFuzzTargets[0]}"
+        FuzzOne "$tree" "$name" "$seconds" "$seeds" "$short"
     ) >"$lane_a" &
     local pid_a=$!
     (
         failed=0
         for entry in "${kFuzzTargets[@]:1}"; do
-            read -r name seconds seeds <<<"$entry"
-            FuzzOne "$tree" "$name" "$seconds" "$seeds" || failed=1
+            read -r name seconds seeds short <<<"$entry"
+            FuzzOne "$tree" "$name" "$seconds" "$seeds" "$short" || failed=1
         done
         exit "$failed"
     ) >"$lane_b" || status_b=$?

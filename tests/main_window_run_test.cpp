@@ -194,7 +194,7 @@ class MainWindowRunTest : public QObject {
 
     // "Save results in folder of original file" writes "<stem>_thumb<ext>" beside each source,
     // and after a restart a run at another size replaces those thumbnails, and only them.
-    void folderOfOriginalFile() {
+    void FolderOfOriginalFile() {
         const QString in = work_->filePath("in");
         struct Source {
             QString name;
@@ -239,7 +239,7 @@ class MainWindowRunTest : public QObject {
     }
 
     // A chosen folder that is the source's own folder gives the same "_thumb" name.
-    void chosenFolderOfTheOriginal() {
+    void ChosenFolderOfTheOriginal() {
         const QString in = work_->filePath("in");
         const QByteArray original = MakeJpeg(40, 20);
         QVERIFY(WriteFile(QDir(in).filePath("a.jpg"), original));
@@ -257,7 +257,7 @@ class MainWindowRunTest : public QObject {
     // Names already taken in the output folder: a user's file and links are never replaced, one
     // of our thumbnails is, and two sources of one name both get a thumbnail. A re-run after a
     // restart gives the same names again.
-    void collisionsKeepTheUsersFiles() {
+    void CollisionsKeepTheUsersFiles() {
         const QString out = work_->filePath("out");
         const QString elsewhere = work_->filePath("elsewhere");
         const QByteArray user_a = MakeJpeg(30, 30);
@@ -314,7 +314,7 @@ class MainWindowRunTest : public QObject {
 
     // A failure and a new name in one run: the failure is counted first, then the new name; the
     // failed file leaves no thumbnail under any name.
-    void oneRenameAndOneFailure() {
+    void OneRenameAndOneFailure() {
         const QString out = work_->filePath("out");
         QVERIFY(WriteFile(QDir(out).filePath("x.jpg"), MakeJpeg(30, 30)));
         QVERIFY(WriteFile(QDir(out).filePath("broken.jpg"), MakeJpeg(30, 30)));

@@ -43,7 +43,7 @@ class SlowStandIn {
 
     // The script as a program file in folder.
     QString WriteProgram(const QString& folder) const {
-        const QString path = QDir(folder).filePath(QStringLiteral("stand-in"));
+        QString path = QDir(folder).filePath(QStringLiteral("stand-in"));
         WriteFile(path, Script());
         QFile::setPermissions(
             path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
