@@ -1,9 +1,11 @@
 // Drives the whole window over a batch for bench/run_bench.py: fills the list, sets the size,
 // quality and output folder, presses "Start Converting", answers the closing box and prints
-// the run's time as one JSON line.
+// the run's time as one JSON line, with the longest time the window went without handling its
+// events (from one event pump to the next) during the run.
 //   run_bench_driver --percent P (--quality Q | --smart) [--converters K] --output-folder DIR
 //                    -- FILE...
 // --converters stores K under the "Converters" key first (absent: the default, one per processor).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -110,12 +112,20 @@ int main(int argc, char* argv[]) {
     toolkit.messages.clear();
 
     const auto start = std::chrono::steady_clock::now();
+    auto last_pump = start;
+    std::chrono::duration<double> longest_gap{0};
+    toolkit.on_pump = [&] {
+        const auto now = std::chrono::steady_clock::now();
+        longest_gap = std::max<std::chrono::duration<double>>(longest_gap, now - last_pump);
+        last_pump = now;
+    };
     window.findChild<QPushButton*>(QStringLiteral("PushButton2"))->click();
     const std::chrono::duration<double> run = std::chrono::steady_clock::now() - start;
 
     const QString closing = toolkit.messages.isEmpty() ? QString() : toolkit.messages.last().text;
     const int converted = static_cast<int>(options->files.size()) - FailedFiles(closing);
-    std::printf("{\"run_s\":%.6f,\"converted\":%d,\"files\":%d}\n", run.count(), converted,
-                static_cast<int>(options->files.size()));
+    std::printf("{\"run_s\":%.6f,\"converted\":%d,\"files\":%d,\"longest_gap_s\":%.6f}\n",
+                run.count(), converted, static_cast<int>(options->files.size()),
+                longest_gap.count());
     return closing.startsWith(QLatin1String("Done.")) ? 0 : 1;
 }

@@ -372,6 +372,10 @@ void ThumbnailerOutputTest::OneThreadSameBytes() {
     QCOMPARE(bytes[1], bytes[0]);
     QCOMPARE(bytes[2], bytes[0]);
 
+#ifdef MARROWLAKE_ASAN
+    // The sanitizer's leak check cannot run under ptrace, and starts threads of its own.
+    QSKIP("the thread count is not seen under ASan");
+#endif
     // -threads 1 really starts no thread (and the default does), seen by the system calls.
     const auto clones = [&](const QStringList& threads_option) {
         const ProcessResult run = RunProgram(
