@@ -1,8 +1,6 @@
 // Tests of the program's file arguments: which of them a drop of them would add, and how their
 // paths are handed over.
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -11,6 +9,7 @@
 #include <QTest>
 
 #include "filelist/start_arguments.h"
+#include "tests/support/as_ordinary_user.h"
 #include "tests/support/files.h"
 
 using namespace marrowlake;
@@ -77,30 +76,13 @@ class StartArgumentsTest : public QObject {
                                              QFileDevice::ExeOther));
         MakeFile(d + "/locked.jpg", QFileDevice::WriteOwner);
         MakeFile(d + "/open.jpg", QFileDevice::ReadOwner | QFileDevice::ReadOther);
-        int channel[2];
-        QCOMPARE(pipe(channel), 0);
-        const pid_t child = fork();
-        if (child == 0) {
-            close(channel[0]);
-            if (geteuid() == 0 &&
-                (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
-                _exit(2);
-            }
-            const QByteArray kept =
-                PathsFromArguments({"locked.jpg", "open.jpg"}, d).join(QLatin1Char(',')).toUtf8();
-            _exit(write(channel[1], kept.constData(), kept.size()) == kept.size() ? 0 : 3);
-        }
-        close(channel[1]);
-        QByteArray answer;
-        char buffer[256];
-        for (ssize_t got = 0; (got = read(channel[0], buffer, sizeof buffer)) > 0;) {
-            answer.append(buffer, got);
-        }
-        close(channel[0]);
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
-        QCOMPARE(WEXITSTATUS(status), 0);
-        QCOMPARE(QString::fromUtf8(answer), d + "/open.jpg");
+        const std::optional<QByteArray> kept = RunAsOrdinaryUser([&] {
+            return PathsFromArguments({"locked.jpg", "open.jpg"}, d)
+                .join(QLatin1Char(','))
+                .toUtf8();
+        });
+        QVERIFY(kept);
+        QCOMPARE(QString::fromUtf8(*kept), d + "/open.jpg");
     }
 
   private:

@@ -1,7 +1,5 @@
 // Tests of the folder scan: sub-folder order and exclusions, file listing, the found-file test.
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -12,6 +10,7 @@
 #include "filelist/file_attributes.h"
 #include "filelist/folder_scan.h"
 #include "filelist/wildcard.h"
+#include "tests/support/as_ordinary_user.h"
 #include "tests/support/files.h"
 #include "tests/support/scripted_toolkit.h"
 
@@ -183,33 +182,14 @@ void FolderScanTest::UnreadableFolderIsDroppedSilently() {
     }
     QVERIFY(QFile::setPermissions(dir.path() + "/locked", QFileDevice::Permissions()));
 
-    int channel[2];
-    QCOMPARE(pipe(channel), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        if (geteuid() == 0 &&
-            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
-            _exit(2);
-        }
+    const std::optional<QByteArray> found = RunAsOrdinaryUser([&] {
         ScriptedToolkit toolkit;
-        const QByteArray found = ScanRelative(toolkit, dir.path()).join(QLatin1Char(',')).toUtf8() +
-                                 "|" + QByteArray::number(toolkit.messages.size());
-        const bool written = write(channel[1], found.constData(), found.size()) == found.size();
-        _exit(written ? 0 : 3);
-    }
-    close(channel[1]);
-    QByteArray answer;
-    char buffer[256];
-    for (ssize_t got = 0; (got = read(channel[0], buffer, sizeof buffer)) > 0;) {
-        answer.append(buffer, got);
-    }
-    close(channel[0]);
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
+        return ScanRelative(toolkit, dir.path()).join(QLatin1Char(',')).toUtf8() + "|" +
+               QByteArray::number(toolkit.messages.size());
+    });
     QFile::setPermissions(dir.path() + "/locked", everyone_may_enter);
-    QCOMPARE(WEXITSTATUS(status), 0);
-    QCOMPARE(QString::fromUtf8(answer), QStringLiteral(",open/,open/inner/|0"));
+    QVERIFY(found);
+    QCOMPARE(QString::fromUtf8(*found), QStringLiteral(",open/,open/inner/|0"));
 }
 
 void FolderScanTest::ScanStopsWhenTheProgramEnds() {
