@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include "base/paths.h"
+#include "base/thumbnail_mark.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -19,66 +20,6 @@
 namespace marrowlake {
 
 namespace {
-
-// JPEG markers the header walk needs.
-constexpr unsigned char kMarkerStart = 0xFF;
-constexpr unsigned char kStartOfImage = 0xD8;
-constexpr unsigned char kStartOfScan = 0xDA;
-constexpr unsigned char kEndOfImage = 0xD9;
-constexpr unsigned char kComment = 0xFE;
-constexpr unsigned char kTemporary = 0x01;
-constexpr unsigned char kRestartFirst = 0xD0;
-constexpr unsigned char kRestartLast = 0xD7;
-
-std::optional<unsigned char> NextByte(QIODevice& device) {
-    char byte = 0;
-    if (!device.getChar(&byte)) {
-        return std::nullopt;
-    }
-    return static_cast<unsigned char>(byte);
-}
-
-// Walks the segments between SOI and SOS; true at a comment segment holding exactly the mark.
-// Every segment is skipped by its length without reading it, so a long header costs seeks only.
-bool HeaderCarriesMark(QIODevice& device) {
-    if (NextByte(device) != kMarkerStart || NextByte(device) != kStartOfImage) {
-        return false;
-    }
-    const auto mark_size = static_cast<qint64>(std::strlen(kThumbnailMark));
-    for (;;) {
-        if (NextByte(device) != kMarkerStart) {
-            return false;  // the header is damaged; a thumbnail of ours never is
-        }
-        std::optional<unsigned char> marker = NextByte(device);
-        while (marker == kMarkerStart) {  // fill bytes
-            marker = NextByte(device);
-        }
-        if (!marker || *marker == kStartOfScan || *marker == kEndOfImage) {
-            return false;
-        }
-        if (*marker == kTemporary || (*marker >= kRestartFirst && *marker <= kRestartLast)) {
-            continue;  // markers without a length
-        }
-        const std::optional<unsigned char> high = NextByte(device);
-        const std::optional<unsigned char> low = NextByte(device);
-        if (!high || !low) {
-            return false;
-        }
-        const qint64 payload = ((qint64{*high} << 8) | *low) - 2;
-        if (payload < 0) {
-            return false;
-        }
-        if (*marker == kComment && payload == mark_size) {
-            if (device.read(mark_size) == QByteArray(kThumbnailMark)) {
-                return true;
-            }
-            continue;
-        }
-        if (device.skip(payload) != payload) {
-            return false;
-        }
-    }
-}
 
 QString CleanAbsolute(const QString& path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -118,17 +59,36 @@ NameParts SplitName(const QString& name) {
     return {name.left(dot), name.mid(dot)};
 }
 
-QString ThumbName(const QString& name) {
+QString JpegName(const QString& name) {
     const NameParts parts = SplitName(name);
+    static const QStringList kJpegExtensions = {QStringLiteral(".jpg"), QStringLiteral(".jpeg"),
+                                                QStringLiteral(".jpe"), QStringLiteral(".jfif")};
+    if (kJpegExtensions.contains(parts.extension, Qt::CaseInsensitive)) {
+        return name;
+    }
+    return parts.stem + QStringLiteral(".jpg");
+}
+
+QString ThumbName(const QString& name) {
+    const NameParts parts = SplitName(JpegName(name));
     return parts.stem + QStringLiteral("_thumb") + parts.extension;
 }
 
 QString CandidatePath(const QString& planned, int number) {
-    if (number <= 1) {
+    const QString name = NamePart(planned);
+    const NameParts parts = SplitName(name);
+    const QString ending =
+        (number <= 1 ? QString() : QStringLiteral(" (%1)").arg(number)) + parts.extension;
+    QString stem = parts.stem;
+    const auto bytes = [](const QString& text) { return QFile::encodeName(text).size(); };
+    if (number <= 1 && bytes(name) <= kMaxNameBytes) {
         return planned;
     }
-    const NameParts parts = SplitName(NamePart(planned));
-    return FolderPart(planned) + parts.stem + QStringLiteral(" (%1)").arg(number) + parts.extension;
+    while (!stem.isEmpty() && bytes(stem + ending) > kMaxNameBytes) {
+        // A whole character goes: both halves of a surrogate pair, never one.
+        stem.chop(stem.size() >= 2 && stem.back().isLowSurrogate() ? 2 : 1);
+    }
+    return FolderPart(planned) + stem + ending;
 }
 
 bool IsSameFile(const QString& a, const QString& b) {
@@ -138,9 +98,8 @@ bool IsSameFile(const QString& a, const QString& b) {
 
 QString PlannedInChosenFolder(const QString& folder_text, const QString& source_path) {
     const QString name = NamePart(source_path);
-    const QString beside = folder_text + SeparatorOf() + name;
-    const bool is_source = CollapseSeparators(beside) == CollapseSeparators(source_path) ||
-                           IsSameFile(CollapseSeparators(beside), source_path);
+    const QString beside = folder_text + SeparatorOf() + JpegName(name);
+    const bool is_source = CollapseSeparators(beside) == CollapseSeparators(source_path);
     return is_source ? folder_text + SeparatorOf() + ThumbName(name) : beside;
 }
 
@@ -156,40 +115,6 @@ bool IsAbsent(const QString& path) {
     const QFileInfo info(path);
     return !info.exists() && !info.isSymLink();
 #endif
-}
-
-bool IsOurThumbnail(const QString& path) {
-    QFile file;
-#ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(path);
-    struct stat before {};
-    if (::lstat(name.constData(), &before) != 0 || !S_ISREG(before.st_mode)) {
-        return false;
-    }
-    // A link or FIFO swapped in after the check is refused by the open itself, and the open
-    // file must still be the one checked.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != before.st_dev ||
-        opened.st_ino != before.st_ino ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-#else
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.isFile()) {
-        return false;
-    }
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-#endif
-    return HeaderCarriesMark(file);
 }
 
 void WrittenFiles::Note(const QString& path) {
@@ -216,8 +141,15 @@ bool WrittenFiles::Contains(const QString& path) const {
 
 std::optional<OutputChoice> ChooseOutput(const QString& planned, const QString& source_path,
                                          const WrittenFiles& written, int first) {
+    // The converter's mark names the source by its absolute path, as the run hands it over.
+    const QString absolute_source = QFileInfo(source_path).isAbsolute()
+                                        ? source_path
+                                        : QDir::currentPath() + QLatin1Char('/') + source_path;
+    const QString base = IsSameFile(planned, source_path)
+                             ? FolderPart(planned) + ThumbName(NamePart(planned))
+                             : planned;
     for (int number = std::max(first, 1); number <= kMaxCandidate; ++number) {
-        const QString candidate = CandidatePath(planned, number);
+        const QString candidate = CandidatePath(base, number);
         // A name this run has taken stays taken, even while its converter has not written it yet.
         if (written.Contains(candidate)) {
             continue;
@@ -225,7 +157,7 @@ std::optional<OutputChoice> ChooseOutput(const QString& planned, const QString& 
         if (IsAbsent(candidate)) {
             return OutputChoice{candidate, number, true};
         }
-        if (IsOurThumbnail(candidate) && !IsSameFile(candidate, source_path)) {
+        if (IsThumbnailOf(candidate, absolute_source) && !IsSameFile(candidate, source_path)) {
             return OutputChoice{candidate, number, false};
         }
     }

@@ -1,6 +1,5 @@
 // The names the run gives its thumbnails: the planned name, the numbered names tried after it,
-// and the test that tells one of our thumbnails from a user's file, so that nothing of the
-// user's is ever replaced.
+// and the choice among them that replaces nothing but an earlier thumbnail of the same source.
 #pragma once
 
 #include <optional>
@@ -10,10 +9,6 @@
 
 namespace marrowlake {
 
-// The text of the JPEG comment segment every thumbnail of the converter carries; a file is one
-// of our thumbnails only when it has a comment segment with exactly this text.
-inline constexpr char kThumbnailMark[] = "Marrowlake Imaging thumbnail";
-
 // A file name split at the dot of its extension: "a.b.JPG" is "a.b" and ".JPG". A name without
 // a dot (or whose only dot leads it, as in ".profile") has no extension.
 struct NameParts {
@@ -22,19 +17,27 @@ struct NameParts {
 };
 NameParts SplitName(const QString& name);
 
-// "<stem>_thumb<ext>": the name of a thumbnail saved beside its original.
+// A thumbnail is JPEG and its name says so: a name with a JPEG extension (.jpg, .jpeg, .jpe,
+// .jfif in any case) is kept as it is; any other extension becomes ".jpg", and a name without
+// one gets ".jpg" added.
+QString JpegName(const QString& name);
+
+// "<stem>_thumb<ext>" of the JPEG name: the name of a thumbnail saved beside its original.
 QString ThumbName(const QString& name);
 
+// The longest name in bytes that the file systems of this platform take.
+inline constexpr int kMaxNameBytes = 255;
+
 // The candidate of the given number for a planned path: 1 is the planned path itself, 2 and up
-// are "<stem> (n)<ext>" in the planned path's folder.
+// are "<stem> (n)<ext>" in the planned path's folder. A name longer than kMaxNameBytes is
+// shortened at the end of its stem, at a whole character, so the number and the extension fit.
 QString CandidatePath(const QString& planned, int number);
 
 // True when both paths name one file (same device and inode, after following links).
 bool IsSameFile(const QString& a, const QString& b);
 
-// The planned output in a chosen folder: the folder, a separator and the source's name; or,
-// when that is the source itself (by name or by identity), "<stem>_thumb<ext>" there instead.
-// Not yet collapsed.
+// The planned output in a chosen folder: the folder, a separator and the source's JPEG name;
+// or, when that names the source itself, "<stem>_thumb<ext>" there instead. Not yet collapsed.
 QString PlannedInChosenFolder(const QString& folder_text, const QString& source_path);
 // The planned output beside the original: its folder, a separator and "<stem>_thumb<ext>".
 // Not yet collapsed.
@@ -42,12 +45,6 @@ QString PlannedBesideSource(const QString& source_path);
 
 // True when nothing at all is at path, not even a dangling symbolic link.
 bool IsAbsent(const QString& path);
-
-// True when path names a regular file (not a symbolic link) whose JPEG header, read up to the
-// start of the scan, holds a comment segment with exactly kThumbnailMark. Opens nothing but a
-// regular file, never follows a link, never blocks (a FIFO is refused before it is opened, and
-// the open is non-blocking in case one is swapped in); a file that cannot be read is not ours.
-bool IsOurThumbnail(const QString& path);
 
 // The names one run has taken (written, or chosen for a converter that may still be running),
 // so that a later source of the same name does
@@ -78,8 +75,10 @@ struct OutputChoice {
 inline constexpr int kMaxCandidate = 10000;
 
 // The first candidate, from number `first` on, that this run has not taken (`written`) and that
-// is absent, or is one of our thumbnails and not the source itself. Nothing when no candidate
-// up to kMaxCandidate qualifies.
+// is absent, or is a thumbnail whose mark names this source (and is not the source itself).
+// When the planned name is another name of the source itself (a link to it, say), the
+// candidates are those of "<stem>_thumb<ext>" there. Nothing when no candidate up to
+// kMaxCandidate qualifies.
 std::optional<OutputChoice> ChooseOutput(const QString& planned, const QString& source_path,
                                          const WrittenFiles& written, int first = 1);
 

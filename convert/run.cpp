@@ -10,13 +10,13 @@
 #include "base/busy_flag.h"
 #include "base/file_checks.h"
 #include "base/paths.h"
+#include "base/picture_header.h"
 #include "base/rounding.h"
 #include "base/shared_texts.h"
 #include "base/step_trap.h"
 #include "convert/converter.h"
 #include "convert/converter_pool.h"
 #include "convert/output_names.h"
-#include "convert/picture_header.h"
 #include "convert/process_runner.h"
 #include "convert/progress_display.h"
 #include "convert/quality.h"
@@ -36,8 +36,8 @@ Toolkit::Message PlainMessage(const QString& text) {
 
 // Why a conversion the converter finished did not give the thumbnail asked for; empty when it
 // did. The output counts only when its header shows the expected size.
-QString ConversionProblem(const ProcessOutcome& outcome, const QString& output_path, int width,
-                          int height) {
+QString ConversionProblem(const ProcessOutcome& outcome, const QString& output_path,
+                          QSize expected) {
     if (!outcome.started) {
         return kNotStarted;
     }
@@ -49,9 +49,7 @@ QString ConversionProblem(const ProcessOutcome& outcome, const QString& output_p
                    ? QStringLiteral("the converter ended with exit code %1").arg(outcome.exit_code)
                    : outcome.error_line;
     }
-    // The converter makes a side of 0 into 1.
-    const QSize expected(std::max(width, 1), std::max(height, 1));
-    const PictureSize written = ReadPictureSize(output_path);
+    const PictureHeader written = ReadPictureHeader(output_path);
     if (!written.size) {
         return QStringLiteral("no thumbnail was written: ") + written.error;
     }
@@ -104,13 +102,16 @@ namespace {
 // A file whose converter was started and has not been judged yet.
 struct PendingFile {
     ConverterCall call;
+    QSize expected;        // the thumbnail's size as the converter writes it: turned upright
     QString planned_path;  // the output's planned name, before another was chosen
     int number = 0;        // the candidate call.output_path is; 0 when none was chosen
     QString reason;        // the first step that failed before the start; empty: none
 };
 
 // One click's run. Its members are the run's state, which a failed step leaves as it was, so
-// later steps go on with the previous file's values, as the error report promises.
+// later steps go on with the previous file's values, as the error report promises; but a file
+// with a failed step is never handed to the converter, so no thumbnail is ever made from
+// another file's size or quality.
 //
 // Every step of a file up to the converter's start runs here in list order; the converter then
 // runs beside the others (at most the pool's slots at once) while the next file is prepared, and
@@ -289,7 +290,16 @@ class ConversionRun {
         });
         bool ending = false;
         FileStep(164, [&] {
-            pending_[i] = {call, planned_path_, number_, file_reason_};
+            if (!file_reason_.isEmpty()) {
+                failures_[i] = {source_path_, file_reason_};
+                list_.ShowState(i, FileState::NotConverted, file_reason_);
+                return;
+            }
+            // The converter makes a side of 0 into 1, and turns the picture upright.
+            const QSize expected =
+                UprightSize(QSize(std::max(width_, 1), std::max(height_, 1)), orientation_);
+            written_.Note(call.output_path);
+            pending_[i] = {call, expected, planned_path_, number_, file_reason_};
             list_.ShowState(i, FileState::Converting);
             pool_->Start(i, call.converter_path, ConverterArguments(call));
             ending = !pool_->WaitForSlot(CurrentWaitDisplay());
@@ -318,8 +328,9 @@ class ConversionRun {
         // is chosen and the file converted again, in the slot just freed. The file system
         // decides, not the text.
         if (LostTheName(outcome, pending)) {
-            if (const std::optional<OutputChoice> choice =
-                    ChooseName(pending, pending.number + 1)) {
+            if (const std::optional<OutputChoice> choice = ChooseOutput(
+                    pending.planned_path, pending.call.source_path, written_, pending.number + 1)) {
+                written_.Note(choice->path);
                 pending.call.output_path = choice->path;
                 pending.call.never_replace = choice->absent;
                 pending.number = choice->number;
@@ -337,10 +348,9 @@ class ConversionRun {
             report_.converter_problem = outcome.start_error;
         }
         // A step that failed before the start is the file's reason, whatever the converter did.
-        const QString reason =
-            !pending.reason.isEmpty()
-                ? pending.reason
-                : ConversionProblem(outcome, call.output_path, call.width, call.height);
+        const QString reason = !pending.reason.isEmpty()
+                                   ? pending.reason
+                                   : ConversionProblem(outcome, call.output_path, pending.expected);
         if (reason.isEmpty()) {
             if (call.output_path != pending.planned_path) {
                 renamed_[file] = {call.source_path, call.output_path};
@@ -361,22 +371,10 @@ class ConversionRun {
                !IsAbsent(pending.call.output_path);
     }
 
-    // The first free candidate name of a file from `first` on; nothing when there is none. The
-    // name is the run's from now on: a later file never takes it, even while it is still absent
-    // because its converter runs, so names depend on the list's order and never on timing.
-    std::optional<OutputChoice> ChooseName(const PendingFile& file, int first) {
-        std::optional<OutputChoice> choice =
-            ChooseOutput(file.planned_path, file.call.source_path, written_, first);
-        if (choice) {
-            written_.Note(choice->path);
-        }
-        return choice;
-    }
-
     void SettleQuality() {
         if (options_.Quality() == QualityMode::SmartDetect) {
             FileStep(134, [&] {
-                const PictureSize read = ReadPictureSize(source_path_);
+                const PictureHeader read = ReadPictureHeader(source_path_);
                 picture1_ = Require(read.size, read.error);
             });
             FileStep(136, [&] {
@@ -405,10 +403,11 @@ class ConversionRun {
             number_ = 0;
             output_path_ = CollapseSeparators(output_path_);
             planned_path_ = output_path_;
-            PendingFile naming;
-            naming.planned_path = planned_path_;
-            naming.call.source_path = source_path_;
-            const std::optional<OutputChoice> choice = ChooseName(naming, 1);
+            // The name becomes the run's when the converter starts: from then on a later file
+            // never takes it, even while it is still absent, so names depend on the list's
+            // order and never on timing.
+            const std::optional<OutputChoice> choice =
+                ChooseOutput(planned_path_, source_path_, written_);
             if (!choice) {
                 throw StepFailure(QStringLiteral("No free name for the thumbnail"));
             }
@@ -421,8 +420,9 @@ class ConversionRun {
     void SettleSize() {
         FileStep(154, [&] { scale_ = SizeScale(options_.SizePercent()); });
         FileStep(156, [&] {
-            const PictureSize read = ReadPictureSize(source_path_);
+            const PictureHeader read = ReadPictureHeader(source_path_);
             creator_ = Require(read.size, read.error);
+            orientation_ = read.orientation;
         });
         FileStep(158, [&] {
             width_ = Require(ScaledSide(creator_.width(), scale_), QStringLiteral("Overflow"));
@@ -471,8 +471,9 @@ class ConversionRun {
     QString file_reason_;
     int quality_ = 0;
     float scale_ = 0.0F;
-    QSize picture1_;  // the size last read for Smart-Detect
-    QSize creator_;   // the size last read for the thumbnail's sides
+    QSize picture1_;       // the size last read for Smart-Detect
+    QSize creator_;        // the size last read for the thumbnail's sides
+    int orientation_ = 0;  // of the picture last read for the thumbnail's sides
     int width_ = 0;
     int height_ = 0;
     int threads_ = 2;  // per converter, chosen for the batch

@@ -1,6 +1,6 @@
 // libFuzzer entry for the picture-header reader: the bytes are written to a file (the reader
 // takes a path, and refusing what is not a regular file is part of its work), whose size it
-// reads through Qt's image readers. A size is given only when it is valid and not empty, and an
+// reads from its header. A size is given only when it is valid and not empty, and an
 // error always says why.
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "convert/picture_header.h"
+#include "base/picture_header.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();  // the fuzzer's own temporary folder failed, not the reader
     }
     file.close();
-    const marrowlake::PictureSize result = marrowlake::ReadPictureSize(path);
+    const marrowlake::PictureHeader result = marrowlake::ReadPictureHeader(path);
     if (result.size ? !result.size->isValid() || result.size->isEmpty() || !result.error.isEmpty()
                     : result.error.isEmpty()) {
         std::abort();

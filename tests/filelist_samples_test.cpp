@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "base/picture_header.h"
 #include "base/settings.h"
-#include "convert/picture_header.h"
 #include "convert/quality.h"
 #include "filelist/samples.h"
 #include "filelist/scramble.h"
@@ -188,7 +188,7 @@ void SamplesTest::ShippedSamplesRateLikePhotographs() {
     QVERIFY(!samples.isEmpty());
     qint64 total = 0;
     for (const QFileInfo& sample : samples) {
-        const PictureSize header = ReadPictureSize(sample.filePath());
+        const PictureHeader header = ReadPictureHeader(sample.filePath());
         QVERIFY2(header.size, qPrintable(sample.fileName() + ": " + header.error));
         const DetectedQuality detected = DetectQuality(*header.size, sample.filePath());
         QVERIFY2(detected.quality, qPrintable(sample.fileName() + ": " + detected.error));

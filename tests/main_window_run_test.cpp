@@ -33,11 +33,14 @@ QStringList Listing(const QString& folder) {
 }
 
 // A thumbnail the converter made at path, from a picture of its own.
-void MakeOurThumbnail(const QString& path, const QString& scratch) {
+// A thumbnail an earlier run made at path, of the source at `of` (which need not exist now).
+void MakeOurThumbnail(const QString& path, const QString& scratch, const QString& of) {
     const QString source = QDir(scratch).filePath(QStringLiteral("source-for-earlier.jpg"));
     QVERIFY(WriteFile(source, MakeJpeg(40, 40)));
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QCOMPARE(RunThumbnailer(ThumbArgs(7, 7, 80, path, source)).exit_code, 0);
+    QCOMPARE(RunThumbnailer(QStringList{"-mark-source", of} + ThumbArgs(7, 7, 80, path, source))
+                 .exit_code,
+             0);
     QVERIFY(QFile::remove(source));
 }
 
@@ -207,7 +210,7 @@ class MainWindowRunTest : public QObject {
             {"a.jpg", {80, 60}, "a_thumb.jpg", {40, 30}, {20, 15}},
             {"tiny.jpg", {3, 3}, "tiny_thumb.jpg", {2, 2}, {1, 1}},
             {"a.b.JPG", {64, 48}, "a.b_thumb.JPG", {32, 24}, {16, 12}},
-            {"nodot", {50, 30}, "nodot_thumb", {25, 15}, {12, 8}},
+            {"nodot", {50, 30}, "nodot_thumb.jpg", {25, 15}, {12, 8}},
         };
         QStringList names;
         QList<QByteArray> originals;
@@ -254,9 +257,9 @@ class MainWindowRunTest : public QObject {
         QCOMPARE(QImageReader(QDir(in).filePath("a_thumb.jpg")).size(), QSize(20, 10));
     }
 
-    // Names already taken in the output folder: a user's file and links are never replaced, one
-    // of our thumbnails is, and two sources of one name both get a thumbnail. A re-run after a
-    // restart gives the same names again.
+    // Names already taken in the output folder: a user's file, links and a thumbnail of another
+    // source are never replaced, an earlier thumbnail of the same source is, and two sources of
+    // one name both get a thumbnail. A re-run after a restart gives the same names again.
     void CollisionsKeepTheUsersFiles() {
         const QString out = work_->filePath("out");
         const QString elsewhere = work_->filePath("elsewhere");
@@ -265,12 +268,16 @@ class MainWindowRunTest : public QObject {
         QVERIFY(WriteFile(QDir(out).filePath("a.jpg"), user_a));
         QVERIFY(WriteFile(QDir(elsewhere).filePath("user_b.jpg"), user_b));
         QVERIFY(QFile::link(QDir(elsewhere).filePath("user_b.jpg"), QDir(out).filePath("b.jpg")));
-        MakeOurThumbnail(QDir(out).filePath("c.jpg"), work_->path());
-        MakeOurThumbnail(QDir(elsewhere).filePath("ours_e.jpg"), work_->path());
+        MakeOurThumbnail(QDir(out).filePath("c.jpg"), work_->path(), work_->filePath("d1/c.jpg"));
+        MakeOurThumbnail(QDir(out).filePath("f.jpg"), work_->path(), work_->filePath("d0/f.jpg"));
+        const QByteArray earlier_f = ReadFile(QDir(out).filePath("f.jpg"));
+        MakeOurThumbnail(QDir(elsewhere).filePath("ours_e.jpg"), work_->path(),
+                         work_->filePath("d1/e.jpg"));
         const QByteArray ours_e = ReadFile(QDir(elsewhere).filePath("ours_e.jpg"));
         QVERIFY(QFile::link(QDir(elsewhere).filePath("ours_e.jpg"), QDir(out).filePath("e.jpg")));
 
-        const QStringList sources{"d1/a.jpg", "d2/a.jpg", "d1/b.jpg", "d1/c.jpg", "d1/e.jpg"};
+        const QStringList sources{"d1/a.jpg", "d2/a.jpg", "d1/b.jpg",
+                                  "d1/c.jpg", "d1/e.jpg", "d1/f.jpg"};
         for (const QString& source : sources) {
             QVERIFY(WriteFile(work_->filePath(source), MakeJpeg(40, 40)));
         }
@@ -279,9 +286,10 @@ class MainWindowRunTest : public QObject {
             work_->filePath("d2/a.jpg") + " → " + QDir(out).filePath("a (3).jpg"),
             work_->filePath("d1/b.jpg") + " → " + QDir(out).filePath("b (2).jpg"),
             work_->filePath("d1/e.jpg") + " → " + QDir(out).filePath("e (2).jpg"),
+            work_->filePath("d1/f.jpg") + " → " + QDir(out).filePath("f (2).jpg"),
         };
-        const QStringList expected_listing{"a (2).jpg", "a (3).jpg", "a.jpg",     "b (2).jpg",
-                                           "b.jpg",     "c.jpg",     "e (2).jpg", "e.jpg"};
+        const QStringList expected_listing{"a (2).jpg", "a (3).jpg", "a.jpg", "b (2).jpg", "b.jpg",
+                                           "c.jpg",     "e (2).jpg", "e.jpg", "f (2).jpg", "f.jpg"};
         for (int run = 0; run < 2; ++run) {
             for (const QString& source : sources) {
                 window_->file_list()->Append(work_->filePath(source));
@@ -292,15 +300,17 @@ class MainWindowRunTest : public QObject {
 
             QCOMPARE(toolkit_->messages.size(), 1);
             const Toolkit::Message& done = toolkit_->messages.first();
-            QCOMPARE(done.text, QStringLiteral("Done.\n4 thumbnails were saved under new names so "
+            QCOMPARE(done.text, QStringLiteral("Done.\n5 thumbnails were saved under new names so "
                                                "that no file was replaced."));
             QCOMPARE(done.details.split('\n'), expected_details);
             QCOMPARE(Listing(out), expected_listing);
             const QSize thumb = run == 0 ? QSize(20, 20) : QSize(10, 10);
-            for (const char* name : {"a (2).jpg", "a (3).jpg", "b (2).jpg", "c.jpg", "e (2).jpg"}) {
+            for (const char* name :
+                 {"a (2).jpg", "a (3).jpg", "b (2).jpg", "c.jpg", "e (2).jpg", "f (2).jpg"}) {
                 QCOMPARE(QImageReader(QDir(out).filePath(name)).size(), thumb);
             }
             QCOMPARE(ReadFile(QDir(out).filePath("a.jpg")), user_a);
+            QCOMPARE(ReadFile(QDir(out).filePath("f.jpg")), earlier_f);
             QCOMPARE(QFileInfo(QDir(out).filePath("b.jpg")).symLinkTarget(),
                      QDir(elsewhere).filePath("user_b.jpg"));
             QCOMPARE(ReadFile(QDir(elsewhere).filePath("user_b.jpg")), user_b);

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "base/paths.h"
+#include "base/thumbnail_mark.h"
 #include "convert/output_names.h"
 #include "tests/support/files.h"
 #include "tests/support/picture_fixtures.h"
@@ -17,8 +18,10 @@ using namespace marrowlake;
 
 namespace {
 
-QByteArray MarkedJpeg() {
-    return WithComment(MakeJpeg(16, 12), kThumbnailMark);
+// A thumbnail of ours: of the given source, or with an older mark that names none.
+QByteArray MarkedJpeg(const QString& source = {}) {
+    return WithComment(MakeJpeg(16, 12),
+                       source.isEmpty() ? QByteArray(kThumbnailMark) : SourceMark(source));
 }
 
 bool MakeLink(const QString& target, const QString& link) {
@@ -35,6 +38,8 @@ class OutputNamesTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void JpegNames_data();
+    void JpegNames();
     void ThumbNames_data();
     void ThumbNames();
     void Candidates_data();
@@ -48,6 +53,35 @@ class OutputNamesTest : public QObject {
     void WrittenFilesKnowAnotherName();
 };
 
+void OutputNamesTest::JpegNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("jpeg");
+    QTest::newRow("jpg kept") << "IMG_1.jpg"
+                              << "IMG_1.jpg";
+    QTest::newRow("JPEG kept in its case") << "a.JPEG"
+                                           << "a.JPEG";
+    QTest::newRow("jpe kept") << "b.jpe"
+                              << "b.jpe";
+    QTest::newRow("Jfif kept") << "c.Jfif"
+                               << "c.Jfif";
+    QTest::newRow("png replaced") << "aqua.png"
+                                  << "aqua.jpg";
+    QTest::newRow("webp replaced") << "garden.WEBP"
+                                   << "garden.jpg";
+    QTest::newRow("last extension only") << "archive.tar.gz"
+                                         << "archive.tar.jpg";
+    QTest::newRow("no extension") << "nodot"
+                                  << "nodot.jpg";
+    QTest::newRow("leading dot only") << ".profile"
+                                      << ".profile.jpg";
+}
+
+void OutputNamesTest::JpegNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, jpeg);
+    QCOMPARE(JpegName(name), jpeg);
+}
+
 void OutputNamesTest::ThumbNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("thumb");
@@ -56,9 +90,11 @@ void OutputNamesTest::ThumbNames_data() {
     QTest::newRow("several dots, capitals kept") << "a.b.JPG"
                                                  << "a.b_thumb.JPG";
     QTest::newRow("no dot") << "nodot"
-                            << "nodot_thumb";
+                            << "nodot_thumb.jpg";
+    QTest::newRow("png") << "aqua.png"
+                         << "aqua_thumb.jpg";
     QTest::newRow("leading dot only") << ".profile"
-                                      << ".profile_thumb";
+                                      << ".profile_thumb.jpg";
     QTest::newRow("hidden with extension") << ".a.jpg"
                                            << ".a_thumb.jpg";
     QTest::newRow("spaces and letters")
@@ -81,6 +117,22 @@ void OutputNamesTest::Candidates_data() {
     QTest::newRow("no dot") << "/out/nodot" << 2 << "/out/nodot (2)";
     QTest::newRow("dot in the folder only") << "/out.d/nodot" << 12 << "/out.d/nodot (12)";
     QTest::newRow("thumb name") << "/in/a_thumb.jpg" << 2 << "/in/a_thumb (2).jpg";
+    // Names past 255 bytes lose the end of their stem, never a part of a character.
+    const QString long_stem(260, QLatin1Char('x'));
+    QTest::newRow("too long: shortened")
+        << "/out/" + long_stem + ".jpg" << 1 << "/out/" + QString(251, QLatin1Char('x')) + ".jpg";
+    QTest::newRow("too long with a number")
+        << "/out/" + long_stem + ".jpg" << 2
+        << "/out/" + QString(247, QLatin1Char('x')) + " (2).jpg";
+    QTest::newRow("255 bytes fit") << "/out/" + QString(251, QLatin1Char('y')) + ".jpg" << 1
+                                   << "/out/" + QString(251, QLatin1Char('y')) + ".jpg";
+    const QString umlauts(126, QChar(0x00FC));  // 252 bytes in UTF-8
+    QTest::newRow("two-byte characters kept whole")
+        << "/out/" + umlauts + ".jpg" << 1 << "/out/" + QString(125, QChar(0x00FC)) + ".jpg";
+    const QString faces = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(63);  // 252 bytes
+    QTest::newRow("surrogate pairs kept whole")
+        << "/out/" + faces + ".jpg" << 1
+        << "/out/" + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(62) + ".jpg";
 }
 
 void OutputNamesTest::Candidates() {
@@ -90,31 +142,39 @@ void OutputNamesTest::Candidates() {
     QCOMPARE(CandidatePath(planned, number), candidate);
 }
 
-// Folders are relative to a temporary folder holding in/a.jpg and a link "linked" to in/.
+// Folders are relative to a temporary folder holding the source in in/ and a link "linked" to
+// in/. The planned name follows the names' text; another name of the source's own folder is
+// found by the choice (Choice), which then counts it as a rename.
 void OutputNamesTest::PlannedPaths_data() {
+    QTest::addColumn<QString>("source");
     QTest::addColumn<bool>("chosen_folder");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("planned");  // after collapsing
-    QTest::newRow("another folder") << true << "out/"
+    QTest::newRow("another folder") << "a.jpg" << true << "out/"
                                     << "out/a.jpg";
-    QTest::newRow("another folder, no separator") << true << "out"
+    QTest::newRow("another folder, no separator") << "a.jpg" << true << "out"
                                                   << "out/a.jpg";
-    QTest::newRow("the source's folder by name") << true << "in/"
+    QTest::newRow("png into another folder") << "aqua.png" << true << "out"
+                                             << "out/aqua.jpg";
+    QTest::newRow("the source's folder by name") << "a.jpg" << true << "in/"
                                                  << "in/a_thumb.jpg";
-    QTest::newRow("the source's folder by identity, dot-dot") << true << "out/../in"
-                                                              << "out/../in/a_thumb.jpg";
-    QTest::newRow("the source's folder by identity, linked") << true << "linked"
-                                                             << "linked/a_thumb.jpg";
-    QTest::newRow("beside the original") << false << ""
+    QTest::newRow("png in its own folder") << "aqua.png" << true << "in/"
+                                           << "in/aqua.jpg";
+    QTest::newRow("the source's folder by another name") << "a.jpg" << true << "linked"
+                                                         << "linked/a.jpg";
+    QTest::newRow("beside the original") << "a.jpg" << false << ""
                                          << "in/a_thumb.jpg";
+    QTest::newRow("beside the original, no extension") << "nodot" << false << ""
+                                                       << "in/nodot_thumb.jpg";
 }
 
 void OutputNamesTest::PlannedPaths() {
+    QFETCH(QString, source);
     QFETCH(bool, chosen_folder);
     QFETCH(QString, folder);
     QFETCH(QString, planned);
     QTemporaryDir work;
-    const QString source = work.filePath(QStringLiteral("in/a.jpg"));
+    source = work.filePath(QStringLiteral("in/") + source);
     QVERIFY(WriteFile(source, MakeJpeg(8, 8)));
     QVERIFY(QDir(work.path()).mkpath(QStringLiteral("out")));
     QVERIFY(MakeLink(work.filePath(QStringLiteral("in")), work.filePath(QStringLiteral("linked"))));
@@ -128,7 +188,9 @@ void OutputNamesTest::Mark_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("ours");
     QTest::addColumn<bool>("absent");
-    QTest::newRow("marked thumbnail") << "marked" << true << false;
+    QTest::newRow("marked thumbnail, older mark") << "marked" << true << false;
+    QTest::newRow("marked thumbnail naming its source") << "of source" << true << false;
+    QTest::newRow("mark with a digest that is not hex") << "bad digest" << false << false;
     QTest::newRow("photo without a comment") << "photo" << false << false;
     QTest::newRow("another comment") << "other comment" << false << false;
     QTest::newRow("the mark with more after it") << "longer comment" << false << false;
@@ -155,6 +217,11 @@ void OutputNamesTest::Mark() {
     const QByteArray photo = MakeJpeg(16, 12);
     if (kind == "marked") {
         QVERIFY(WriteFile(path, MarkedJpeg()));
+    } else if (kind == "of source") {
+        QVERIFY(WriteFile(path, MarkedJpeg(QStringLiteral("/photos/IMG_0001.jpg"))));
+    } else if (kind == "bad digest") {
+        QVERIFY(WriteFile(
+            path, WithComment(photo, QByteArray(kThumbnailMark) + ' ' + QByteArray(64, 'G'))));
     } else if (kind == "photo") {
         QVERIFY(WriteFile(path, photo));
     } else if (kind == "other comment") {
@@ -197,11 +264,18 @@ void OutputNamesTest::Choice_data() {
     QTest::addColumn<bool>("absent");
     QTest::newRow("empty folder") << QStringList{} << "a.jpg" << true;
     QTest::newRow("a user's photo") << QStringList{"a.jpg=photo"} << "a (2).jpg" << true;
-    QTest::newRow("one of ours is replaced") << QStringList{"a.jpg=marked"} << "a.jpg" << false;
+    QTest::newRow("ours of this source is replaced")
+        << QStringList{"a.jpg=ours"} << "a.jpg" << false;
+    QTest::newRow("ours of another source is kept")
+        << QStringList{"a.jpg=another's"} << "a (2).jpg" << true;
+    QTest::newRow("ours with an older mark is kept")
+        << QStringList{"a.jpg=marked"} << "a (2).jpg" << true;
+    QTest::newRow("the planned name is a link to the source")
+        << QStringList{"a.jpg=link to source"} << "a_thumb.jpg" << true;
     QTest::newRow("ours written earlier in the run")
         << QStringList{"a.jpg=written"} << "a (2).jpg" << true;
     QTest::newRow("photo, then ours written, then ours")
-        << QStringList{"a.jpg=photo", "a (2).jpg=written", "a (3).jpg=marked"} << "a (3).jpg"
+        << QStringList{"a.jpg=photo", "a (2).jpg=written", "a (3).jpg=ours"} << "a (3).jpg"
         << false;
     // Side by side, an earlier file's converter may not have written its name yet.
     QTest::newRow("taken by the run, not written yet")
@@ -210,7 +284,8 @@ void OutputNamesTest::Choice_data() {
     QTest::newRow("dangling link") << QStringList{"a.jpg=dangling"} << "a (2).jpg" << true;
     QTest::newRow("FIFO") << QStringList{"a.jpg=fifo"} << "a (2).jpg" << true;
     QTest::newRow("folder") << QStringList{"a.jpg=folder"} << "a (2).jpg" << true;
-    QTest::newRow("the marked source itself") << QStringList{"a.jpg=source"} << "a (2).jpg" << true;
+    QTest::newRow("the marked source itself")
+        << QStringList{"a.jpg=source"} << "a_thumb.jpg" << true;
 }
 
 void OutputNamesTest::Choice() {
@@ -229,8 +304,16 @@ void OutputNamesTest::Choice() {
         const QString path = out.filePath(name);
         if (what == "photo") {
             QVERIFY(WriteFile(path, MakeJpeg(16, 12)));
-        } else if (what == "marked" || what == "written" || what == "source") {
+        } else if (what == "marked") {
             QVERIFY(WriteFile(path, MarkedJpeg()));
+        } else if (what == "ours" || what == "written") {
+            QVERIFY(WriteFile(path, MarkedJpeg(source)));
+        } else if (what == "another's") {
+            QVERIFY(WriteFile(path, MarkedJpeg(work.filePath(QStringLiteral("other/a.jpg")))));
+        } else if (what == "source") {
+            QVERIFY(WriteFile(path, MarkedJpeg(path)));
+        } else if (what == "link to source") {
+            QVERIFY(MakeLink(source, path));
         } else if (what == "link") {
             QVERIFY(WriteFile(work.filePath(QStringLiteral("t.jpg")), MarkedJpeg()));
             QVERIFY(MakeLink(work.filePath(QStringLiteral("t.jpg")), path));

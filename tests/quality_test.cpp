@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #endif
 
-#include "convert/picture_header.h"
+#include "base/picture_header.h"
 #include "convert/quality.h"
 #include "convert/thumbnail_size.h"
 #include "tests/support/picture_fixtures.h"
@@ -123,8 +123,8 @@ void QualityTest::PictureSizeFromHeaderByContent() {
     const QString truncated = folder_.filePath(QStringLiteral("truncated.jpg"));
     QVERIFY(WriteFile(renamed, jpeg));
     QVERIFY(WriteFile(truncated, jpeg.left(jpeg.size() / 2)));
-    QCOMPARE(ReadPictureSize(renamed).size.value_or(QSize()), QSize(120, 80));
-    QCOMPARE(ReadPictureSize(truncated).size.value_or(QSize()), QSize(120, 80));
+    QCOMPARE(ReadPictureHeader(renamed).size.value_or(QSize()), QSize(120, 80));
+    QCOMPARE(ReadPictureHeader(truncated).size.value_or(QSize()), QSize(120, 80));
 }
 
 void QualityTest::PictureSizeRefusals_data() {
@@ -152,7 +152,7 @@ void QualityTest::PictureSizeRefusals() {
         QVERIFY(QFile::link(fifo, path));
 #endif
     }
-    const PictureSize read = ReadPictureSize(path);
+    const PictureHeader read = ReadPictureHeader(path);
     QVERIFY(!read.size);
     QVERIFY(!read.error.isEmpty());
 }

@@ -1,5 +1,6 @@
 // The converter's picture path: exact sizes, colour fidelity for every source layout,
 // metadata carried over, and damaged or foreign inputs failing with the right class.
+#include <QCryptographicHash>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,11 +41,15 @@ QByteArray IccPayload(const QByteArray& jpeg) {
     return profile;
 }
 
-// Our mark: one comment segment before the first scan saying exactly this, no terminator.
-bool HasMark(const QByteArray& jpeg) {
+// Our mark: one comment segment before the first scan, no terminator, naming the source by
+// the SHA-256 of its absolute path (computed here by Qt, apart from the converter's own).
+bool HasMark(const QByteArray& jpeg, const QString& source) {
+    const QByteArray expected =
+        "Marrowlake Imaging thumbnail " +
+        QCryptographicHash::hash(QFile::encodeName(source), QCryptographicHash::Sha256).toHex();
     int marks = 0;
     for (const auto& [marker, payload] : SegmentsBeforeScan(jpeg)) {
-        marks += marker == 0xFE && payload == "Marrowlake Imaging thumbnail";
+        marks += marker == 0xFE && payload == expected;
     }
     return marks == 1;
 }
@@ -92,6 +97,8 @@ class ThumbnailerPictureTest : public QObject {
     void ColourKept_data();
     void ColourKept();
     void MetadataCarriedOver();
+    void TurnedUpright_data();
+    void TurnedUpright();
     void BadInputFails_data();
     void BadInputFails();
 
@@ -195,7 +202,7 @@ void ThumbnailerPictureTest::ColourKept() {
     const QImage out(Path("out.jpg"));
     QCOMPARE(out.size(), QSize(40, 30));
     QCOMPARE(out.isGrayscale(), gray);
-    QVERIFY(HasMark(ReadFile(Path("out.jpg"))));
+    QVERIFY(HasMark(ReadFile(Path("out.jpg")), input));
     // Quadrant centres, away from the edges where colours meet.
     for (const QPoint& at : {QPoint(10, 7), QPoint(30, 7), QPoint(10, 22), QPoint(30, 22)}) {
         QRgb expected = source.pixel(at * 4);
@@ -213,7 +220,7 @@ void ThumbnailerPictureTest::ColourKept() {
 
 void ThumbnailerPictureTest::MetadataCarriedOver() {
     // A profile too big for one marker must come back whole and in order; the EXIF block is
-    // little-endian and also carries a camera tag that must not survive.
+    // little-endian, and neither it nor its orientation tag survives: the pixels are turned.
     QByteArray profile(70000, '\0');
     for (int i = 0; i < profile.size(); ++i) {
         profile[i] = char(i * 7 + i / 251);
@@ -227,18 +234,18 @@ void ThumbnailerPictureTest::MetadataCarriedOver() {
     QCOMPARE(QImageReader(Path("in.jpg")).transformation(),
              QImageIOHandler::TransformationRotate90);
     QCOMPARE(RunThumbnailer(ThumbArgs(20, 15, 85, Path("out.jpg"), Path("in.jpg"))).exit_code, 0);
-    QCOMPARE(QImageReader(Path("out.jpg")).transformation(),
-             QImageIOHandler::TransformationRotate90);
-    QCOMPARE(QImageReader(Path("out.jpg")).size(), QSize(20, 15));  // pixels stay as stored
+    QCOMPARE(QImageReader(Path("out.jpg")).transformation(), QImageIOHandler::TransformationNone);
+    QCOMPARE(QImageReader(Path("out.jpg")).size(), QSize(15, 20));  // turned upright
     const QByteArray out = ReadFile(Path("out.jpg"));
+    QVERIFY(!out.contains("Exif"));
     QVERIFY(IccPayload(out) == profile);
-    // The mark comes with the metadata, right after the APP segments (JFIF, EXIF, two ICC).
-    QVERIFY(HasMark(out));
+    // The mark comes with the metadata, right after the APP segments (JFIF, two ICC).
+    QVERIFY(HasMark(out, Path("in.jpg")));
     QList<int> codes;
     for (const auto& segment : SegmentsBeforeScan(out)) {
         codes.append(segment.first);
     }
-    QCOMPARE(codes.mid(0, 5), (QList<int>{0xE0, 0xE1, 0xE2, 0xE2, 0xFE}));
+    QCOMPARE(codes.mid(0, 4), (QList<int>{0xE0, 0xE2, 0xE2, 0xFE}));
 
     // Without metadata in the source there is none in the thumbnail.
     QVERIFY(WriteFile(Path("plain.jpg"), Cjpeg(Quadrants(80, 60), {})));
@@ -246,7 +253,47 @@ void ThumbnailerPictureTest::MetadataCarriedOver() {
              0);
     QVERIFY(IccPayload(ReadFile(Path("out2.jpg"))).isEmpty());
     QVERIFY(!ReadFile(Path("out2.jpg")).contains("Exif"));
-    QVERIFY(HasMark(ReadFile(Path("out2.jpg"))));
+    QVERIFY(HasMark(ReadFile(Path("out2.jpg")), Path("plain.jpg")));
+}
+
+void ThumbnailerPictureTest::TurnedUpright_data() {
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("big_endian");
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        QTest::addRow("orientation %d", orientation) << orientation << false;
+    }
+    QTest::newRow("orientation 6, big-endian EXIF") << 6 << true;
+}
+
+// Every orientation: the thumbnail's pixels are where a viewer shows the source's (Qt's own
+// reading of the tag is the reference), its sides exchanged for 5 to 8, and no tag is left.
+void ThumbnailerPictureTest::TurnedUpright() {
+    QFETCH(int, orientation);
+    QFETCH(bool, big_endian);
+    QByteArray exif = LittleEndianExif(orientation);
+    if (big_endian) {
+        exif = QByteArray("Exif\0\0MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0", 25) +
+               char(orientation) + QByteArray(7, '\0');
+    }
+    QVERIFY(
+        WriteFile(Path("in.jpg"), WithMarkers(Cjpeg(Quadrants(80, 60), {}), Marker(0xE1, exif))));
+    QImageReader upright_reader(Path("in.jpg"));
+    upright_reader.setAutoTransform(true);
+    const QImage upright = upright_reader.read();
+    QCOMPARE(RunThumbnailer(ThumbArgs(40, 30, 90, Path("out.jpg"), Path("in.jpg"))).exit_code, 0);
+    QImageReader out_reader(Path("out.jpg"));
+    QCOMPARE(out_reader.transformation(), QImageIOHandler::TransformationNone);
+    const QImage out = out_reader.read();
+    QCOMPARE(out.size(), orientation >= 5 ? QSize(30, 40) : QSize(40, 30));
+    QCOMPARE(upright.size(), out.size() * 2);
+    for (const QPoint& at :
+         {QPoint(out.width() / 4, out.height() / 4), QPoint(out.width() * 3 / 4, out.height() / 4),
+          QPoint(out.width() / 4, out.height() * 3 / 4),
+          QPoint(out.width() * 3 / 4, out.height() * 3 / 4)}) {
+        QVERIFY2(Diff(out.pixel(at), upright.pixel(at * 2)) <= 14,
+                 qPrintable(QString("at %1,%2").arg(at.x()).arg(at.y())));
+    }
+    QVERIFY(!ReadFile(Path("out.jpg")).contains("Exif"));
 }
 
 void ThumbnailerPictureTest::BadInputFails_data() {

@@ -1,6 +1,7 @@
 // The converter's fast paths against plain ones: the fixed-point resampler against a
 // double-precision filter, the two-thread pipeline against one thread, for good and damaged
 // pictures alike, and damage in the scan found however the input is buffered.
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +12,7 @@
 
 #include "tests/support/thumbnailer_support.h"
 #include "thumbnailer/resampler.h"
+#include "thumbnailer/source_mark.h"
 #include "thumbnailer/thumbnail.h"
 
 using namespace marrowlake;
@@ -65,13 +67,16 @@ std::vector<std::uint8_t> Reference(const std::vector<std::uint8_t>& in, int in_
     return out;
 }
 
+// The thumbnail made in memory, with the mark the converter gives a thumbnail of `source`.
 thumbnailer::Outcome Make(const QByteArray& jpeg, QSize target, thumbnailer::Threading threading,
-                          QByteArray& bytes) {
+                          QByteArray& bytes, const QString& source = QStringLiteral("/in.jpg")) {
     auto input = thumbnailer::InputStream::FromMemory(
         {reinterpret_cast<const std::uint8_t*>(jpeg.constData()), std::size_t(jpeg.size())});
     thumbnailer::EncodedJpeg result;
     thumbnailer::Outcome outcome =  // not const: returned by moving
-        thumbnailer::MakeThumbnail(input, target.width(), target.height(), 85, result, threading);
+        thumbnailer::MakeThumbnail(input, target.width(), target.height(), 85,
+                                   thumbnailer::SourceMark(QFile::encodeName(source).toStdString()),
+                                   result, threading);
     bytes = QByteArray(reinterpret_cast<const char*>(result.bytes().data()),
                        qsizetype(result.bytes().size()));
     return outcome;
@@ -182,16 +187,17 @@ void ThumbnailerPipelineTest::ThreadedMatchesSingle() {
     QFETCH(QSize, target);
     QFETCH(int, exit_code);
     QVERIFY(!jpeg.isEmpty());
+    QTemporaryDir folder;
     QByteArray single;
     QByteArray threaded;
-    const auto one = Make(jpeg, target, thumbnailer::Threading::kSingle, single);
-    const auto two = Make(jpeg, target, thumbnailer::Threading::kAuto, threaded);
+    const QString source = folder.filePath("in.jpg");
+    const auto one = Make(jpeg, target, thumbnailer::Threading::kSingle, single, source);
+    const auto two = Make(jpeg, target, thumbnailer::Threading::kAuto, threaded, source);
     QCOMPARE(two.status, one.status);
     QCOMPARE(QString::fromStdString(two.reason), QString::fromStdString(one.reason));
     QCOMPARE(threaded, single);
 
     // The program as a whole: the class of the failure, and nothing left behind.
-    QTemporaryDir folder;
     QVERIFY(WriteFile(folder.filePath("in.jpg"), jpeg));
     const ProcessResult run =
         RunThumbnailer(ThumbArgs(target.width(), target.height(), 85, folder.filePath("out.jpg"),

@@ -44,20 +44,26 @@ bool ParseQuality(std::string_view text, int& quality) {
 
 // Takes the switches that may stand anywhere among the options; false with `error` set when
 // one is wrong. Stops at the first argument that is not one of them.
+struct SeenSwitches {
+    bool n = false;
+    bool threads = false;
+    bool mark_source = false;
+};
+
 bool TakeSwitches(std::span<const std::string_view> args, std::size_t& i, Request& request,
-                  bool& seen_n, bool& seen_threads, std::string& error) {
+                  SeenSwitches& seen, std::string& error) {
     while (i < args.size()) {
         if (args[i] == "-n") {
-            if (seen_n) {
+            if (seen.n) {
                 error = "-n given twice";
                 return false;
             }
-            seen_n = true;
+            seen.n = true;
             request.never_replace = true;
             ++i;
         } else if (args[i] == "-threads") {
             std::uint64_t value = 0;
-            if (seen_threads) {
+            if (seen.threads) {
                 error = "-threads given twice";
                 return false;
             }
@@ -66,8 +72,20 @@ bool TakeSwitches(std::span<const std::string_view> args, std::size_t& i, Reques
                 error = "-threads takes 1 or 2";
                 return false;
             }
-            seen_threads = true;
+            seen.threads = true;
             request.threads = static_cast<int>(value);
+            i += 2;
+        } else if (args[i] == "-mark-source") {
+            if (seen.mark_source) {
+                error = "-mark-source given twice";
+                return false;
+            }
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = "-mark-source takes a file name";
+                return false;
+            }
+            seen.mark_source = true;
+            request.mark_source = std::string(args[i + 1]);
             i += 2;
         } else {
             break;
@@ -96,12 +114,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     }
     std::size_t i = 0;
     Request& request = parsed.request;
-    bool seen_n = false;
-    bool seen_threads = false;
+    SeenSwitches seen;
     std::string switch_error;
-    const auto switches = [&] {
-        return TakeSwitches(args, i, request, seen_n, seen_threads, switch_error);
-    };
+    const auto switches = [&] { return TakeSwitches(args, i, request, seen, switch_error); };
     const auto expect = [&](std::string_view option, std::size_t values) {
         if (i + values >= args.size() || args[i] != option) {
             return false;
@@ -157,12 +172,15 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
 }
 
 std::string_view UsageText() {
-    return "Usage: thumbnailer [-n] [-threads N] -thumb WIDTH HEIGHT -q QUALITY -o OUTPUT [--] "
-           "INPUT\n"
+    return "Usage: thumbnailer [-n] [-threads N] [-mark-source PATH] -thumb WIDTH HEIGHT\n"
+           "                   -q QUALITY -o OUTPUT [--] INPUT\n"
            "Writes a JPEG of exactly WIDTH x HEIGHT pixels at QUALITY (1-100) made from INPUT\n"
-           "(JPEG, PNG or WebP, judged by content). OUTPUT is replaced atomically; INPUT is\n"
+           "(JPEG, PNG or WebP, judged by content), turned upright by its EXIF orientation\n"
+           "(HEIGHT x WIDTH for orientations 5 to 8). OUTPUT is replaced atomically; INPUT is\n"
            "never written. -n: never replace anything at OUTPUT (exit 3 when it exists).\n"
            "-threads N: 1 works on one thread, 2 (the default) overlaps decoding and encoding.\n"
+           "-mark-source PATH: the source the thumbnail's mark names (default: INPUT); the mark\n"
+           "is a comment \"Marrowlake Imaging thumbnail\" and the SHA-256 of the absolute path.\n"
            "Exit status: 0 written, 1 unusable input, 2 input over a limit, 3 output cannot be\n"
            "written, 4 wrong command line.\n";
 }

@@ -4,6 +4,7 @@
 
 #include "input_stream.h"
 #include "safe_output.h"
+#include "source_mark.h"
 #include "thumbnail.h"
 
 namespace thumbnailer {
@@ -22,8 +23,10 @@ Outcome ConvertFile(const Request& request) {
     try {
         InputStream input = InputStream::FromFile(input_fd.get());
         const Threading threading = request.threads == 1 ? Threading::kSingle : Threading::kAuto;
+        const std::string mark = SourceMark(
+            AbsoluteSourcePath(request.mark_source.empty() ? request.input : request.mark_source));
         if (Outcome made = MakeThumbnail(input, request.width, request.height, request.quality,
-                                         thumbnail, threading);
+                                         mark, thumbnail, threading);
             !made.ok()) {
             return made;
         }

@@ -60,14 +60,4 @@ int ReadExifOrientation(std::span<const std::uint8_t> app1) {
     return 0;
 }
 
-std::vector<std::uint8_t> MakeOrientationExif(int orientation) {
-    // Big-endian TIFF: header, IFD0 at offset 8 with one SHORT entry, no next IFD.
-    const auto o = static_cast<std::uint8_t>(orientation);
-    return {'E',  'x',  'i', 'f',        0, 0,                    //
-            'M',  'M',  0,   42,         0, 0, 0, 8,              // TIFF header
-            0,    1,                                              // one entry
-            0x01, 0x12, 0,   kShortType, 0, 0, 0, 1, 0, o, 0, 0,  // orientation, SHORT, 1 value
-            0,    0,    0,   0};                                  // no next IFD
-}
-
 }  // namespace thumbnailer

@@ -3,11 +3,12 @@
 #include <jerror.h>
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <utility>
 #include <vector>
 
-#include "exif_orientation.h"
+#include "upright.h"
 
 namespace thumbnailer {
 namespace {
@@ -70,10 +71,18 @@ Outcome JpegWriter::Failure() const {
 }
 
 Outcome JpegWriter::Begin(std::uint32_t width, std::uint32_t height, int channels, int quality,
-                          const PictureFacts& metadata) {
-    const std::vector<std::uint8_t> exif = metadata.orientation != 0
-                                               ? MakeOrientationExif(metadata.orientation)
-                                               : std::vector<std::uint8_t>{};
+                          const PictureFacts& metadata, std::string_view mark) {
+    if (MovesPixels(metadata.orientation)) {
+        // The thumbnail is small (it was resampled first), so holding it whole costs little,
+        // and an upright picture is the same for every resampling order.
+        orientation_ = metadata.orientation;
+        stored_width_ = width;
+        stored_height_ = height;
+        stored_.resize(std::size_t{width} * height * static_cast<std::size_t>(channels));
+        if (SwapsSides(orientation_)) {
+            std::swap(width, height);
+        }
+    }
     const bool started = Guarded(errors_, [&] {
         jpeg_create_compress(&info_);
         info_.dest = &destination_.manager;
@@ -94,23 +103,29 @@ Outcome JpegWriter::Begin(std::uint32_t width, std::uint32_t height, int channel
             info_.comp_info[0].v_samp_factor = factor;
         }
         jpeg_start_compress(&info_, TRUE);
-        if (!exif.empty()) {
-            jpeg_write_marker(&info_, JPEG_APP0 + 1, exif.data(),
-                              static_cast<unsigned>(exif.size()));
-        }
         if (!metadata.icc_profile.empty()) {
             jpeg_write_icc_profile(&info_, metadata.icc_profile.data(),
                                    static_cast<unsigned>(metadata.icc_profile.size()));
         }
         // After the APP segments and before the tables: the program finds it without
         // reading far.
-        jpeg_write_marker(&info_, JPEG_COM, reinterpret_cast<const JOCTET*>(kThumbnailMark.data()),
-                          static_cast<unsigned>(kThumbnailMark.size()));
+        jpeg_write_marker(&info_, JPEG_COM, reinterpret_cast<const JOCTET*>(mark.data()),
+                          static_cast<unsigned>(mark.size()));
     });
     return started ? Outcome::Ok() : Failure();
 }
 
 Outcome JpegWriter::WriteRow(const std::uint8_t* row) {
+    if (orientation_ == 0) {
+        return WriteScanline(row);
+    }
+    const std::size_t row_bytes = stored_.size() / stored_height_;
+    std::memcpy(stored_.data() + stored_used_, row, row_bytes);
+    stored_used_ += row_bytes;
+    return Outcome::Ok();
+}
+
+Outcome JpegWriter::WriteScanline(const std::uint8_t* row) {
     // libjpeg's row type is non-const but it only reads from it.
     JSAMPROW rows[1] = {const_cast<JSAMPLE*>(row)};
     return Guarded(errors_, [&] { jpeg_write_scanlines(&info_, rows, 1); }) ? Outcome::Ok()
@@ -118,6 +133,18 @@ Outcome JpegWriter::WriteRow(const std::uint8_t* row) {
 }
 
 Outcome JpegWriter::Finish(EncodedJpeg& result) {
+    if (orientation_ != 0) {
+        std::vector<std::uint8_t> upright(stored_.size());
+        TurnUpright(stored_, stored_width_, stored_height_, info_.input_components, orientation_,
+                    upright);
+        const std::size_t row_bytes =
+            std::size_t{info_.image_width} * static_cast<std::size_t>(info_.input_components);
+        for (std::size_t offset = 0; offset < upright.size(); offset += row_bytes) {
+            if (Outcome written = WriteScanline(upright.data() + offset); !written.ok()) {
+                return written;
+            }
+        }
+    }
     if (!Guarded(errors_, [this] { jpeg_finish_compress(&info_); })) {
         return Failure();
     }

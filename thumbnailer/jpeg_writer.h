@@ -1,4 +1,4 @@
-// JPEG encoding of the thumbnail into memory, with its ICC profile, orientation tag and our mark.
+// JPEG encoding of the thumbnail into memory, turned upright, with its ICC profile and our mark.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +10,6 @@
 #include "jpeg_error.h"
 
 namespace thumbnailer {
-
-// The text of the comment segment every thumbnail carries: the program takes a file for one of
-// its own thumbnails only when this is there, so it may replace it on a later run.
-inline constexpr std::string_view kThumbnailMark = "Marrowlake Imaging thumbnail";
 
 struct EncodedJpeg {
     std::vector<std::uint8_t> data;
@@ -35,15 +31,25 @@ class JpegWriter {
     JpegWriter(const JpegWriter&) = delete;
     JpegWriter& operator=(const JpegWriter&) = delete;
 
-    // Optimised Huffman tables always; chroma 4:2:0 below quality 90, 4:4:4 from 90 up. Writes
-    // the EXIF orientation and ICC profile of `metadata` (when there) and then kThumbnailMark.
+    // Optimised Huffman tables always; chroma 4:2:0 below quality 90, 4:4:4 from 90 up. Takes
+    // rows of width x height pixels as stored in the source and writes them turned by the
+    // source's orientation (sides exchanged for 5 to 8), with no orientation tag. Writes the
+    // ICC profile of `metadata` (when there) and then `mark` as a comment segment.
     Outcome Begin(std::uint32_t width, std::uint32_t height, int channels, int quality,
-                  const PictureFacts& metadata);
+                  const PictureFacts& metadata, std::string_view mark);
     Outcome WriteRow(const std::uint8_t* row);
     Outcome Finish(EncodedJpeg& result);
 
   private:
     Outcome Failure() const;
+    Outcome WriteScanline(const std::uint8_t* row);
+
+    // The stored rows of a picture that must be turned: it can be turned only when whole.
+    std::vector<std::uint8_t> stored_;
+    std::size_t stored_used_ = 0;
+    std::uint32_t stored_width_ = 0;
+    std::uint32_t stored_height_ = 0;
+    int orientation_ = 0;
 
     JpegErrors errors_;
     jpeg_compress_struct info_{};

@@ -38,7 +38,7 @@ std::unique_ptr<ImageSource> OpenSource(InputStream& input, Outcome& outcome) {
 }  // namespace
 
 Outcome MakeThumbnail(InputStream& input, std::uint32_t width, std::uint32_t height, int quality,
-                      EncodedJpeg& result, Threading threading) {
+                      std::string_view mark, EncodedJpeg& result, Threading threading) {
     if (Outcome pixels = CheckPixels(width, height, kMaxOutputPixels, "the thumbnail's ");
         !pixels.ok()) {
         return pixels;
@@ -56,7 +56,8 @@ Outcome MakeThumbnail(InputStream& input, std::uint32_t width, std::uint32_t hei
         return outcome;
     }
     JpegWriter writer;
-    if (outcome = writer.Begin(width, height, facts.channels, quality, facts); !outcome.ok()) {
+    if (outcome = writer.Begin(width, height, facts.channels, quality, facts, mark);
+        !outcome.ok()) {
         return outcome;
     }
     Resampler resampler(source->decoded_width(), source->decoded_height(), width, height,

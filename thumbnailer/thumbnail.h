@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "input_stream.h"
 #include "jpeg_writer.h"
@@ -11,9 +12,12 @@
 namespace thumbnailer {
 
 // Judges the input by its content (JPEG, PNG, WebP); anything else is kBadInput. The thumbnail
-// is built in memory so a failure never touches the output file. `threading` holds the work to
+// is built in memory so a failure never touches the output file. It is width x height pixels
+// as the source is stored, turned upright by its EXIF orientation (so height x width for
+// orientations 5 to 8), and carries `mark` in a comment segment. `threading` holds the work to
 // one thread when asked (-threads 1, and tests); the result is the same either way.
 Outcome MakeThumbnail(InputStream& input, std::uint32_t width, std::uint32_t height, int quality,
-                      EncodedJpeg& result, Threading threading = Threading::kAuto);
+                      std::string_view mark, EncodedJpeg& result,
+                      Threading threading = Threading::kAuto);
 
 }  // namespace thumbnailer

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "input_stream.h"
+#include "source_mark.h"
 #include "thumbnail.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -12,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto input = thumbnailer::InputStream::FromMemory({data, size});
     thumbnailer::EncodedJpeg result;
     try {
-        thumbnailer::MakeThumbnail(input, side, side / 2 + 1, 75, result);
+        thumbnailer::MakeThumbnail(input, side, side / 2 + 1, 75, thumbnailer::kThumbnailMark,
+                                   result);
     } catch (const std::bad_alloc&) {
         // Refused like any over-limit input; anything else escaping is a finding.
     }

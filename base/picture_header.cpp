@@ -1,0 +1,295 @@
+#include "base/picture_header.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include "base/thumbnail_mark.h"
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace marrowlake {
+
+namespace {
+
+PictureHeader Failed(const QString& error) {
+    PictureHeader header;
+    header.error = error;
+    return header;
+}
+
+PictureHeader Invalid(const char* why) {
+    return Failed(QStringLiteral("Invalid picture: ") + QLatin1String(why));
+}
+
+const char* const kUnsupported = "Unsupported image format";
+const char* const kDamaged = "damaged header";
+
+// Bytes of a file by offset, read a window at a time, so a walk over segments costs one read
+// for a small header and one more for each large segment skipped.
+class HeaderBytes {
+  public:
+    explicit HeaderBytes(QFile& file) : file_(file) {}
+
+    // The n bytes at offset; empty when the file ends first.
+    QByteArray At(qint64 offset, qint64 n) {
+        if (offset < window_start_ || offset + n > window_start_ + window_.size()) {
+            if (++reads_ > kMaxReads || !file_.seek(offset)) {
+                return {};
+            }
+            window_ = file_.read(std::max(n, kWindow));
+            window_start_ = offset;
+        }
+        const qint64 from = offset - window_start_;
+        return from + n <= window_.size() ? window_.mid(from, n) : QByteArray();
+    }
+
+  private:
+    static constexpr qint64 kWindow = 4096;
+    // A header that needs more reads than this is hostile, not a photograph.
+    static constexpr int kMaxReads = 256;
+
+    QFile& file_;
+    QByteArray window_;
+    qint64 window_start_ = 0;
+    int reads_ = 0;
+};
+
+quint32 Big16(const QByteArray& bytes, qsizetype at) {
+    return qFromBigEndian<quint16>(bytes.constData() + at);
+}
+
+// The orientation tag of IFD0 in an APP1 payload starting "Exif\0\0"; 0 when it has none or
+// the block is malformed (a bad block is ignored, as the converter ignores it).
+int ExifOrientation(const QByteArray& app1) {
+    static const QByteArray kExif("Exif\0\0", 6);
+    if (!app1.startsWith(kExif)) {
+        return 0;
+    }
+    const QByteArray tiff = app1.mid(kExif.size());
+    if (tiff.size() < 8 || (!tiff.startsWith("II") && !tiff.startsWith("MM"))) {
+        return 0;
+    }
+    const bool little = tiff.startsWith("II");
+    const auto get = [&](qint64 at, int bytes) -> qint64 {
+        if (at < 0 || at + bytes > tiff.size()) {
+            return -1;
+        }
+        const char* data = tiff.constData() + at;
+        if (bytes == 2) {
+            return little ? qFromLittleEndian<quint16>(data) : qFromBigEndian<quint16>(data);
+        }
+        return little ? qFromLittleEndian<quint32>(data) : qFromBigEndian<quint32>(data);
+    };
+    constexpr qint64 kOrientationTag = 0x0112;
+    constexpr qint64 kShortType = 3;
+    const qint64 ifd = get(4, 4);
+    const qint64 entries = get(ifd, 2);
+    for (qint64 i = 0; i < entries; ++i) {
+        const qint64 entry = ifd + 2 + 12 * i;
+        if (get(entry, 2) < 0 || entry + 12 > tiff.size()) {
+            return 0;
+        }
+        if (get(entry, 2) == kOrientationTag && get(entry + 2, 2) == kShortType) {
+            const qint64 value = get(entry + 8, 2);
+            return value >= 1 && value <= 8 ? static_cast<int>(value) : 0;
+        }
+    }
+    return 0;
+}
+
+bool IsFrameHeader(unsigned char marker) {
+    // SOF0..SOF15 less DHT (C4), JPG (C8) and DAC (CC).
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+PictureHeader ReadJpeg(HeaderBytes& bytes) {
+    PictureHeader header;
+    const qsizetype mark_sizes[] = {qsizetype(sizeof kThumbnailMark) - 1,
+                                    qsizetype(sizeof kThumbnailMark) + 64};
+    qint64 offset = 2;
+    for (;;) {
+        const QByteArray head = bytes.At(offset, 2);
+        if (head.size() != 2 || static_cast<unsigned char>(head[0]) != 0xFF) {
+            return Invalid(kDamaged);
+        }
+        const auto marker = static_cast<unsigned char>(head[1]);
+        if (marker == 0xFF) {  // fill byte
+            offset += 1;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+            offset += 2;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9) {
+            return Invalid(kDamaged);  // a scan or the end before any frame header
+        }
+        const QByteArray length_bytes = bytes.At(offset + 2, 2);
+        if (length_bytes.size() != 2 || Big16(length_bytes, 0) < 2) {
+            return Invalid(kDamaged);
+        }
+        const qint64 payload = Big16(length_bytes, 0) - 2;
+        const qint64 start = offset + 4;
+        if (IsFrameHeader(marker)) {
+            const QByteArray frame = bytes.At(start, 5);
+            if (frame.size() != 5 || Big16(frame, 1) == 0 || Big16(frame, 3) == 0) {
+                return Invalid(kDamaged);
+            }
+            header.size =
+                QSize(static_cast<int>(Big16(frame, 3)), static_cast<int>(Big16(frame, 1)));
+            return header;
+        }
+        if (marker == 0xE1 && header.orientation == 0) {
+            header.orientation = ExifOrientation(bytes.At(start, payload));
+        } else if (marker == 0xFE && header.mark.isEmpty() &&
+                   (payload == mark_sizes[0] || payload == mark_sizes[1])) {
+            const QByteArray comment = bytes.At(start, payload);
+            if (IsThumbnailMark(comment)) {
+                header.mark = comment;
+            }
+        }
+        offset = start + payload;
+    }
+}
+
+PictureHeader ReadPng(HeaderBytes& bytes) {
+    // The first chunk is IHDR: length, type, then width and height as 32-bit big-endian.
+    const QByteArray chunk = bytes.At(8, 16);
+    if (chunk.size() != 16 || chunk.mid(4, 4) != "IHDR") {
+        return Invalid(kDamaged);
+    }
+    const quint32 width = qFromBigEndian<quint32>(chunk.constData() + 8);
+    const quint32 height = qFromBigEndian<quint32>(chunk.constData() + 12);
+    if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) {
+        return Invalid(kDamaged);
+    }
+    PictureHeader header;
+    header.size = QSize(static_cast<int>(width), static_cast<int>(height));
+    return header;
+}
+
+PictureHeader ReadWebp(HeaderBytes& bytes) {
+    // The first chunk after "RIFF" size "WEBP" says which kind of WebP this is.
+    const QByteArray chunk = bytes.At(12, 20);
+    if (chunk.size() != 20) {
+        return Invalid(kDamaged);
+    }
+    const QByteArray kind = chunk.left(4);
+    const char* payload = chunk.constData() + 8;
+    quint32 width = 0;
+    quint32 height = 0;
+    if (kind == "VP8 ") {
+        // A key frame: 3-byte frame tag, start code 9D 01 2A, then 14-bit sides.
+        if ((payload[0] & 1) != 0 || std::memcmp(payload + 3, "\x9D\x01\x2A", 3) != 0) {
+            return Invalid(kDamaged);
+        }
+        width = qFromLittleEndian<quint16>(payload + 6) & 0x3FFFU;
+        height = qFromLittleEndian<quint16>(payload + 8) & 0x3FFFU;
+    } else if (kind == "VP8L") {
+        // Signature 0x2F, then width - 1 and height - 1 in 14 bits each.
+        if (static_cast<unsigned char>(payload[0]) != 0x2F) {
+            return Invalid(kDamaged);
+        }
+        const quint32 bits = qFromLittleEndian<quint32>(payload + 1);
+        width = (bits & 0x3FFFU) + 1;
+        height = ((bits >> 14) & 0x3FFFU) + 1;
+    } else if (kind == "VP8X") {
+        // Flags and reserved bytes, then the canvas's width - 1 and height - 1 in 24 bits each.
+        const auto side = [&](int at) {
+            return (static_cast<quint32>(static_cast<unsigned char>(payload[at])) |
+                    static_cast<quint32>(static_cast<unsigned char>(payload[at + 1])) << 8 |
+                    static_cast<quint32>(static_cast<unsigned char>(payload[at + 2])) << 16) +
+                   1;
+        };
+        width = side(4);
+        height = side(7);
+    } else {
+        return Invalid(kUnsupported);
+    }
+    if (width == 0 || height == 0) {
+        return Invalid(kDamaged);
+    }
+    PictureHeader header;
+    header.size = QSize(static_cast<int>(width), static_cast<int>(height));
+    return header;
+}
+
+PictureHeader ReadOpenFile(QFile& file) {
+    HeaderBytes bytes(file);
+    const QByteArray start = bytes.At(0, 12);
+    if (start.startsWith("\xFF\xD8\xFF")) {
+        return ReadJpeg(bytes);
+    }
+    if (start.startsWith("\x89PNG\r\n\x1A\n")) {
+        return ReadPng(bytes);
+    }
+    if (start.size() == 12 && start.startsWith("RIFF") && start.mid(8) == "WEBP") {
+        return ReadWebp(bytes);
+    }
+    return Invalid(kUnsupported);
+}
+
+}  // namespace
+
+PictureHeader ReadPictureHeader(const QString& path, FollowLinks follow) {
+    if (path.isEmpty()) {
+        return Failed(QStringLiteral("File not found"));
+    }
+    QFile file;
+#ifdef Q_OS_UNIX
+    // Opened non-blocking and checked on the open descriptor, so a FIFO swapped in after a name
+    // check still cannot block us.
+    const int flags =
+        O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow == FollowLinks::kNo ? O_NOFOLLOW : 0);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT) {
+            return Failed(QStringLiteral("File not found"));
+        }
+        if (error == ELOOP && follow == FollowLinks::kNo) {
+            return Failed(QStringLiteral("Not a regular file"));
+        }
+        return Failed(error == EACCES || error == EPERM
+                          ? QStringLiteral("Permission denied")
+                          : QString::fromLocal8Bit(std::strerror(error)));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Failed(QStringLiteral("Not a regular file"));
+    }
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Failed(file.errorString());
+    }
+#else
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return Failed(QStringLiteral("File not found"));
+    }
+    if (!info.isFile() || (follow == FollowLinks::kNo && info.isSymLink())) {
+        return Failed(QStringLiteral("Not a regular file"));
+    }
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        return Failed(file.errorString());
+    }
+#endif
+    return ReadOpenFile(file);
+}
+
+QSize UprightSize(QSize stored, int orientation) {
+    return orientation >= 5 && orientation <= 8 ? stored.transposed() : stored;
+}
+
+}  // namespace marrowlake
