@@ -34,7 +34,8 @@ const char* const kUnsupported = "Unsupported image format";
 const char* const kDamaged = "damaged header";
 
 // Bytes of a file by offset, read a window at a time, so a walk over segments costs one read
-// for a small header and one more for each large segment skipped.
+// for a small header and one more for each large segment skipped. Reads through the
+// descriptor itself where there is one: the folder scan reads thousands of headers.
 class HeaderBytes {
   public:
     explicit HeaderBytes(QFile& file) : file_(file) {}
@@ -42,17 +43,42 @@ class HeaderBytes {
     // The n bytes at offset; empty when the file ends first.
     QByteArray At(qint64 offset, qint64 n) {
         if (offset < window_start_ || offset + n > window_start_ + window_.size()) {
-            if (++reads_ > kMaxReads || !file_.seek(offset)) {
+            if (++reads_ > kMaxReads || !Fill(offset, std::max(n, kWindow))) {
                 return {};
             }
-            window_ = file_.read(std::max(n, kWindow));
-            window_start_ = offset;
         }
         const qint64 from = offset - window_start_;
         return from + n <= window_.size() ? window_.mid(from, n) : QByteArray();
     }
 
   private:
+    bool Fill(qint64 offset, qint64 size) {
+        window_start_ = offset;
+#ifdef Q_OS_UNIX
+        window_.resize(size);
+        qint64 got = 0;
+        while (got < size) {
+            const ssize_t read = ::pread(file_.handle(), window_.data() + got,
+                                         static_cast<size_t>(size - got), offset + got);
+            if (read < 0 && errno == EINTR) {
+                continue;
+            }
+            if (read <= 0) {
+                break;
+            }
+            got += read;
+        }
+        window_.resize(got);
+        return true;
+#else
+        if (!file_.seek(offset)) {
+            return false;
+        }
+        window_ = file_.read(size);
+        return true;
+#endif
+    }
+
     static constexpr qint64 kWindow = 4096;
     // A header that needs more reads than this is hostile, not a photograph.
     static constexpr int kMaxReads = 256;

@@ -35,8 +35,8 @@ QByteArray SourceMark(const QString& absolute_source) {
                .toHex();
 }
 
-bool IsOurThumbnail(const QString& path) {
-    return !ReadPictureHeader(path, FollowLinks::kNo).mark.isEmpty();
+bool IsOurThumbnail(const QString& path, FollowLinks follow) {
+    return !ReadPictureHeader(path, follow).mark.isEmpty();
 }
 
 bool IsThumbnailOf(const QString& path, const QString& absolute_source) {

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "base/picture_header.h"
+
 namespace marrowlake {
 
 // The mark's fixed start; a comment of exactly this (an older thumbnail) names no source.
@@ -17,8 +19,9 @@ bool IsThumbnailMark(const QByteArray& comment);
 // and the SHA-256 of the path's bytes in lowercase hex, as the converter writes it.
 QByteArray SourceMark(const QString& absolute_source);
 
-// True when path is a regular file (not a link) carrying our mark, with or without a source.
-bool IsOurThumbnail(const QString& path);
+// True when path is a regular file carrying our mark, with or without a source; with
+// FollowLinks::kNo a symbolic link is never one.
+bool IsOurThumbnail(const QString& path, FollowLinks follow = FollowLinks::kNo);
 
 // True when path is a regular file (not a link) whose mark names the source at
 // absolute_source: only such a file may be replaced by a new thumbnail of that source.

@@ -286,7 +286,6 @@ class ConversionRun {
                                  .source_path = source_path_,
                                  .never_replace = output_absent_,
                                  .threads = threads_};
-            report_.command_lines << ConverterCommandLine(call);
         });
         bool ending = false;
         FileStep(164, [&] {
@@ -299,6 +298,7 @@ class ConversionRun {
             const QSize expected =
                 UprightSize(QSize(std::max(width_, 1), std::max(height_, 1)), orientation_);
             written_.Note(call.output_path);
+            report_.command_lines << ConverterCommandLine(call);
             pending_[i] = {call, expected, planned_path_, number_, file_reason_};
             list_.ShowState(i, FileState::Converting);
             pool_->Start(i, call.converter_path, ConverterArguments(call));

@@ -10,6 +10,7 @@
 #include "base/file_checks.h"
 #include "base/paths.h"
 #include "base/step_trap.h"
+#include "base/thumbnail_mark.h"
 #include "base/toolkit.h"
 #include "filelist/file_attributes.h"
 #include "filelist/wildcard.h"
@@ -230,6 +231,11 @@ void AddFolderTree(Toolkit& toolkit, const QString& folder, const QString& patte
             body();
         }
     };
+    const AppendEntry append_photo = [&append](const QString& path) {
+        if (!IsOurThumbnail(path, FollowLinks::kYes)) {
+            append(path);
+        }
+    };
     QStringList folder_set = {folder + QDir::separator()};
     step(114, [&] { GetSubDirectories2016(toolkit, folder_set, true); });
     for (const QString& entry : folder_set) {
@@ -240,7 +246,7 @@ void AddFolderTree(Toolkit& toolkit, const QString& folder, const QString& patte
         QStringList names;
         step(120, [&] { names = ListFiles(without_separator, pattern); });
         for (const QString& name : names) {
-            step(126, [&] { AddFoundFile(without_separator, name, append); });
+            step(126, [&] { AddFoundFile(without_separator, name, append_photo); });
         }
     }
 }

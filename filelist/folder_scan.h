@@ -48,7 +48,8 @@ bool HasUnsafeChars(const QString& name);
 bool AddFoundFile(const QString& folder, const QString& name, const AppendEntry& append);
 
 // A whole tree: folder and everything below it, each folder's files matching pattern through
-// the found-file test, in the scan's order. With a trap, a failing step is reported at its
+// the found-file test, in the scan's order. The program's own thumbnails (files carrying its
+// mark) are left out, so a folder added again after a run does not bring them back as sources. With a trap, a failing step is reported at its
 // number (114 scan, 120 listing, 126 found-file test) and the walk goes on.
 void AddFolderTree(Toolkit& toolkit, const QString& folder, const QString& pattern,
                    const AppendEntry& append, StepTrap* trap = nullptr);

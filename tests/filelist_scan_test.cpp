@@ -7,11 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "base/thumbnail_mark.h"
 #include "filelist/file_attributes.h"
 #include "filelist/folder_scan.h"
 #include "filelist/wildcard.h"
 #include "tests/support/as_ordinary_user.h"
 #include "tests/support/files.h"
+#include "tests/support/picture_fixtures.h"
 #include "tests/support/scripted_toolkit.h"
 
 using namespace marrowlake;
@@ -63,6 +65,7 @@ class FolderScanTest : public QObject {
     void FoundFileTest_data();
     void FoundFileTest();
     void TreeIsAddedInScanOrderWithUnicodeNames();
+    void OurThumbnailsAreLeftOutOfATree();
 };
 
 void FolderScanTest::SubFoldersComeInLevelOrder() {
@@ -356,6 +359,21 @@ void FolderScanTest::TreeIsAddedInScanOrderWithUnicodeNames() {
     QCOMPARE(Collect(toolkit, d, "*.jpg"),
              QStringList({d + "/z.jpg", d + QStringLiteral("/фото/glück \U0001F4F7.JPG"),
                           d + QStringLiteral("/фото/写真.jpg"), d + "/a/deeper/b.jpg"}));
+}
+
+// A folder added again after a run brings its photos, not the thumbnails made from them (old
+// and new marks alike); a photo that merely has a comment stays.
+void FolderScanTest::OurThumbnailsAreLeftOutOfATree() {
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    QVERIFY(WriteFile(d + "/a.jpg", MakeJpeg(20, 10)));
+    QVERIFY(WriteFile(d + "/a_thumb.jpg",
+                      WithComment(MakeJpeg(8, 4), SourceMark(d + QStringLiteral("/a.jpg")))));
+    QVERIFY(WriteFile(d + "/old/b_thumb.jpg", WithComment(MakeJpeg(8, 4), kThumbnailMark)));
+    QVERIFY(WriteFile(d + "/old/c.jpg", WithComment(MakeJpeg(8, 4), "Made by a camera")));
+    QVERIFY(QFile::link(d + "/a_thumb.jpg", d + "/old/link_thumb.jpg"));
+    ScriptedToolkit toolkit;
+    QCOMPARE(Collect(toolkit, d, "*.jpg"), QStringList({d + "/a.jpg", d + "/old/c.jpg"}));
 }
 
 QTEST_GUILESS_MAIN(FolderScanTest)

@@ -1,5 +1,6 @@
 // "Start Converting" through the real window: the list, the options and the bar as the user
 // sets them, the real embedded converter, and closing the window in the middle of a run.
+#include <QBuffer>
 #include <QDir>
 #include <QImageReader>
 #include <QLineEdit>
@@ -347,6 +348,102 @@ class MainWindowRunTest : public QObject {
                  qPrintable(details[0]));
         QCOMPARE(details[1], work_->filePath("in/x.jpg") + " → " + QDir(out).filePath("x (2).jpg"));
         QCOMPARE(Listing(out), QStringList({"broken.jpg", "x (2).jpg", "x.jpg"}));
+    }
+
+    // JPEG, PNG and WebP sources, and a portrait photo stored sideways: each thumbnail at the
+    // exact percentage of the picture as shown, in JPEG under a JPEG name, and "Done." alone.
+    void EveryFormatComesOutRight() {
+        const QString in = work_->filePath("in");
+        const QString out = work_->filePath("out");
+        QVERIFY(QDir().mkpath(out));
+        QVERIFY(WriteFile(QDir(in).filePath("x.jpg"), MakeJpeg(300, 200)));
+        QVERIFY(QImage(QSize(250, 150), QImage::Format_RGB32).save(QDir(in).filePath("aqua.png")));
+        QCOMPARE(RunProgram("convert", {"-size", "640x400", "gradient:green-yellow",
+                                        "webp:" + QDir(in).filePath("garden.webp")})
+                     .exit_code,
+                 0);
+        // Stored 200 x 120 with its top-left corner red; orientation 6 shows it turned a
+        // quarter to the right, so the red corner is seen at the top right.
+        QImage stored(200, 120, QImage::Format_RGB32);
+        stored.fill(Qt::gray);
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                stored.setPixelColor(x, y, Qt::red);
+            }
+        }
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && stored.save(&buffer, "JPEG", 95));
+        const QByteArray exif6(
+            "Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0"
+            "\0\0\0\0",
+            32);
+        QVERIFY(WriteFile(QDir(in).filePath("turned.jpg"),
+                          jpeg.left(2) + QByteArray("\xFF\xE1\0\x22", 4) + exif6 + jpeg.mid(2)));
+        for (const char* name : {"x.jpg", "aqua.png", "garden.webp", "turned.jpg"}) {
+            window_->file_list()->Append(QDir(in).filePath(name));
+        }
+        window_->options()->size_slider()->setValue(40);
+        window_->options()->folder_box()->setText(out + "/");
+        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+
+        QCOMPARE(toolkit_->messages.size(), 1);
+        QCOMPARE(toolkit_->messages.first().text, QStringLiteral("Done."));
+        QCOMPARE(Listing(out), QStringList({"aqua.jpg", "garden.jpg", "turned.jpg", "x.jpg"}));
+        const QList<QPair<QString, QSize>> expected{{"x.jpg", {120, 80}},
+                                                    {"aqua.jpg", {100, 60}},
+                                                    {"garden.jpg", {256, 160}},
+                                                    {"turned.jpg", {48, 80}}};
+        for (const auto& [name, size] : expected) {
+            QImageReader reader(QDir(out).filePath(name));
+            QCOMPARE(reader.format(), QByteArray("jpeg"));
+            QCOMPARE(reader.size(), size);
+            QCOMPARE(reader.transformation(), QImageIOHandler::TransformationNone);
+        }
+        const QImage turned(QDir(out).filePath("turned.jpg"));
+        QVERIFY(qRed(turned.pixel(44, 4)) > 200 && qGreen(turned.pixel(44, 4)) < 80);
+        QVERIFY(qRed(turned.pixel(4, 4)) < 180);
+    }
+
+    // Two imports of different photos named alike into one folder keep both thumbnails; a
+    // re-run of either list replaces only its own.
+    void SameNamesFromTwoImports() {
+        const QString web = work_->filePath("web");
+        QVERIFY(QDir().mkpath(web));
+        QVERIFY(WriteFile(work_->filePath("2019/IMG_0001.jpg"), MakeJpeg(100, 50)));
+        QVERIFY(WriteFile(work_->filePath("2020/IMG_0001.jpg"), MakeJpeg(60, 90)));
+        const auto run = [&](const QString& year, int percent) {
+            toolkit_->messages.clear();
+            window_->file_list()->Append(work_->filePath(year + "/IMG_0001.jpg"));
+            window_->options()->size_slider()->setValue(percent);
+            window_->options()->folder_box()->setText(web);
+            QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+            QCOMPARE(toolkit_->messages.size(), 1);
+            Restart();
+        };
+        run("2019", 50);
+        run("2020", 50);
+        QCOMPARE(Listing(web), QStringList({"IMG_0001 (2).jpg", "IMG_0001.jpg"}));
+        QCOMPARE(QImageReader(QDir(web).filePath("IMG_0001.jpg")).size(), QSize(50, 25));
+        QCOMPARE(QImageReader(QDir(web).filePath("IMG_0001 (2).jpg")).size(), QSize(30, 45));
+
+        for (const QString year : {"2019", "2020"}) {
+            toolkit_->messages.clear();
+            window_->file_list()->Append(work_->filePath(year + "/IMG_0001.jpg"));
+            window_->options()->size_slider()->setValue(20);
+            window_->options()->folder_box()->setText(web);
+            QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+            QCOMPARE(toolkit_->messages.size(), 1);
+            // The second import's thumbnail goes to "(2)" again: a new name, reported.
+            QCOMPARE(toolkit_->messages.first().text,
+                     year == "2019" ? QStringLiteral("Done.")
+                                    : QStringLiteral("Done.\n1 thumbnail was saved under a new "
+                                                     "name so that no file was replaced."));
+            Restart();
+        }
+        QCOMPARE(Listing(web), QStringList({"IMG_0001 (2).jpg", "IMG_0001.jpg"}));
+        QCOMPARE(QImageReader(QDir(web).filePath("IMG_0001.jpg")).size(), QSize(20, 10));
+        QCOMPARE(QImageReader(QDir(web).filePath("IMG_0001 (2).jpg")).size(), QSize(12, 18));
     }
 
     void BothSettingsEndDoneAlone_data() {

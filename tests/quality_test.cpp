@@ -11,6 +11,7 @@
 #include "convert/quality.h"
 #include "convert/thumbnail_size.h"
 #include "tests/support/picture_fixtures.h"
+#include "tests/support/thumbnailer_support.h"
 
 using namespace marrowlake;
 
@@ -26,6 +27,8 @@ class QualityTest : public QObject {
     void ThumbnailSides_data();
     void ThumbnailSides();
     void PictureSizeFromHeaderByContent();
+    void HeadersOfTheConvertersFormats_data();
+    void HeadersOfTheConvertersFormats();
     void PictureSizeRefusals_data();
     void PictureSizeRefusals();
 
@@ -125,6 +128,57 @@ void QualityTest::PictureSizeFromHeaderByContent() {
     QVERIFY(WriteFile(truncated, jpeg.left(jpeg.size() / 2)));
     QCOMPARE(ReadPictureHeader(renamed).size.value_or(QSize()), QSize(120, 80));
     QCOMPARE(ReadPictureHeader(truncated).size.value_or(QSize()), QSize(120, 80));
+}
+
+// The formats the converter reads, each judged by content: the stored size, a JPEG's EXIF
+// orientation, and no size for a format the converter does not read. PNG and WebP pictures are
+// written by ImageMagick, apart from our reader.
+void QualityTest::HeadersOfTheConvertersFormats_data() {
+    QTest::addColumn<QString>("format");  // ImageMagick's name, or "jpeg+exif6"
+    QTest::addColumn<QSize>("size");      // empty: not a format the converter reads
+    QTest::addColumn<int>("orientation");
+    QTest::newRow("JPEG, orientation 6") << "jpeg+exif6" << QSize(120, 80) << 6;
+    QTest::newRow("PNG") << "png" << QSize(641, 3) << 0;
+    QTest::newRow("WebP, lossy") << "webp" << QSize(640, 400) << 0;
+    QTest::newRow("WebP, lossless") << "webp-lossless" << QSize(33, 17) << 0;
+    QTest::newRow("WebP, with alpha (extended)") << "webp-alpha" << QSize(300, 200) << 0;
+    QTest::newRow("BMP") << "bmp" << QSize() << 0;
+    QTest::newRow("GIF") << "gif" << QSize() << 0;
+}
+
+void QualityTest::HeadersOfTheConvertersFormats() {
+    QFETCH(QString, format);
+    QFETCH(QSize, size);
+    QFETCH(int, orientation);
+    // The name never says the format.
+    const QString path = folder_.filePath(QStringLiteral("picture-") + format + ".jpg");
+    if (format == QLatin1String("jpeg+exif6")) {
+        const QByteArray exif(
+            "Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0"
+            "\0\0\0\0",
+            32);
+        const QByteArray jpeg = MakeJpeg(120, 80);
+        QByteArray app1("\xFF\xE1", 2);
+        app1 += char((exif.size() + 2) >> 8);
+        app1 += char((exif.size() + 2) & 0xFF);
+        QVERIFY(WriteFile(path, jpeg.left(2) + app1 + exif + jpeg.mid(2)));
+    } else {
+        const QSize drawn = size.isEmpty() ? QSize(40, 30) : size;
+        QStringList options{"-size", QStringLiteral("%1x%2").arg(drawn.width()).arg(drawn.height()),
+                            format == QLatin1String("webp-alpha") ? "gradient:#ff000080-blue"
+                                                                  : "gradient:red-blue"};
+        if (format == QLatin1String("webp-lossless")) {
+            options << "-define"
+                    << "webp:lossless=true";
+        }
+        const QString kind = format.section(QLatin1Char('-'), 0, 0);
+        QCOMPARE(RunProgram("convert", options + QStringList{kind + ":" + path}).exit_code, 0);
+    }
+    const PictureHeader header = ReadPictureHeader(path);
+    QCOMPARE(header.size.value_or(QSize()), size);
+    QCOMPARE(header.error.isEmpty(), !size.isEmpty());
+    QCOMPARE(header.orientation, orientation);
+    QCOMPARE(UprightSize(size, orientation), orientation == 6 ? size.transposed() : size);
 }
 
 void QualityTest::PictureSizeRefusals_data() {

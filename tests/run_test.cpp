@@ -137,6 +137,8 @@ class RunTest : public QObject {
     void OutputPaths();
     void BarAndOptionsPerFile();
     void SecondClickIsIgnored();
+    void FailedStepStartsNoConverter_data();
+    void FailedStepStartsNoConverter();
     void NoConverterIsReportedOnce_data();
     void NoConverterIsReportedOnce();
     void OutcomeMessageText_data();
@@ -318,6 +320,53 @@ void RunTest::SecondClickIsIgnored() {
     }
     QCOMPARE(report.command_lines.size(), 2);
     QCOMPARE(toolkit().messages.size(), 1);  // the one closing box
+}
+
+void RunTest::FailedStepStartsNoConverter_data() {
+    QTest::addColumn<QualityMode>("quality");
+    QTest::addColumn<int>("reports");
+    // Each unreadable file fails its size step (156); with Smart-Detect also its header step
+    // (134), and the empty one its length step (136), which the damaged one passes on the
+    // previous file's figures.
+    QTest::newRow("fixed quality") << QualityMode::Fixed << 2;
+    QTest::newRow("smart-detect") << QualityMode::SmartDetect << 5;
+}
+
+// A file whose size (or quality) cannot be read gets its error reports, then no converter:
+// nothing may be made from the previous file's size and quality. The files around it convert.
+void RunTest::FailedStepStartsNoConverter() {
+    QFETCH(QualityMode, quality);
+    QFETCH(int, reports);
+#ifndef MARROWLAKE_EXPECT_CONVERTER
+    QSKIP("this build has no converter to embed yet");
+#endif
+    QTemporaryDir work;
+    TestList list;
+    const QStringList names{"first.jpg", "damaged.jpg", "empty.jpg", "last.jpg"};
+    const QList<QByteArray> contents{MakeJpeg(100, 60), QByteArray("\xFF\xD8\xFF\xE0 no more"),
+                                     QByteArray(), MakeJpeg(80, 40)};
+    for (int i = 0; i < names.size(); ++i) {
+        list.entries << work.filePath(QStringLiteral("in/") + names[i]);
+        QVERIFY(WriteFile(list.entries.constLast(), contents[i]));
+    }
+    TestOptions options;
+    options.folder = work.filePath(QStringLiteral("out"));
+    options.quality = quality;
+    QVERIFY(QDir().mkpath(options.folder));
+    RecordingProgress bar;
+    const RunReport report =
+        StartConverting(toolkit(), busy_, list, options, bar, LoadEmbeddedConverter);
+    QCOMPARE(report.command_lines.size(), 2);
+    QVERIFY(report.command_lines.at(0).contains(QLatin1String("first.jpg")));
+    QVERIFY(report.command_lines.at(1).contains(QLatin1String("last.jpg")));
+    QCOMPARE(ErrorReports(toolkit()).size(), reports);
+    QCOMPARE(report.failures.size(), 2);
+    QCOMPARE(report.failures.at(0).path, list.entries.at(1));
+    QCOMPARE(report.failures.at(1).path, list.entries.at(2));
+    QVERIFY(report.failures.at(0).reason.startsWith(QLatin1String("Invalid picture")));
+    QCOMPARE(QDir(options.folder).entryList(QDir::Files), QStringList({"first.jpg", "last.jpg"}));
+    QCOMPARE(toolkit().messages.constLast().text,
+             QStringLiteral("Done.\n2 of 4 files could not be converted."));
 }
 
 void RunTest::NoConverterIsReportedOnce_data() {
