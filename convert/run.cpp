@@ -105,7 +105,6 @@ struct PendingFile {
     QSize expected;        // the thumbnail's size as the converter writes it: turned upright
     QString planned_path;  // the output's planned name, before another was chosen
     int number = 0;        // the candidate call.output_path is; 0 when none was chosen
-    QString reason;        // the first step that failed before the start; empty: none
 };
 
 // One click's run. Its members are the run's state, which a failed step leaves as it was, so
@@ -299,7 +298,7 @@ class ConversionRun {
                 UprightSize(QSize(std::max(width_, 1), std::max(height_, 1)), orientation_);
             written_.Note(call.output_path);
             report_.command_lines << ConverterCommandLine(call);
-            pending_[i] = {call, expected, planned_path_, number_, file_reason_};
+            pending_[i] = {call, expected, planned_path_, number_};
             list_.ShowState(i, FileState::Converting);
             pool_->Start(i, call.converter_path, ConverterArguments(call));
             ending = !pool_->WaitForSlot(CurrentWaitDisplay());
@@ -347,10 +346,7 @@ class ConversionRun {
         if (!outcome.started && report_.converter_problem.isEmpty()) {
             report_.converter_problem = outcome.start_error;
         }
-        // A step that failed before the start is the file's reason, whatever the converter did.
-        const QString reason = !pending.reason.isEmpty()
-                                   ? pending.reason
-                                   : ConversionProblem(outcome, call.output_path, pending.expected);
+        const QString reason = ConversionProblem(outcome, call.output_path, pending.expected);
         if (reason.isEmpty()) {
             if (call.output_path != pending.planned_path) {
                 renamed_[file] = {call.source_path, call.output_path};
