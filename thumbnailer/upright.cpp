@@ -46,10 +46,24 @@ void TurnUpright(std::span<const std::uint8_t> stored, std::uint32_t width, std:
         }
         return (std::size_t{sy} * width + sx) * pixel;
     };
+    // Along an upright row the stored pixel moves by a fixed step, so the turn is a strided
+    // copy per row rather than an address computed per pixel.
     std::uint8_t* out = upright.data();
     for (std::uint32_t y = 0; y < out_height; ++y) {
-        for (std::uint32_t x = 0; x < out_width; ++x, out += pixel) {
-            std::memcpy(out, stored.data() + source_of(x, y), pixel);
+        const std::uint8_t* from = stored.data() + source_of(0, y);
+        const std::ptrdiff_t step = out_width > 1 ? static_cast<std::ptrdiff_t>(source_of(1, y)) -
+                                                        static_cast<std::ptrdiff_t>(source_of(0, y))
+                                                  : 0;
+        if (pixel == 3) {
+            for (std::uint32_t x = 0; x < out_width; ++x, out += 3, from += step) {
+                out[0] = from[0];
+                out[1] = from[1];
+                out[2] = from[2];
+            }
+        } else {
+            for (std::uint32_t x = 0; x < out_width; ++x, out += pixel, from += step) {
+                std::memcpy(out, from, pixel);
+            }
         }
     }
 }
