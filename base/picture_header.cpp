@@ -38,7 +38,16 @@ const char* const kDamaged = "damaged header";
 // descriptor itself where there is one: the folder scan reads thousands of headers.
 class HeaderBytes {
   public:
+#ifdef Q_OS_UNIX
+    explicit HeaderBytes(int fd) : fd_(fd) {}
+    ~HeaderBytes() {
+        ::close(fd_);
+    }
+#else
     explicit HeaderBytes(QFile& file) : file_(file) {}
+#endif
+    HeaderBytes(const HeaderBytes&) = delete;
+    HeaderBytes& operator=(const HeaderBytes&) = delete;
 
     // The n bytes at offset; empty when the file ends first.
     QByteArray At(qint64 offset, qint64 n) {
@@ -58,8 +67,9 @@ class HeaderBytes {
         window_.resize(size);
         qint64 got = 0;
         while (got < size) {
-            const ssize_t read = ::pread(file_.handle(), window_.data() + got,
-                                         static_cast<size_t>(size - got), offset + got);
+            const qint64 wanted = size - got;
+            const ssize_t read =
+                ::pread(fd_, window_.data() + got, static_cast<size_t>(wanted), offset + got);
             if (read < 0 && errno == EINTR) {
                 continue;
             }
@@ -67,6 +77,9 @@ class HeaderBytes {
                 break;
             }
             got += read;
+            if (read < wanted) {
+                break;  // a short read of a regular file is its end: no second call to learn it
+            }
         }
         window_.resize(got);
         return true;
@@ -83,7 +96,11 @@ class HeaderBytes {
     // A header that needs more reads than this is hostile, not a photograph.
     static constexpr int kMaxReads = 256;
 
+#ifdef Q_OS_UNIX
+    int fd_;
+#else
     QFile& file_;
+#endif
     QByteArray window_;
     qint64 window_start_ = 0;
     int reads_ = 0;
@@ -137,7 +154,20 @@ bool IsFrameHeader(unsigned char marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
-PictureHeader ReadJpeg(HeaderBytes& bytes) {
+// How far a walk goes: the whole header, or only as far as a thumbnail of ours can carry its
+// mark (the folder scan reads thousands of files for it).
+enum class Reach { kHeader, kMark };
+
+// True for a segment our converter may write before its mark: JFIF, an ICC profile, the
+// orientation block of older thumbnails. Anything else (a camera's EXIF, the tables) means the
+// file is not ours, so the walk for the mark stops there without reading further.
+bool MayPrecedeMark(unsigned char marker, qint64 payload) {
+    constexpr qint64 kOldOrientationBlock = 64;
+    return marker == 0xE0 || marker == 0xE2 || marker == 0xFE ||
+           (marker == 0xE1 && payload <= kOldOrientationBlock);
+}
+
+PictureHeader ReadJpeg(HeaderBytes& bytes, Reach reach) {
     PictureHeader header;
     const qsizetype mark_sizes[] = {qsizetype(sizeof kThumbnailMark) - 1,
                                     qsizetype(sizeof kThumbnailMark) + 64};
@@ -165,6 +195,9 @@ PictureHeader ReadJpeg(HeaderBytes& bytes) {
         }
         const qint64 payload = Big16(length_bytes, 0) - 2;
         const qint64 start = offset + 4;
+        if (reach == Reach::kMark && (!header.mark.isEmpty() || !MayPrecedeMark(marker, payload))) {
+            return header;
+        }
         if (IsFrameHeader(marker)) {
             const QByteArray frame = bytes.At(start, 5);
             if (frame.size() != 5 || Big16(frame, 1) == 0 || Big16(frame, 3) == 0) {
@@ -249,11 +282,13 @@ PictureHeader ReadWebp(HeaderBytes& bytes) {
     return header;
 }
 
-PictureHeader ReadOpenFile(QFile& file) {
-    HeaderBytes bytes(file);
+PictureHeader ReadOpenFile(HeaderBytes& bytes, Reach reach) {
     const QByteArray start = bytes.At(0, 12);
     if (start.startsWith("\xFF\xD8\xFF")) {
-        return ReadJpeg(bytes);
+        return ReadJpeg(bytes, reach);
+    }
+    if (reach == Reach::kMark) {
+        return {};  // only our JPEGs carry the mark
     }
     if (start.startsWith("\x89PNG\r\n\x1A\n")) {
         return ReadPng(bytes);
@@ -264,13 +299,10 @@ PictureHeader ReadOpenFile(QFile& file) {
     return Invalid(kUnsupported);
 }
 
-}  // namespace
-
-PictureHeader ReadPictureHeader(const QString& path, FollowLinks follow) {
+PictureHeader ReadFile(const QString& path, FollowLinks follow, Reach reach) {
     if (path.isEmpty()) {
         return Failed(QStringLiteral("File not found"));
     }
-    QFile file;
 #ifdef Q_OS_UNIX
     // Opened non-blocking and checked on the open descriptor, so a FIFO swapped in after a name
     // check still cannot block us.
@@ -289,14 +321,10 @@ PictureHeader ReadPictureHeader(const QString& path, FollowLinks follow) {
                           ? QStringLiteral("Permission denied")
                           : QString::fromLocal8Bit(std::strerror(error)));
     }
+    HeaderBytes bytes(fd);  // closes it
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
         return Failed(QStringLiteral("Not a regular file"));
-    }
-    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return Failed(file.errorString());
     }
 #else
     const QFileInfo info(path);
@@ -306,12 +334,23 @@ PictureHeader ReadPictureHeader(const QString& path, FollowLinks follow) {
     if (!info.isFile() || (follow == FollowLinks::kNo && info.isSymLink())) {
         return Failed(QStringLiteral("Not a regular file"));
     }
-    file.setFileName(path);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return Failed(file.errorString());
     }
+    HeaderBytes bytes(file);
 #endif
-    return ReadOpenFile(file);
+    return ReadOpenFile(bytes, reach);
+}
+
+}  // namespace
+
+PictureHeader ReadPictureHeader(const QString& path, FollowLinks follow) {
+    return ReadFile(path, follow, Reach::kHeader);
+}
+
+QByteArray ReadThumbnailMark(const QString& path, FollowLinks follow) {
+    return ReadFile(path, follow, Reach::kMark).mark;
 }
 
 QSize UprightSize(QSize stored, int orientation) {

@@ -26,6 +26,10 @@ enum class FollowLinks { kYes, kNo };
 // the JPEG frame header, where every writer puts them.
 PictureHeader ReadPictureHeader(const QString& path, FollowLinks follow = FollowLinks::kYes);
 
+// The comment that marks one of our thumbnails; empty when path is not one. Reads only as far
+// as the converter writes its mark (one read for most files), for the folder scan.
+QByteArray ReadThumbnailMark(const QString& path, FollowLinks follow = FollowLinks::kYes);
+
 // The pixel size of the picture as it is shown: the stored size, with width and height
 // exchanged for orientations 5 to 8.
 QSize UprightSize(QSize stored, int orientation);

@@ -36,11 +36,11 @@ QByteArray SourceMark(const QString& absolute_source) {
 }
 
 bool IsOurThumbnail(const QString& path, FollowLinks follow) {
-    return !ReadPictureHeader(path, follow).mark.isEmpty();
+    return !ReadThumbnailMark(path, follow).isEmpty();
 }
 
 bool IsThumbnailOf(const QString& path, const QString& absolute_source) {
-    return ReadPictureHeader(path, FollowLinks::kNo).mark == SourceMark(absolute_source);
+    return ReadThumbnailMark(path, FollowLinks::kNo) == SourceMark(absolute_source);
 }
 
 }  // namespace marrowlake

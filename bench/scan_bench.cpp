@@ -1,10 +1,12 @@
 // Times the folder scan behind "Add All JPG File(s) In Folder" over a tree of small JPEGs,
 // some of them the program's own thumbnails (which the scan must read to leave out).
 //   scan_bench [FILES] [REPEATS]     defaults: 5000 files, 7 repeats
-// Prints one JSON line: the files listed, and the median and fastest time of the scan in ms.
+// Prints one JSON line: the files listed, the median and fastest wall time of the scan and its
+// median CPU time (user + system) in ms; on a busy machine the CPU time is the steadier figure.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,7 +31,10 @@ int main(int argc, char** argv) {
     QTemporaryDir tree;
     // Photos with a camera-sized EXIF block in front, as the scan meets them; every tenth
     // file is one of our thumbnails. A hundred files to a folder, ten folders to a level.
-    const QByteArray photo = WithComment(MakeJpeg(64, 48), QByteArray(20000, 'e'));
+    const QByteArray camera_exif = QByteArray("Exif\0\0", 6) + QByteArray(20000, 'e');
+    const QByteArray photo =
+        MakeJpeg(64, 48).insert(2, QByteArray("\xFF\xE1", 2) + char((camera_exif.size() + 2) >> 8) +
+                                       char((camera_exif.size() + 2) & 0xFF) + camera_exif);
     const QByteArray thumbnail = WithComment(
         MakeJpeg(16, 12), QByteArray("Marrowlake Imaging thumbnail ") + QByteArray(64, 'a'));
     for (int i = 0; i < files; ++i) {
@@ -42,19 +47,27 @@ int main(int argc, char** argv) {
     }
     ScriptedToolkit toolkit;
     std::vector<double> times;
+    std::vector<double> cpu_times;
     qsizetype listed = 0;
     for (int r = 0; r < repeats; ++r) {
         QStringList list;
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpu_start = std::clock();
         AddFolderTree(toolkit, tree.path(), QStringLiteral("*.jpg"),
                       [&list](const QString& path) { list.append(path); });
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
+        cpu_times.push_back(1000.0 * static_cast<double>(std::clock() - cpu_start) /
+                            CLOCKS_PER_SEC);
         listed = list.size();
     }
     std::sort(times.begin(), times.end());
-    std::printf("{\"files\": %d, \"listed\": %lld, \"median_ms\": %.1f, \"fastest_ms\": %.1f}\n",
-                files, static_cast<long long>(listed), times[times.size() / 2], times.front());
+    std::sort(cpu_times.begin(), cpu_times.end());
+    std::printf(
+        "{\"files\": %d, \"listed\": %lld, \"median_ms\": %.1f, \"fastest_ms\": %.1f, "
+        "\"median_cpu_ms\": %.1f}\n",
+        files, static_cast<long long>(listed), times[times.size() / 2], times.front(),
+        cpu_times[cpu_times.size() / 2]);
     return listed > 0 ? 0 : 1;
 }
