@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/qt_toolkit.h"
 #include "base/settings.h"
+#include "convert/converter_folder.h"
 
 int main(int argc, char* argv[]) {
     using namespace marrowlake;
@@ -15,6 +16,9 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QLatin1String(kSettingsOrganization));
     QApplication::setApplicationName(QLatin1String(kProductName));
     QApplication::setDesktopFileName(QStringLiteral(MARROWLAKE_DESKTOP_ID));
+
+    // Converter folders left by earlier runs whose program was killed; never one in use.
+    SweepConverterFolders();
 
     QtToolkit toolkit;
     MainWindow window(toolkit);
