@@ -13,7 +13,11 @@
 #include "base/toolkit.h"
 
 #ifdef Q_OS_UNIX
+#include <signal.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
 #endif
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -24,12 +28,24 @@ namespace marrowlake {
 namespace {
 
 // Runs in the child between fork and exec (POSIX) or shapes its creation (Windows), so the
-// converter never competes with the window, whose answers must stay quick on a full machine.
-void LowerPriority(QProcess& process) {
+// converter never competes with the window, whose answers must stay quick on a full machine,
+// and (Linux) so it ends when the program dies, even by SIGKILL: SIGTERM, on which it removes
+// its temporary file. That signal comes when the forking thread ends, which is why converters
+// are started from the window thread.
+void PrepareChild(QProcess& process) {
 #if defined(Q_OS_UNIX)
-    process.setChildProcessModifier([] {
+    const pid_t program = ::getpid();
+    process.setChildProcessModifier([program] {
         // Only async-signal-safe calls here. A failure leaves the normal priority: still correct.
         [[maybe_unused]] const int niceness = ::nice(kConverterNiceness);
+#ifdef Q_OS_LINUX
+        // The program may have died before the request took hold: then nobody would send it.
+        if (::prctl(PR_SET_PDEATHSIG, SIGTERM) == 0 && ::getppid() != program) {
+            ::raise(SIGTERM);
+        }
+#else
+        Q_UNUSED(program);
+#endif
     });
 #elif defined(Q_OS_WIN)
     process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* arguments) {
@@ -70,7 +86,7 @@ void ConverterPool::Start(int tag, const QString& program, const QStringList& ar
     process->setArguments(arguments);
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
-    LowerPriority(*process);
+    PrepareChild(*process);
     process->start(QIODevice::ReadOnly);
     if (!process->waitForStarted(-1)) {
         on_end_(tag, NotStartedOutcome(program, process->errorString()));

@@ -1,10 +1,14 @@
 // Tests of keeping several converters running at once: how many, their ends, the wait's bar,
 // their priority, and closing while several run. Real processes; a slow stand-in that waits for
 // the test's go makes every step observable.
+#include <signal.h>
 #include <sys/resource.h>
 
 #include <cerrno>
 
+#include <QDirIterator>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -34,6 +38,7 @@ class ConverterPoolTest : public QObject {
     void LongWaitCountsAndCreeps();
     void ConvertersRunBelowTheWindow();
     void EndRequestKillsEveryConverter();
+    void ConvertersEndWithTheirProgram();
 };
 
 void ConverterPoolTest::Slots_data() {
@@ -243,6 +248,42 @@ void ConverterPoolTest::EndRequestKillsEveryConverter() {
     QCOMPARE(ends, 0);
     QCOMPARE(ChildProcessesWithArgument(marker), 0);
     QVERIFY(bar.texts.isEmpty());  // nothing more is shown once the program is ending
+}
+
+// Sleep processes anywhere on the system whose command line holds token.
+int SleepsWithToken(const QByteArray& token) {
+    int found = 0;
+    QDirIterator proc(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (proc.hasNext()) {
+        QFile cmdline(proc.next() + QStringLiteral("/cmdline"));
+        const QByteArray line =
+            cmdline.open(QIODevice::ReadOnly) ? cmdline.readAll() : QByteArray();
+        found += line.startsWith(QByteArray("/bin/sleep\0", 11)) && line.contains(token) ? 1 : 0;
+    }
+    return found;
+}
+
+// A program killed outright (SIGKILL: no chance to stop anything) takes its converters with it:
+// they get SIGTERM from the system, on which the converter removes its temporary file.
+void ConverterPoolTest::ConvertersEndWithTheirProgram() {
+#ifndef Q_OS_LINUX
+    QSKIP("the parent-death signal is Linux's");
+#endif
+    // A converter that would run for a long time, found again by its unusual argument.
+    const QByteArray token =
+        "1000." + QByteArray::number(QRandomGenerator::global()->bounded(1000000) + 1000000);
+    QProcess program;
+    program.start(QStringLiteral(POOL_ORPHAN_HELPER),
+                  {QStringLiteral("/bin/sleep"), QString::fromLatin1(token)});
+    QVERIFY(program.waitForStarted());
+    QByteArray said;
+    QTRY_VERIFY((said += program.readAllStandardOutput()).contains("started") ||
+                program.state() == QProcess::NotRunning);
+    QVERIFY2(said.contains("started"), program.readAllStandardError().constData());
+    QCOMPARE(SleepsWithToken(token), 1);
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGKILL), 0);
+    QVERIFY(program.waitForFinished());
+    QTRY_COMPARE(SleepsWithToken(token), 0);
 }
 
 QTEST_GUILESS_MAIN(ConverterPoolTest)
