@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,7 +31,54 @@ QString Describe(const QString& path) {
     return info.exists() ? "file " + QString::fromLatin1(ReadFile(path).toHex()) : "nothing";
 }
 
+// What a file system offers for placing a file, taken away one by one as FUSE folders of
+// phones and shares lack them. The stand-ins fail as those file systems do.
+enum class Offers { kAll, kNoExchange, kNoExclusiveRename, kNoRenameFlagsNorLinks };
+
+int RenameWithout(unsigned refused, const char* from, const char* to, unsigned flags) {
+    if ((flags & refused) != 0) {
+        errno = EINVAL;  // what a FUSE daemon without rename2 answers
+        return -1;
+    }
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags);
+}
+
+thumbnailer::PlaceCalls CallsFor(Offers offers) {
+    thumbnailer::PlaceCalls calls = thumbnailer::SystemPlaceCalls();
+    switch (offers) {
+        case Offers::kAll:
+            break;
+        case Offers::kNoExchange:
+            calls.rename_with_flags = [](const char* from, const char* to, unsigned flags) {
+                return RenameWithout(RENAME_EXCHANGE, from, to, flags);
+            };
+            break;
+        case Offers::kNoExclusiveRename:
+            calls.rename_with_flags = [](const char* from, const char* to, unsigned flags) {
+                return RenameWithout(RENAME_NOREPLACE, from, to, flags);
+            };
+            break;
+        case Offers::kNoRenameFlagsNorLinks:
+            calls.rename_with_flags = [](const char* from, const char* to, unsigned flags) {
+                return RenameWithout(RENAME_NOREPLACE | RENAME_EXCHANGE, from, to, flags);
+            };
+            calls.link = [](const char*, const char*) {
+                errno = EPERM;  // "Operation not permitted", as seen on such a share
+                return -1;
+            };
+            break;
+    }
+    return calls;
+}
+
+std::span<const std::uint8_t> Bytes(const QByteArray& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+            static_cast<std::size_t>(bytes.size())};
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Offers)
 
 class ThumbnailerOutputTest : public QObject {
     Q_OBJECT
@@ -54,6 +103,10 @@ class ThumbnailerOutputTest : public QObject {
     void NeverReplace();
     void ExclusiveRename_data();
     void ExclusiveRename();
+    void NewFileOnEveryFileSystem_data();
+    void NewFileOnEveryFileSystem();
+    void ReplacesOnlyWhatWasVerified_data();
+    void ReplacesOnlyWhatWasVerified();
     void OneThreadSameBytes();
 
   private:
@@ -354,6 +407,105 @@ void ThumbnailerOutputTest::ExclusiveRename() {
     QCOMPARE(Describe(output), written ? "file " + QString::fromLatin1(thumbnail.toHex()) : before);
     QCOMPARE(ReadFile(Path("target.jpg")), QByteArray("somebody else's file"));
     QCOMPARE(Leftovers(folder_->path(), {"in.jpg", "out.jpg", "target.jpg"}), QStringList());
+}
+
+void ThumbnailerOutputTest::NewFileOnEveryFileSystem_data() {
+    QTest::addColumn<Offers>("offers");
+    QTest::addColumn<bool>("taken");
+    const QList<std::pair<const char*, Offers>> systems{
+        {"exclusive rename", Offers::kAll},
+        {"hard link", Offers::kNoExclusiveRename},
+        {"exclusive create", Offers::kNoRenameFlagsNorLinks}};
+    for (const auto& [way, offers] : systems) {
+        QTest::addRow("%s, name free", way) << offers << false;
+        QTest::addRow("%s, name taken", way) << offers << true;
+    }
+}
+
+// A new thumbnail (-n, or nothing at the name) is written whatever the file system offers, and
+// never replaces a file that took the name meanwhile.
+void ThumbnailerOutputTest::NewFileOnEveryFileSystem() {
+    QFETCH(Offers, offers);
+    QFETCH(bool, taken);
+    const QString output = Path("out.jpg");
+    if (taken) {
+        QVERIFY(WriteFile(output, "a user's own picture"));
+    }
+    const QByteArray thumbnail("the new thumbnail");
+    for (const auto replace : {thumbnailer::Replace::kNever, thumbnailer::Replace::kAllowed}) {
+        if (replace == thumbnailer::Replace::kAllowed && taken) {
+            continue;  // a replacement: the next test's matter
+        }
+        if (!taken) {
+            QFile::remove(output);  // the previous round's thumbnail
+        }
+        const thumbnailer::Outcome outcome = thumbnailer::WriteAtomically(
+            QFile::encodeName(output).toStdString(), Bytes(thumbnail), replace,
+            thumbnailer::AnythingButAFolder, CallsFor(offers));
+        QCOMPARE(outcome.ok(), !taken);
+        if (taken) {
+            QCOMPARE(outcome.reason, QFile::encodeName(output).toStdString() + " already exists");
+        }
+        QCOMPARE(ReadFile(output), taken ? QByteArray("a user's own picture") : thumbnail);
+        QCOMPARE(Leftovers(folder_->path(), {"in.jpg", "out.jpg"}), QStringList());
+    }
+}
+
+void ThumbnailerOutputTest::ReplacesOnlyWhatWasVerified_data() {
+    QTest::addColumn<Offers>("offers");
+    QTest::addColumn<QString>("meanwhile");  // what happens right after the verification
+    QTest::addColumn<bool>("replaced");
+    for (const Offers offers : {Offers::kAll, Offers::kNoExchange}) {
+        const char* way = offers == Offers::kAll ? "exchange" : "check and rename";
+        QTest::addRow("%s: ours, untouched", way) << offers << "nothing" << true;
+        QTest::addRow("%s: not ours", way) << offers << "not ours" << false;
+        QTest::addRow("%s: a user's file put at the name", way)
+            << offers << "renamed over" << false;
+        QTest::addRow("%s: rewritten in place", way) << offers << "rewritten" << false;
+        QTest::addRow("%s: removed", way) << offers << "removed" << true;
+    }
+}
+
+// With replacing allowed, only a file the check accepts is replaced, and only if it is still
+// that file at the moment of the replacement. The check here: the file starts with "ours".
+void ThumbnailerOutputTest::ReplacesOnlyWhatWasVerified() {
+    QFETCH(Offers, offers);
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, replaced);
+    const QString output = Path("out.jpg");
+    const QByteArray earlier = meanwhile == "not ours" ? "a user's picture" : "ours, earlier";
+    QVERIFY(WriteFile(output, earlier));
+    const QByteArray users("a user's file, copied here during the conversion");
+    int checks = 0;
+    const auto is_ours = [&](int fd) {
+        char head[4] = {};
+        const bool ours = fd >= 0 && ::pread(fd, head, 4, 0) == 4 && QByteArray(head, 4) == "ours";
+        if (++checks == 1) {  // the verification: the world moves just after it
+            if (meanwhile == "renamed over") {
+                WriteFile(Path("incoming"), users);
+                ::rename(QFile::encodeName(Path("incoming")).constData(),
+                         QFile::encodeName(output).constData());
+            } else if (meanwhile == "rewritten") {
+                WriteFile(output, users);
+            } else if (meanwhile == "removed") {
+                QFile::remove(output);
+            }
+        }
+        return ours;
+    };
+    const QByteArray thumbnail("the new thumbnail");
+    const thumbnailer::Outcome outcome =
+        thumbnailer::WriteAtomically(QFile::encodeName(output).toStdString(), Bytes(thumbnail),
+                                     thumbnailer::Replace::kAllowed, is_ours, CallsFor(offers));
+    QCOMPARE(outcome.ok(), replaced);
+    if (replaced) {
+        QCOMPARE(ReadFile(output), thumbnail);
+    } else {
+        QCOMPARE(outcome.status, thumbnailer::Status::kCannotWrite);
+        QCOMPARE(outcome.reason, QFile::encodeName(output).toStdString() + " already exists");
+        QCOMPARE(ReadFile(output), meanwhile == "not ours" ? earlier : users);
+    }
+    QCOMPARE(Leftovers(folder_->path(), {"in.jpg", "out.jpg"}), QStringList());
 }
 
 void ThumbnailerOutputTest::OneThreadSameBytes() {
