@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include <QDirIterator>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -39,6 +40,7 @@ class ConverterPoolTest : public QObject {
     void ConvertersRunBelowTheWindow();
     void EndRequestKillsEveryConverter();
     void ConvertersEndWithTheirProgram();
+    void WaitsForDescriptorsInsteadOfFailing();
 };
 
 void ConverterPoolTest::Slots_data() {
@@ -284,6 +286,78 @@ void ConverterPoolTest::ConvertersEndWithTheirProgram() {
     QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGKILL), 0);
     QVERIFY(program.waitForFinished());
     QTRY_COMPARE(SleepsWithToken(token), 0);
+}
+
+namespace {
+
+// Lowers this process's open-files limit to the descriptors open now plus extra, for the
+// lifetime of the object.
+class OpenFilesLimit {
+  public:
+    explicit OpenFilesLimit(int extra) {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        const auto open_now = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files).size();
+        rlimit lowered = saved_;
+        lowered.rlim_cur = static_cast<rlim_t>(open_now + extra);
+        ok_ = ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    ~OpenFilesLimit() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+    OpenFilesLimit(const OpenFilesLimit&) = delete;
+    OpenFilesLimit& operator=(const OpenFilesLimit&) = delete;
+    bool ok() const { return ok_; }
+
+  private:
+    rlimit saved_{};
+    bool ok_ = false;
+};
+
+}  // namespace
+
+// Under a low open-files limit a converter that cannot be started waits for a running one to
+// end instead of failing its file; with none running, it fails at once.
+void ConverterPoolTest::WaitsForDescriptorsInsteadOfFailing() {
+    constexpr int kFiles = 8;
+    QTemporaryDir work;
+    const SlowStandIn stand_in(work.filePath(QStringLiteral("markers")), {});
+    const QString program = stand_in.WriteProgram(work.path());
+    ScriptedToolkit toolkit;
+    QMap<int, ProcessOutcome> ends;
+    ConverterPool pool(kFiles, toolkit,
+                       [&](int tag, const ProcessOutcome& outcome) { ends.insert(tag, outcome); });
+    RecordingProgress bar;
+    QList<int> tags;
+    {
+        // Room for a few converters, not for all: each start needs about seven descriptors for
+        // a moment and keeps one or two.
+        const OpenFilesLimit limit(12);
+        QVERIFY(limit.ok());
+        for (int tag = 1; tag <= kFiles; ++tag) {
+            pool.Start(tag, program, {QStringLiteral("file-%1.jpg").arg(tag)});
+            tags << tag;
+        }
+        QCOMPARE(pool.Running(), kFiles);
+        QVERIFY(ends.isEmpty());  // no file failed
+        // Started at once, before any marker: the others wait for one of these to end.
+        const int alive = ChildProcessesWithArgument(QStringLiteral("file-"));
+        QVERIFY2(alive >= 1 && alive < kFiles, qPrintable(QString::number(alive)));
+        stand_in.ReleaseAll();
+        QVERIFY(pool.WaitForAll({&bar, QStringLiteral("Processing: h.jpg"), 0, kFiles}));
+    }
+    QCOMPARE(ends.keys(), tags);
+    for (const ProcessOutcome& outcome : ends) {
+        QVERIFY(outcome.started);
+        QCOMPARE(outcome.exit_code, 0);
+    }
+    // With none running there is nothing to wait for: the file fails at once.
+    ends.clear();
+    {
+        const OpenFilesLimit limit(2);
+        QVERIFY(limit.ok());
+        pool.Start(9, program, {QStringLiteral("file-9.jpg")});
+    }
+    QCOMPARE(pool.Running(), 0);
+    QCOMPARE(ends.keys(), QList<int>({9}));
+    QVERIFY(!ends.value(9).started);
 }
 
 QTEST_GUILESS_MAIN(ConverterPoolTest)
