@@ -1,11 +1,14 @@
 // The converter's command line and its safe output: usage errors, file names that are data,
 // and outputs that must never cost the user a file.
 #include <QImageReader>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,6 +110,7 @@ class ThumbnailerOutputTest : public QObject {
     void NewFileOnEveryFileSystem();
     void ReplacesOnlyWhatWasVerified_data();
     void ReplacesOnlyWhatWasVerified();
+    void RealShareWithoutLinksOrRenameFlags();
     void OneThreadSameBytes();
 
   private:
@@ -506,6 +510,68 @@ void ThumbnailerOutputTest::ReplacesOnlyWhatWasVerified() {
         QCOMPARE(ReadFile(output), meanwhile == "not ours" ? earlier : users);
     }
     QCOMPARE(Leftovers(folder_->path(), {"in.jpg", "out.jpg"}), QStringList());
+}
+
+// A real FUSE folder of the kind a desktop mounts for phones and shares (no hard links, no rename
+// flags), served by a small pass-through file system of the tests.
+void ThumbnailerOutputTest::RealShareWithoutLinksOrRenameFlags() {
+    if (::geteuid() != 0) {
+        QSKIP("mounting a FUSE file system here needs the superuser");
+    }
+    if (!QFileInfo::exists(QStringLiteral("/dev/fuse"))) {
+        QSKIP("this system has no /dev/fuse");
+    }
+    const QString python = QStringLiteral("/usr/bin/python3");
+    if (RunProgram(python, {"-c", "import fusepy"}).exit_code != 0) {
+        QSKIP("python3-fusepy is not installed (scripts/setup.sh installs it)");
+    }
+    const QString backing = Path("backing");
+    const QString share = Path("share");
+    QVERIFY(QDir().mkpath(backing) && QDir().mkpath(share));
+    QProcess server;
+    server.start(python, {QStringLiteral(MARROWLAKE_SOURCE_DIR "/tests/support/plain_share.py"),
+                          backing, share});
+    QVERIFY(server.waitForStarted());
+    const auto mounted = [&share] {
+        return ReadFile(QStringLiteral("/proc/self/mountinfo"))
+            .contains(" " + QFile::encodeName(share) + " ");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(mounted() || server.state() == QProcess::NotRunning, 10000);
+    if (!mounted()) {
+        QSKIP(qPrintable("the FUSE file system did not start: " + server.readAllStandardError()));
+    }
+    const auto unmount = qScopeGuard([&] {
+        ::umount2(QFile::encodeName(share).constData(), MNT_DETACH);
+        if (!server.waitForFinished(5000)) {
+            server.kill();
+            server.waitForFinished();
+        }
+    });
+    // The share is what it should be: neither of the two ways exists.
+    QVERIFY(WriteFile(share + "/probe", "p"));
+    QVERIFY(::link(QFile::encodeName(share + "/probe").constData(),
+                   QFile::encodeName(share + "/probe-link").constData()) != 0);
+    QCOMPARE(errno, EPERM);
+    QVERIFY(::renameat2(AT_FDCWD, QFile::encodeName(share + "/probe").constData(), AT_FDCWD,
+                        QFile::encodeName(share + "/probe-2").constData(), RENAME_NOREPLACE) != 0);
+    QCOMPARE(errno, EINVAL);
+    QVERIFY(QFile::remove(share + "/probe"));
+
+    // A new thumbnail is written; a user's file at the name is kept.
+    const QString output = share + "/out.jpg";
+    QCOMPARE(
+        RunThumbnailer(QStringList{"-n"} + ThumbArgs(16, 12, 80, output, Path("in.jpg"))).exit_code,
+        0);
+    QCOMPARE(QImageReader(backing + "/out.jpg").size(), QSize(16, 12));
+    QVERIFY(WriteFile(share + "/user.jpg", "a user's own picture"));
+    const ProcessResult kept = RunThumbnailer(
+        QStringList{"-n"} + ThumbArgs(16, 12, 80, share + "/user.jpg", Path("in.jpg")));
+    QCOMPARE(kept.exit_code, 3);
+    QCOMPARE(ReadFile(backing + "/user.jpg"), QByteArray("a user's own picture"));
+    // Our own thumbnail of that source is replaced (no exchange there: checked, then renamed).
+    QCOMPARE(RunThumbnailer(ThumbArgs(8, 6, 80, output, Path("in.jpg"))).exit_code, 0);
+    QCOMPARE(QImageReader(backing + "/out.jpg").size(), QSize(8, 6));
+    QCOMPARE(Leftovers(backing, {"out.jpg", "user.jpg"}), QStringList());
 }
 
 void ThumbnailerOutputTest::OneThreadSameBytes() {
