@@ -132,11 +132,15 @@ QString ProbeStart(const QByteArray& path, const QByteArray& base) {
     }
     ::posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
+#ifdef ST_NOEXEC
         struct statvfs info {};
         if (error == EACCES && ::statvfs(base.constData(), &info) == 0 &&
             (info.f_flag & ST_NOEXEC) != 0) {
             return QStringLiteral("mounted noexec (") + Why(error) + QLatin1Char(')');
         }
+#else
+        Q_UNUSED(base);
+#endif
         return Why(error);
     }
     int status = 0;

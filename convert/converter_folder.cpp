@@ -89,6 +89,26 @@ int RemoveFolder(int parent_fd, const QByteArray& name) {
     return ::unlinkat(parent_fd, name.constData(), AT_REMOVEDIR) == 0 ? 0 : errno;
 }
 
+// Renames a folder in parent_fd without replacing anything; 0 or an errno value (EEXIST when
+// the name is taken).
+int RenameFolderExclusively(int parent_fd, const QByteArray& from, const QByteArray& to) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(parent_fd, from.constData(), parent_fd, to.constData(), RENAME_NOREPLACE) ==
+        0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+#endif
+    // No exclusive rename here: a folder of that name is never empty (it holds its lock file),
+    // and a rename never replaces a folder that is not empty.
+    if (::renameat(parent_fd, from.constData(), parent_fd, to.constData()) == 0) {
+        return 0;
+    }
+    return errno == ENOTEMPTY ? EEXIST : errno;
+}
+
 bool IsFolderName(const char* name) {
     const std::size_t prefix = std::strlen(kFolderPrefix);
     return std::strncmp(name, kFolderPrefix, prefix) == 0 &&
@@ -160,19 +180,7 @@ ConverterFolder::Result ConverterFolder::Make(const QString& base) {
         const QByteArray suffix = staging.right(kSuffixLength);
         const QByteArray final_name = QByteArray(kFolderPrefix) + suffix;
         const QByteArray staging_name = staging.mid(base_name.size() + 1);
-        int error = ::renameat2(base_fd, staging_name.constData(), base_fd, final_name.constData(),
-                                RENAME_NOREPLACE) == 0
-                        ? 0
-                        : errno;
-        if (error == EINVAL || error == ENOSYS) {
-            // No exclusive rename here: a folder of that name is never empty (it holds its
-            // lock file), and a rename never replaces a folder that is not empty.
-            error =
-                ::renameat(base_fd, staging_name.constData(), base_fd, final_name.constData()) == 0
-                    ? 0
-                    : errno;
-            error = error == ENOTEMPTY ? EEXIST : error;
-        }
+        const int error = RenameFolderExclusively(base_fd, staging_name, final_name);
         if (error != 0) {
             result.error = Why(error);
             ::close(lock_fd);

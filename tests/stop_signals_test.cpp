@@ -1,6 +1,8 @@
 // SIGTERM, SIGHUP and SIGINT end the program as closing the window does: in the window's own
 // process during a run, and for the real program from outside.
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QLineEdit>
@@ -53,6 +55,22 @@ class StopSignalsTest : public QObject {
         struct sigaction after {};
         QCOMPARE(::sigaction(number, nullptr, &after), 0);
         QVERIFY(after.sa_handler == before.sa_handler);
+    }
+
+    // A second signal while the first is still unread (the window thread stuck in a system call)
+    // ends the program at once. Seen in a child process whose window thread never reads.
+    void SecondSignalWhileStuckEndsAtOnce() {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const StopSignals stop_signals;
+            ::raise(SIGTERM);  // read by nobody: this thread is busy elsewhere
+            ::raise(SIGTERM);
+            ::_exit(0);  // not reached when the second signal ends the program
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 128 + SIGTERM);
     }
 
     // SIGTERM while two converters run does what closing does: both converters stopped, the
