@@ -2,17 +2,22 @@
 # Test support: a pass-through FUSE file system like the folders a desktop mounts for phones and
 # network shares: it has no hard links (link() fails with "Operation not permitted") and, being
 # built on the FUSE 2 interface, no rename flags (RENAME_NOREPLACE and RENAME_EXCHANGE fail with
-# EINVAL). Usage: plain_share.py BACKING_FOLDER MOUNT_POINT (runs until unmounted).
+# EINVAL). Usage: plain_share.py BACKING_FOLDER MOUNT_POINT [STALL_NAME SECONDS] (runs until
+# unmounted). With STALL_NAME, every read of a file of that name first waits SECONDS, as a
+# stalled network share does; the share answers nothing else meanwhile (one thread).
 import errno
 import os
 import sys
+import time
 
 import fusepy
 
 
 class PlainShare(fusepy.Operations):
-    def __init__(self, backing):
+    def __init__(self, backing, stall_name=None, stall_seconds=0.0):
         self.backing = backing
+        self.stall_name = stall_name
+        self.stall_seconds = stall_seconds
 
     def _real(self, path):
         return os.path.join(self.backing, path.lstrip("/"))
@@ -43,6 +48,8 @@ class PlainShare(fusepy.Operations):
         return os.open(self._real(path), os.O_WRONLY | os.O_CREAT | os.O_EXCL, mode)
 
     def read(self, path, size, offset, fh):
+        if self.stall_name is not None and os.path.basename(path) == self.stall_name:
+            time.sleep(self.stall_seconds)
         return os.pread(fh, size, offset)
 
     def write(self, path, data, offset, fh):
@@ -95,4 +102,5 @@ class PlainShare(fusepy.Operations):
 
 
 if __name__ == "__main__":
-    fusepy.FUSE(PlainShare(sys.argv[1]), sys.argv[2], foreground=True, nothreads=True)
+    stall = (sys.argv[3], float(sys.argv[4])) if len(sys.argv) >= 5 else (None, 0.0)
+    fusepy.FUSE(PlainShare(sys.argv[1], *stall), sys.argv[2], foreground=True, nothreads=True)
