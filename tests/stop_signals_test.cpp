@@ -142,6 +142,13 @@ class StopSignalsTest : public QObject {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), work.filePath("config"));
         environment.insert(QStringLiteral("HOME"), work.path());
+#ifdef MARROWLAKE_ASAN
+        // Only the program's exit counts here; its leaks are checked by the window's tests,
+        // which run the same code in their own process.
+        environment.insert(
+            QStringLiteral("ASAN_OPTIONS"),
+            environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+#endif
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(MARROWLAKE_PROGRAM_DIR "/marrowlake"), {});
         QVERIFY(program.waitForStarted());
