@@ -7,7 +7,11 @@
 #include "app/application_title.h"
 #include "app/main_window.h"
 #include "app/qt_toolkit.h"
+#ifdef Q_OS_UNIX
+#include "app/stop_signals.h"
+#endif
 #include "base/settings.h"
+#include "convert/converter_folder.h"
 
 int main(int argc, char* argv[]) {
     using namespace marrowlake;
@@ -16,10 +20,23 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QLatin1String(kProductName));
     QApplication::setDesktopFileName(QStringLiteral(MARROWLAKE_DESKTOP_ID));
 
+#ifdef Q_OS_UNIX
+    // SIGTERM, SIGHUP and SIGINT end the program as closing the window does.
+    const StopSignals stop_signals;
+#endif
+    // Converter folders left by earlier runs whose program was killed; never one in use.
+    SweepConverterFolders();
+
     QtToolkit toolkit;
     MainWindow window(toolkit);
     toolkit.SetMainWindow(&window);
+#ifdef Q_OS_UNIX
+    CloseOnStopSignals(stop_signals, window);
+#endif
     window.RunStartUp();
+    if (toolkit.EndRequested()) {
+        return 0;  // a stop signal during start-up
+    }
 
     if (const QScreen* screen = window.screen()) {
         window.move(screen->availableGeometry().center() - window.rect().center());

@@ -2,7 +2,19 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#endif
 
 namespace marrowlake {
 
@@ -59,61 +71,160 @@ QStringList ConverterArguments(const ConverterCall& call) {
                                         call.source_path};
 }
 
-QString ConverterTempBase() {
-    for (const char* variable : {"TEMP", "XDG_RUNTIME_DIR"}) {
-        QString value = qEnvironmentVariable(variable);  // not const: returned by moving
-        if (!value.isEmpty()) {
-            return value;
+#ifdef Q_OS_UNIX
+
+namespace {
+
+QString Why(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Writes program to path as a new owner-only executable file (never through a name already
+// there); 0 or an errno value. Every write and the close are checked, so a full folder says
+// "No space left on device".
+int WriteProgram(const QByteArray& path, const QByteArray& program) {
+    const int fd =
+        ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700);
+    if (fd < 0) {
+        return errno;
+    }
+    int error = 0;
+    for (qsizetype done = 0; done < program.size() && error == 0;) {
+        const ssize_t written = ::write(fd, program.constData() + done,
+                                        static_cast<std::size_t>(program.size() - done));
+        if (written > 0) {
+            done += written;
+        } else if (written == 0 || errno != EINTR) {
+            error = written == 0 ? ENOSPC : errno;
         }
     }
-    return QDir::tempPath();
-}
-
-ConverterInstall::ConverterInstall(std::unique_ptr<QTemporaryDir> folder, QString program_path)
-    : folder_(std::move(folder)),
-      folder_path_(folder_->path()),
-      program_path_(std::move(program_path)) {}
-
-ConverterInstall::~ConverterInstall() {
-    Remove();
-}
-
-ConverterInstall::ConverterInstall(ConverterInstall&&) noexcept = default;
-ConverterInstall& ConverterInstall::operator=(ConverterInstall&&) noexcept = default;
-
-void ConverterInstall::Remove() {
-    if (folder_) {
-        folder_->remove();
-        folder_.reset();
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
     }
+    return error;
 }
+
+// How long the converter may take to answer "--version" before the folder counts as unusable.
+constexpr std::chrono::seconds kProbeLimit{10};
+
+// Starts the written converter once with "--version": only a start proves that the folder lets
+// it run (a noexec mount, a security policy, a file system that cannot map programs). The
+// reason when it does not, or an empty text.
+QString ProbeStart(const QByteArray& path, const QByteArray& base) {
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        ::posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_RDWR, 0);
+    }
+    QByteArray version("--version");
+    QByteArray program = path;
+    char* const argv[] = {program.data(), version.data(), nullptr};
+    pid_t child = -1;
+    int error = 0;
+    // ETXTBSY: a process forked elsewhere while the file was open for writing still holds it
+    // for a moment.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        error = ::posix_spawn(&child, path.constData(), &actions, nullptr, argv, environ);
+        if (error != ETXTBSY) {
+            break;
+        }
+        ::usleep(10000);
+    }
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+#ifdef ST_NOEXEC
+        struct statvfs info {};
+        if (error == EACCES && ::statvfs(base.constData(), &info) == 0 &&
+            (info.f_flag & ST_NOEXEC) != 0) {
+            return QStringLiteral("mounted noexec (") + Why(error) + QLatin1Char(')');
+        }
+#else
+        Q_UNUSED(base);
+#endif
+        return Why(error);
+    }
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + kProbeLimit;
+    pid_t ended = 0;
+    while ((ended = ::waitpid(child, &status, WNOHANG)) == 0 &&
+           std::chrono::steady_clock::now() < deadline) {
+        ::usleep(1000);
+    }
+    if (ended == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        return QStringLiteral("the converter did not answer");
+    }
+    if (ended < 0) {
+        return Why(errno);
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return QStringLiteral("the converter does not run here");
+    }
+    return {};
+}
+
+}  // namespace
 
 ConverterInstall::Result ConverterInstall::WriteOut(const QByteArray& program,
-                                                    const QString& base) {
-    // QTemporaryDir creates the folder exclusively with owner-only permissions, so nothing can
-    // be waiting in it, and no other user can put anything there while the run lasts.
-    auto folder =
-        std::make_unique<QTemporaryDir>(QDir(base).filePath(QStringLiteral("marrowlake-XXXXXX")));
-    if (!folder->isValid()) {
-        return {std::nullopt, QStringLiteral("Cannot create a temporary folder in ") + base +
-                                  QStringLiteral(": ") + folder->errorString()};
+                                                    const QStringList& bases) {
+    // Each folder is tried for real (made, written, started): a flag or a free-space figure can
+    // say yes where the write or the start then fails. The first folder's reason is reported.
+    QString first_error;
+    const auto note = [&first_error](const QString& error) {
+        if (first_error.isEmpty()) {
+            first_error = error;
+        }
+    };
+    for (const QString& base : bases) {
+        ConverterFolder::Result made = ConverterFolder::Make(base);
+        if (!made.folder) {
+            note(QStringLiteral("Cannot create a temporary folder in ") + base +
+                 QStringLiteral(": ") + made.error);
+            continue;
+        }
+        const QString path = QDir(made.folder->Path()).filePath(QLatin1String(kConverterName));
+        const QByteArray encoded = QFile::encodeName(path);
+        if (const int error = WriteProgram(encoded, program); error != 0) {
+            note(QStringLiteral("Cannot write the converter to ") + path + QStringLiteral(": ") +
+                 Why(error));
+            continue;
+        }
+        if (const QString error = ProbeStart(encoded, QFile::encodeName(base)); !error.isEmpty()) {
+            note(QStringLiteral("Cannot start the converter in ") + base + QStringLiteral(": ") +
+                 error);
+            continue;
+        }
+        return {ConverterInstall(std::move(*made.folder), path), {}};
     }
-    const QString path = folder->filePath(QLatin1String(kConverterName));
-    QFile file(path);
-    // NewOnly refuses an existing name (and a link planted there) instead of writing through it.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        return {std::nullopt, QStringLiteral("Cannot write the converter to ") + path +
-                                  QStringLiteral(": ") + file.errorString()};
-    }
-    const bool written = file.write(program) == program.size() && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError ||
-        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                             QFileDevice::ExeOwner)) {
-        return {std::nullopt, QStringLiteral("Cannot write the converter to ") + path +
-                                  QStringLiteral(": ") + file.errorString()};
-    }
-    return {ConverterInstall(std::move(folder), path), {}};
+    return {std::nullopt, first_error.isEmpty()
+                              ? QStringLiteral("No folder for the converter is set")
+                              : first_error};
 }
+
+#else  // not POSIX: the first folder where the converter can be written
+
+ConverterInstall::Result ConverterInstall::WriteOut(const QByteArray& program,
+                                                    const QStringList& bases) {
+    QString first_error;
+    for (const QString& base : bases) {
+        ConverterFolder::Result made = ConverterFolder::Make(base);
+        if (!made.folder) {
+            first_error = first_error.isEmpty() ? made.error : first_error;
+            continue;
+        }
+        const QString path = QDir(made.folder->Path()).filePath(QLatin1String(kConverterName));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+            file.write(program) == program.size() && file.flush()) {
+            file.close();
+            return {ConverterInstall(std::move(*made.folder), path), {}};
+        }
+        first_error = first_error.isEmpty() ? file.errorString() : first_error;
+    }
+    return {std::nullopt, first_error};
+}
+
+#endif
 
 }  // namespace marrowlake

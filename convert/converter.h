@@ -2,14 +2,13 @@
 // private temporary folder for the length of a run.
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-class QTemporaryDir;
+#include "convert/converter_folder.h"
 
 namespace marrowlake {
 
@@ -44,33 +43,28 @@ QString ConverterCommandLine(const ConverterCall& call);
 // source whose name starts with "-" from being read as an option.
 QStringList ConverterArguments(const ConverterCall& call);
 
-// The folder the private converter folder is made in: TEMP when set, else XDG_RUNTIME_DIR,
-// else the system's temporary folder.
-QString ConverterTempBase();
-
-// A converter written out for one run: a new owner-only folder created exclusively under
-// ConverterTempBase(), holding the converter as a new owner-executable file. Destroying it (or
-// Remove()) deletes the file and the folder; nothing found in the folder is ever run.
+// A converter written out for one run: a new private folder (ConverterFolder) in the first of
+// ConverterFolderBases() where the converter can be written and started, holding the converter
+// as a new owner-executable file. Destroying it (or Remove()) deletes the file and the folder;
+// nothing found in the folder is ever run.
 class ConverterInstall {
   public:
-    // The installed converter, or the reason it could not be written.
+    // The installed converter, or the reason it could not be written or started anywhere: the
+    // first folder's, in the system's words ("No space left on device").
     struct Result;
-    static Result WriteOut(const QByteArray& program, const QString& base = ConverterTempBase());
-
-    ~ConverterInstall();
-    ConverterInstall(ConverterInstall&&) noexcept;
-    ConverterInstall& operator=(ConverterInstall&&) noexcept;
+    static Result WriteOut(const QByteArray& program,
+                           const QStringList& bases = ConverterFolderBases());
 
     const QString& ProgramPath() const { return program_path_; }
-    const QString& FolderPath() const { return folder_path_; }
+    const QString& FolderPath() const { return folder_.Path(); }
     // Deletes the converter and its folder; safe to call more than once.
-    void Remove();
+    void Remove() { folder_.Remove(); }
 
   private:
-    ConverterInstall(std::unique_ptr<QTemporaryDir> folder, QString program_path);
+    ConverterInstall(ConverterFolder folder, QString program_path)
+        : folder_(std::move(folder)), program_path_(std::move(program_path)) {}
 
-    std::unique_ptr<QTemporaryDir> folder_;
-    QString folder_path_;
+    ConverterFolder folder_;
     QString program_path_;
 };
 

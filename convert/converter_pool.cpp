@@ -13,7 +13,16 @@
 #include "base/toolkit.h"
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
 #endif
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -24,12 +33,24 @@ namespace marrowlake {
 namespace {
 
 // Runs in the child between fork and exec (POSIX) or shapes its creation (Windows), so the
-// converter never competes with the window, whose answers must stay quick on a full machine.
-void LowerPriority(QProcess& process) {
+// converter never competes with the window, whose answers must stay quick on a full machine,
+// and (Linux) so it ends when the program dies, even by SIGKILL: SIGTERM, on which it removes
+// its temporary file. That signal comes when the forking thread ends, which is why converters
+// are started from the window thread.
+void PrepareChild(QProcess& process) {
 #if defined(Q_OS_UNIX)
-    process.setChildProcessModifier([] {
+    const pid_t program = ::getpid();
+    process.setChildProcessModifier([program] {
         // Only async-signal-safe calls here. A failure leaves the normal priority: still correct.
         [[maybe_unused]] const int niceness = ::nice(kConverterNiceness);
+#ifdef Q_OS_LINUX
+        // The program may have died before the request took hold: then nobody would send it.
+        if (::prctl(PR_SET_PDEATHSIG, SIGTERM) == 0 && ::getppid() != program) {
+            ::raise(SIGTERM);
+        }
+#else
+        Q_UNUSED(program);
+#endif
     });
 #elif defined(Q_OS_WIN)
     process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* arguments) {
@@ -37,6 +58,45 @@ void LowerPriority(QProcess& process) {
     });
 #else
     Q_UNUSED(process);
+#endif
+}
+
+#ifdef Q_OS_UNIX
+// The error numbers of a start that may work once another converter has ended.
+constexpr int kResourceErrors[] = {EAGAIN, ENOMEM, EMFILE, ENFILE};
+#endif
+
+// Whether a start failed for want of a resource that a converter's end gives back. Qt's reason
+// cannot be trusted for open files (a failed pipe is reported with a stale error number), so
+// that is tested directly: a start needs about eight descriptors. A failed fork reports its
+// own error number.
+bool ShortOfResources(const QString& reason) {
+#if defined(Q_OS_UNIX)
+    constexpr int kDescriptorsPerStart = 8;
+    std::array<int, kDescriptorsPerStart> probe{};
+    probe.fill(-1);
+    bool short_of_descriptors = false;
+    for (int& fd : probe) {
+        fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            short_of_descriptors = errno == EMFILE || errno == ENFILE;
+            break;
+        }
+    }
+    for (const int fd : probe) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    if (short_of_descriptors) {
+        return true;
+    }
+    return std::any_of(std::begin(kResourceErrors), std::end(kResourceErrors), [&](int error) {
+        return reason.contains(QString::fromLocal8Bit(std::strerror(error)));
+    });
+#else
+    Q_UNUSED(reason);
+    return false;
 #endif
 }
 
@@ -65,18 +125,40 @@ ConverterPool::~ConverterPool() {
 }
 
 void ConverterPool::Start(int tag, const QString& program, const QStringList& arguments) {
+    // Behind the ones already waiting, so files start in the order they were given.
+    if (!waiting_.empty() || Launch(tag, program, arguments) == Launched::kMustWait) {
+        waiting_.push_back({tag, program, arguments});
+    }
+}
+
+ConverterPool::Launched ConverterPool::Launch(int tag, const QString& program,
+                                              const QStringList& arguments) {
     auto process = std::make_unique<QProcess>();
     process->setProgram(program);
     process->setArguments(arguments);
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
-    LowerPriority(*process);
+    PrepareChild(*process);
     process->start(QIODevice::ReadOnly);
-    if (!process->waitForStarted(-1)) {
-        on_end_(tag, NotStartedOutcome(program, process->errorString()));
-        return;
+    if (process->waitForStarted(-1)) {
+        running_.push_back({tag, std::move(process)});
+        return Launched::kRunning;
     }
-    running_.push_back({tag, std::move(process)});
+    if (!running_.empty() && ShortOfResources(process->errorString())) {
+        return Launched::kMustWait;
+    }
+    on_end_(tag, NotStartedOutcome(program, process->errorString()));
+    return Launched::kFailed;
+}
+
+void ConverterPool::StartWaiting() {
+    while (!waiting_.empty()) {
+        const Waiting next = waiting_.front();
+        if (Launch(next.tag, next.program, next.arguments) == Launched::kMustWait) {
+            return;
+        }
+        waiting_.pop_front();
+    }
 }
 
 bool ConverterPool::WaitForSlot(const WaitDisplay& display) {
@@ -136,6 +218,8 @@ void ConverterPool::HandOverEnds() {
     for (Job& job : ended) {
         on_end_(job.tag, EndedOutcome(*job.process));
     }
+    ended.clear();  // their pipes and descriptors are free again
+    StartWaiting();
 }
 
 void ConverterPool::KillAll() {
@@ -145,6 +229,7 @@ void ConverterPool::KillAll() {
     }
     StopPrograms(programs);
     running_.clear();
+    waiting_.clear();
 }
 
 }  // namespace marrowlake

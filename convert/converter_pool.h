@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -45,10 +46,14 @@ class ConverterPool {
     ConverterPool& operator=(const ConverterPool&) = delete;
 
     int Slots() const { return capacity_; }
-    int Running() const { return static_cast<int>(running_.size()); }
+    // Converters running, and those waiting to be started again (they hold their slot).
+    int Running() const { return static_cast<int>(running_.size() + waiting_.size()); }
 
     // Starts program with arguments (never through a shell) in a free slot. A program that
-    // cannot be started ends at once: the end handler hears of it before this returns.
+    // cannot be started ends at once: the end handler hears of it before this returns. When
+    // the start fails for want of a resource (open files, processes, memory) while other
+    // converters run, it waits instead, and is started again, in order, as soon as one of them
+    // ends; it fails only when none runs.
     void Start(int tag, const QString& program, const QStringList& arguments);
 
     // Waits until fewer than Slots() converters run (WaitForSlot) or none does (WaitForAll),
@@ -68,6 +73,14 @@ class ConverterPool {
         int tag = 0;
         std::unique_ptr<QProcess> process;
     };
+    struct Waiting {
+        int tag = 0;
+        QString program;
+        QStringList arguments;
+    };
+    enum class Launched { kRunning, kMustWait, kFailed };
+    Launched Launch(int tag, const QString& program, const QStringList& arguments);
+    void StartWaiting();
     bool WaitWhileRunning(int at_most, const WaitDisplay& display);
     void WaitForAnEnd();
     void HandOverEnds();
@@ -77,6 +90,7 @@ class ConverterPool {
     EndHandler on_end_;
     std::chrono::milliseconds poll_interval_;
     std::vector<Job> running_;
+    std::deque<Waiting> waiting_;
 };
 
 }  // namespace marrowlake

@@ -14,6 +14,8 @@ packages=(
     libjpeg62-turbo-dev libpng-dev libwebp-dev
     # used by the tests to make their own fixtures, run under a resource ceiling, count threads
     libjpeg-turbo-progs imagemagick util-linux strace
+    # a FUSE folder without hard links or rename flags, as phones and shares mount them
+    python3-fusepy
     # validators of the installed menu entry and metainfo
     desktop-file-utils appstream
     # a display for trying the program by hand on a machine without one

@@ -4,6 +4,12 @@
 marrowlake_add_test(quality_test SOURCES quality_test.cpp LIBS convert)
 marrowlake_add_test(process_runner_test SOURCES process_runner_test.cpp LIBS convert)
 marrowlake_add_test(converter_pool_test SOURCES converter_pool_test.cpp LIBS convert)
+# A program that dies with a converter running: converters must end with their program.
+add_executable(pool_orphan_helper pool_orphan_helper.cpp)
+target_link_libraries(pool_orphan_helper PRIVATE test_support convert)
+add_dependencies(converter_pool_test pool_orphan_helper)
+target_compile_definitions(converter_pool_test PRIVATE
+    POOL_ORPHAN_HELPER="$<TARGET_FILE:pool_orphan_helper>")
 marrowlake_add_test(converter_test SOURCES converter_test.cpp LIBS convert)
 marrowlake_add_test(output_names_test SOURCES output_names_test.cpp LIBS convert)
 marrowlake_add_test(run_test SOURCES run_test.cpp LIBS convert convert_embedded)

@@ -1,10 +1,15 @@
 // Tests of keeping several converters running at once: how many, their ends, the wait's bar,
 // their priority, and closing while several run. Real processes; a slow stand-in that waits for
 // the test's go makes every step observable.
+#include <signal.h>
 #include <sys/resource.h>
 
 #include <cerrno>
 
+#include <QDirIterator>
+#include <QMap>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -34,6 +39,8 @@ class ConverterPoolTest : public QObject {
     void LongWaitCountsAndCreeps();
     void ConvertersRunBelowTheWindow();
     void EndRequestKillsEveryConverter();
+    void ConvertersEndWithTheirProgram();
+    void WaitsForDescriptorsInsteadOfFailing();
 };
 
 void ConverterPoolTest::Slots_data() {
@@ -243,6 +250,114 @@ void ConverterPoolTest::EndRequestKillsEveryConverter() {
     QCOMPARE(ends, 0);
     QCOMPARE(ChildProcessesWithArgument(marker), 0);
     QVERIFY(bar.texts.isEmpty());  // nothing more is shown once the program is ending
+}
+
+// Sleep processes anywhere on the system whose command line holds token.
+int SleepsWithToken(const QByteArray& token) {
+    int found = 0;
+    QDirIterator proc(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (proc.hasNext()) {
+        QFile cmdline(proc.next() + QStringLiteral("/cmdline"));
+        const QByteArray line =
+            cmdline.open(QIODevice::ReadOnly) ? cmdline.readAll() : QByteArray();
+        found += line.startsWith(QByteArray("/bin/sleep\0", 11)) && line.contains(token) ? 1 : 0;
+    }
+    return found;
+}
+
+// A program killed outright (SIGKILL: no chance to stop anything) takes its converters with it:
+// they get SIGTERM from the system, on which the converter removes its temporary file.
+void ConverterPoolTest::ConvertersEndWithTheirProgram() {
+#ifndef Q_OS_LINUX
+    QSKIP("the parent-death signal is Linux's");
+#endif
+    // A converter that would run for a long time, found again by its unusual argument.
+    const QByteArray token =
+        "1000." + QByteArray::number(QRandomGenerator::global()->bounded(1000000) + 1000000);
+    QProcess program;
+    program.start(QStringLiteral(POOL_ORPHAN_HELPER),
+                  {QStringLiteral("/bin/sleep"), QString::fromLatin1(token)});
+    QVERIFY(program.waitForStarted());
+    QByteArray said;
+    QTRY_VERIFY((said += program.readAllStandardOutput()).contains("started") ||
+                program.state() == QProcess::NotRunning);
+    QVERIFY2(said.contains("started"), program.readAllStandardError().constData());
+    QCOMPARE(SleepsWithToken(token), 1);
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGKILL), 0);
+    QVERIFY(program.waitForFinished());
+    QTRY_COMPARE(SleepsWithToken(token), 0);
+}
+
+namespace {
+
+// Lowers this process's open-files limit to the descriptors open now plus extra, for the
+// lifetime of the object.
+class OpenFilesLimit {
+  public:
+    explicit OpenFilesLimit(int extra) {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        const auto open_now = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files).size();
+        rlimit lowered = saved_;
+        lowered.rlim_cur = static_cast<rlim_t>(open_now + extra);
+        ok_ = ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    ~OpenFilesLimit() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+    OpenFilesLimit(const OpenFilesLimit&) = delete;
+    OpenFilesLimit& operator=(const OpenFilesLimit&) = delete;
+    bool ok() const { return ok_; }
+
+  private:
+    rlimit saved_{};
+    bool ok_ = false;
+};
+
+}  // namespace
+
+// Under a low open-files limit a converter that cannot be started waits for a running one to
+// end instead of failing its file; with none running, it fails at once.
+void ConverterPoolTest::WaitsForDescriptorsInsteadOfFailing() {
+    constexpr int kFiles = 8;
+    QTemporaryDir work;
+    const SlowStandIn stand_in(work.filePath(QStringLiteral("markers")), {});
+    const QString program = stand_in.WriteProgram(work.path());
+    ScriptedToolkit toolkit;
+    QMap<int, ProcessOutcome> ends;
+    ConverterPool pool(kFiles, toolkit,
+                       [&](int tag, const ProcessOutcome& outcome) { ends.insert(tag, outcome); });
+    RecordingProgress bar;
+    QList<int> tags;
+    {
+        // Room for a few converters, not for all: each start needs about seven descriptors for
+        // a moment and keeps one or two.
+        const OpenFilesLimit limit(12);
+        QVERIFY(limit.ok());
+        for (int tag = 1; tag <= kFiles; ++tag) {
+            pool.Start(tag, program, {QStringLiteral("file-%1.jpg").arg(tag)});
+            tags << tag;
+        }
+        QCOMPARE(pool.Running(), kFiles);
+        QVERIFY(ends.isEmpty());  // no file failed
+        // Started at once, before any marker: the others wait for one of these to end.
+        const int alive = ChildProcessesWithArgument(QStringLiteral("file-"));
+        QVERIFY2(alive >= 1 && alive < kFiles, qPrintable(QString::number(alive)));
+        stand_in.ReleaseAll();
+        QVERIFY(pool.WaitForAll({&bar, QStringLiteral("Processing: h.jpg"), 0, kFiles}));
+    }
+    QCOMPARE(ends.keys(), tags);
+    for (const ProcessOutcome& outcome : ends) {
+        QVERIFY(outcome.started);
+        QCOMPARE(outcome.exit_code, 0);
+    }
+    // With none running there is nothing to wait for: the file fails at once.
+    ends.clear();
+    {
+        const OpenFilesLimit limit(2);
+        QVERIFY(limit.ok());
+        pool.Start(9, program, {QStringLiteral("file-9.jpg")});
+    }
+    QCOMPARE(pool.Running(), 0);
+    QCOMPARE(ends.keys(), QList<int>({9}));
+    QVERIFY(!ends.value(9).started);
 }
 
 QTEST_GUILESS_MAIN(ConverterPoolTest)

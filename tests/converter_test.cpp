@@ -1,14 +1,47 @@
 // Tests of the converter's command line and of writing the converter out for a run.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "convert/converter.h"
+#include "tests/support/broken_folders.h"
 #include "tests/support/picture_fixtures.h"
+#include "tests/support/thumbnailer_support.h"
 
 using namespace marrowlake;
+
+Q_DECLARE_METATYPE(BrokenKind)
+
+namespace {
+
+// Puts environment variables back as they were when the test ends.
+class EnvironmentKept {
+  public:
+    explicit EnvironmentKept(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            saved_.append({name, qgetenv(name)});
+        }
+    }
+    ~EnvironmentKept() {
+        for (const auto& [name, value] : saved_) {
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+        }
+    }
+    EnvironmentKept(const EnvironmentKept&) = delete;
+    EnvironmentKept& operator=(const EnvironmentKept&) = delete;
+
+  private:
+    QList<std::pair<const char*, QByteArray>> saved_;
+};
+
+}  // namespace
 
 class ConverterTest : public QObject {
     Q_OBJECT
@@ -17,10 +50,13 @@ class ConverterTest : public QObject {
     void CommandLineText_data();
     void CommandLineText();
     void WriteOutIsPrivateExecutableAndRemoved();
-    void WriteOutFolderChoice_data();
-    void WriteOutFolderChoice();
+    void FolderOrder_data();
+    void FolderOrder();
+    void BrokenFoldersArePassedOver_data();
+    void BrokenFoldersArePassedOver();
+    void MissingTmpdirMakesNothingInTheCurrentFolder();
     void WriteOutNeverUsesAFileAlreadyThere();
-    void WriteOutFailureIsAValue();
+    void SweepRemovesOnlyFoldersOfEndedRuns();
 };
 
 void ConverterTest::CommandLineText_data() {
@@ -100,18 +136,17 @@ void ConverterTest::CommandLineText() {
 
 void ConverterTest::WriteOutIsPrivateExecutableAndRemoved() {
     QTemporaryDir base;
-    const QByteArray program(
-        "\x7f"
-        "ELF not really a program",
-        25);
+    const QByteArray program = ReadFile(ThumbnailerPath());
+    QVERIFY(!program.isEmpty());
     QString folder;
     QString path;
     {
-        ConverterInstall::Result written = ConverterInstall::WriteOut(program, base.path());
+        ConverterInstall::Result written = ConverterInstall::WriteOut(program, {base.path()});
         QVERIFY2(written.install, qPrintable(written.error));
         folder = written.install->FolderPath();
         path = written.install->ProgramPath();
         QCOMPARE(QFileInfo(folder).absolutePath(), QFileInfo(base.path()).absoluteFilePath());
+        QVERIFY(QFileInfo(folder).fileName().startsWith(QStringLiteral("marrowlake-")));
         QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(folder).absoluteFilePath());
         const auto owner_only =
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -121,6 +156,10 @@ void ConverterTest::WriteOutIsPrivateExecutableAndRemoved() {
         QCOMPARE(QFile::permissions(folder) & all_bits, owner_only);
         QCOMPARE(QFile::permissions(path) & all_bits, owner_only);
         QCOMPARE(ReadFile(path), program);
+        // Nothing but the converter and the lock that tells a sweep the folder is in use.
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                        QDir::Name),
+                 QStringList({"lock", "thumbnailer"}));
 
         written.install->Remove();
         QVERIFY(!QFileInfo::exists(folder));
@@ -128,7 +167,7 @@ void ConverterTest::WriteOutIsPrivateExecutableAndRemoved() {
     }
     // Going out of scope without Remove() removes it as well.
     {
-        ConverterInstall::Result written = ConverterInstall::WriteOut(program, base.path());
+        ConverterInstall::Result written = ConverterInstall::WriteOut(program, {base.path()});
         QVERIFY(written.install);
         folder = written.install->FolderPath();
     }
@@ -136,34 +175,111 @@ void ConverterTest::WriteOutIsPrivateExecutableAndRemoved() {
     QVERIFY(QDir(base.path()).isEmpty());
 }
 
-void ConverterTest::WriteOutFolderChoice_data() {
-    QTest::addColumn<bool>("temp_set");
-    QTest::addColumn<bool>("runtime_set");
-    QTest::addColumn<QString>("expected");  // "temp", "runtime" or "system"
-    QTest::newRow("TEMP first") << true << true << "temp";
-    QTest::newRow("else the runtime folder") << false << true << "runtime";
-    QTest::newRow("else the system's temporary folder") << false << false << "system";
+void ConverterTest::FolderOrder_data() {
+    QTest::addColumn<QString>("temp");  // "" unset; "<dir>" a folder of the test; else as is
+    QTest::addColumn<QString>("runtime");
+    QTest::addColumn<QString>("tmpdir");
+    QTest::addColumn<QStringList>("expected");  // before /tmp and the cache folder
+    QTest::newRow("all set") << "<temp>"
+                             << "<runtime>"
+                             << "<tmpdir>" << QStringList{"<temp>", "<runtime>", "<tmpdir>"};
+    QTest::newRow("TEMP unset") << ""
+                                << "<runtime>"
+                                << "<tmpdir>" << QStringList{"<runtime>", "<tmpdir>"};
+    QTest::newRow("none set") << ""
+                              << ""
+                              << "" << QStringList{};
+    // A relative value would put the folder wherever the program was started.
+    QTest::newRow("relative values left out") << "here"
+                                              << "./runtime"
+                                              << "<tmpdir>" << QStringList{"<tmpdir>"};
+    QTest::newRow("a folder named twice is tried once") << "<temp>"
+                                                        << "<temp>/"
+                                                        << "/tmp" << QStringList{"<temp>"};
 }
 
-void ConverterTest::WriteOutFolderChoice() {
-    QFETCH(bool, temp_set);
-    QFETCH(bool, runtime_set);
-    QFETCH(QString, expected);
-    QTemporaryDir temp;
-    QTemporaryDir runtime;
-    const QByteArray saved_temp = qgetenv("TEMP");
-    const QByteArray saved_runtime = qgetenv("XDG_RUNTIME_DIR");
-    temp_set ? qputenv("TEMP", QFile::encodeName(temp.path())) : qunsetenv("TEMP");
-    runtime_set ? qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()))
-                : qunsetenv("XDG_RUNTIME_DIR");
-    const QString base = ConverterTempBase();
-    saved_temp.isNull() ? qunsetenv("TEMP") : qputenv("TEMP", saved_temp);
-    saved_runtime.isNull() ? qunsetenv("XDG_RUNTIME_DIR")
-                           : qputenv("XDG_RUNTIME_DIR", saved_runtime);
-    const QString wanted = expected == QLatin1String("temp")      ? temp.path()
-                           : expected == QLatin1String("runtime") ? runtime.path()
-                                                                  : QDir::tempPath();
-    QCOMPARE(base, wanted);
+void ConverterTest::FolderOrder() {
+    QFETCH(QString, temp);
+    QFETCH(QString, runtime);
+    QFETCH(QString, tmpdir);
+    QFETCH(QStringList, expected);
+    QTemporaryDir work;
+    const auto resolve = [&work](QString text) {
+        return text.replace(QRegularExpression(QStringLiteral("<(\\w+)>")),
+                            work.path() + QStringLiteral("/\\1"));
+    };
+    const EnvironmentKept kept({"TEMP", "XDG_RUNTIME_DIR", "TMPDIR", "XDG_CACHE_HOME"});
+    const QList<std::pair<const char*, QString>> values{
+        {"TEMP", temp}, {"XDG_RUNTIME_DIR", runtime}, {"TMPDIR", tmpdir}};
+    for (const auto& [variable, value] : values) {
+        value.isEmpty() ? qunsetenv(variable)
+                        : qputenv(variable, QFile::encodeName(resolve(value)));
+    }
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(work.filePath(QStringLiteral("cache"))));
+    QStringList wanted;
+    for (const QString& folder : expected) {
+        wanted << resolve(folder);
+    }
+    wanted << QStringLiteral("/tmp") << work.filePath(QStringLiteral("cache"));
+    QCOMPARE(ConverterFolderBases(), wanted);
+}
+
+void ConverterTest::BrokenFoldersArePassedOver_data() {
+    QTest::addColumn<BrokenKind>("kind");
+    QTest::addColumn<QString>("reason");  // the system's words when no other folder is given
+    QTest::newRow("missing") << BrokenKind::kMissing << "No such file or directory";
+    QTest::newRow("a file") << BrokenKind::kFile << "Not a directory";
+    QTest::newRow("noexec") << BrokenKind::kNoExec << "mounted noexec";
+    QTest::newRow("full") << BrokenKind::kFull << "No space left on device";
+}
+
+void ConverterTest::BrokenFoldersArePassedOver() {
+    QFETCH(BrokenKind, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir work;
+    const QString broken = work.filePath(QStringLiteral("broken"));
+    const QString good = work.filePath(QStringLiteral("good"));
+    QVERIFY(QDir().mkpath(good));
+    BrokenFolder folder;
+    if (const QString why = folder.Make(kind, broken); !why.isEmpty()) {
+        QSKIP(qPrintable(why));
+    }
+    const QByteArray program = ReadFile(ThumbnailerPath());
+    {
+        const ConverterInstall::Result written =
+            ConverterInstall::WriteOut(program, {broken, good});
+        QVERIFY2(written.install, qPrintable(written.error));
+        QCOMPARE(QFileInfo(written.install->FolderPath()).absolutePath(), good);
+        // The install runs: the run can convert through it.
+        QCOMPARE(RunProgram(written.install->ProgramPath(), {"--version"}).exit_code, 0);
+    }
+    // Alone, the folder fails with the system's reason, and leaves nothing in it.
+    const ConverterInstall::Result alone = ConverterInstall::WriteOut(program, {broken});
+    QVERIFY(!alone.install);
+    QVERIFY2(alone.error.contains(broken) && alone.error.contains(reason), qPrintable(alone.error));
+    QVERIFY(!alone.error.contains(QStringLiteral("Unknown error")));
+    if (QFileInfo(broken).isDir()) {
+        QCOMPARE(QDir(broken).entryList({"marrowlake-*", ".marrowlake-*"},
+                                        QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+    }
+}
+
+void ConverterTest::MissingTmpdirMakesNothingInTheCurrentFolder() {
+    QTemporaryDir work;
+    const EnvironmentKept kept({"TEMP", "XDG_RUNTIME_DIR", "TMPDIR"});
+    qunsetenv("TEMP");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", "/no/such/folder");
+    const QString here = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work.path()));
+    const ConverterInstall::Result written =
+        ConverterInstall::WriteOut(ReadFile(ThumbnailerPath()));
+    QVERIFY(QDir::setCurrent(here));
+    QVERIFY2(written.install, qPrintable(written.error));
+    QVERIFY(QFileInfo(written.install->FolderPath()).isAbsolute());
+    QCOMPARE(QFileInfo(written.install->FolderPath()).absolutePath(), QStringLiteral("/tmp"));
+    QVERIFY(QDir(work.path()).isEmpty());
 }
 
 void ConverterTest::WriteOutNeverUsesAFileAlreadyThere() {
@@ -172,22 +288,63 @@ void ConverterTest::WriteOutNeverUsesAFileAlreadyThere() {
     QTemporaryDir base;
     const QString planted = QDir(base.path()).filePath(QStringLiteral("thumbnailer"));
     QVERIFY(WriteFile(planted, "planted"));
-    const ConverterInstall::Result first = ConverterInstall::WriteOut("first", base.path());
-    const ConverterInstall::Result second = ConverterInstall::WriteOut("second", base.path());
+    const QByteArray program = ReadFile(QStringLiteral("/bin/true"));
+    const ConverterInstall::Result first = ConverterInstall::WriteOut(program, {base.path()});
+    const ConverterInstall::Result second = ConverterInstall::WriteOut(program, {base.path()});
     QVERIFY(first.install && second.install);
     QVERIFY(first.install->ProgramPath() != planted);
     QVERIFY(first.install->FolderPath() != second.install->FolderPath());
-    QCOMPARE(ReadFile(first.install->ProgramPath()), QByteArray("first"));
-    QCOMPARE(ReadFile(second.install->ProgramPath()), QByteArray("second"));
+    QCOMPARE(ReadFile(first.install->ProgramPath()), program);
+    QCOMPARE(ReadFile(second.install->ProgramPath()), program);
     QCOMPARE(ReadFile(planted), QByteArray("planted"));
 }
 
-void ConverterTest::WriteOutFailureIsAValue() {
+// A folder whose program is gone (killed before it could remove it) is swept by the next start;
+// one whose program still runs is never touched, nor anything that only looks like one.
+void ConverterTest::SweepRemovesOnlyFoldersOfEndedRuns() {
     QTemporaryDir base;
-    const QString missing = QDir(base.path()).filePath(QStringLiteral("no/such/folder"));
-    const ConverterInstall::Result written = ConverterInstall::WriteOut("x", missing);
-    QVERIFY(!written.install);
-    QVERIFY(written.error.contains(missing));
+    const QByteArray program = ReadFile(QStringLiteral("/bin/true"));
+    // A run killed outright: a child writes the converter out and is killed with SIGKILL.
+    int channel[2];
+    QVERIFY(::pipe(channel) == 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const ConverterInstall::Result written = ConverterInstall::WriteOut(program, {base.path()});
+        const QByteArray folder =
+            written.install ? QFile::encodeName(written.install->FolderPath()) : QByteArray();
+        [[maybe_unused]] const ssize_t sent =
+            ::write(channel[1], folder.constData(), folder.size());
+        ::close(channel[1]);
+        ::raise(SIGKILL);
+    }
+    ::close(channel[1]);
+    QByteArray killed_folder;
+    char buffer[512];
+    for (ssize_t got = 0; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+        killed_folder.append(buffer, got);
+    }
+    ::close(channel[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QVERIFY(!killed_folder.isEmpty());
+    QVERIFY(QFileInfo(QFile::decodeName(killed_folder)).isDir());
+
+    // A running copy's folder, a look-alike without a lock, and a file of that name.
+    const ConverterInstall::Result running = ConverterInstall::WriteOut(program, {base.path()});
+    QVERIFY(running.install);
+    const QString look_alike = QDir(base.path()).filePath(QStringLiteral("marrowlake-AbCdEf"));
+    QVERIFY(WriteFile(look_alike + QStringLiteral("/thumbnailer"), "kept"));
+    const QString a_file = QDir(base.path()).filePath(QStringLiteral("marrowlake-123456"));
+    QVERIFY(WriteFile(a_file, "kept"));
+
+    QCOMPARE(SweepConverterFolders({base.path()}), 1);
+    QVERIFY(!QFileInfo::exists(QFile::decodeName(killed_folder)));
+    QCOMPARE(ReadFile(running.install->ProgramPath()), program);
+    QCOMPARE(ReadFile(look_alike + QStringLiteral("/thumbnailer")), QByteArray("kept"));
+    QCOMPARE(ReadFile(a_file), QByteArray("kept"));
+    QCOMPARE(SweepConverterFolders({base.path()}), 0);  // nothing more to sweep
 }
 
 QTEST_GUILESS_MAIN(ConverterTest)

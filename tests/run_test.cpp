@@ -13,6 +13,7 @@
 #include "convert/converter.h"
 #include "convert/embedded/embedded_converter.h"
 #include "convert/run.h"
+#include "tests/support/broken_folders.h"
 #include "tests/support/child_processes.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/recording_progress.h"
@@ -22,6 +23,8 @@
 #include "tests/support/thumbnailer_support.h"
 
 using namespace marrowlake;
+
+Q_DECLARE_METATYPE(BrokenKind)
 
 Q_DECLARE_METATYPE(SaveTarget)
 Q_DECLARE_METATYPE(QualityMode)
@@ -99,6 +102,7 @@ ConverterLoader MarkingConverter(const QString& marks, int wait_from = 0) {
     return [marks, wait_from]() -> std::optional<QByteArray> {
         return QStringLiteral(
                    "#!/bin/sh\n"
+                   "[ \"$1\" = --version ] && exit 0\n"
                    "count=$(ls '%1' | wc -l)\n"
                    "touch '%1/'$$\n"
                    "[ %2 -ge 1 ] && [ \"$count\" -ge %2 ] && exec sleep 60\n"
@@ -152,6 +156,8 @@ class RunTest : public QObject {
     void SameNamesSideBySide();
     void RealConverterOverMixedList_data();
     void RealConverterOverMixedList();
+    void BrokenRuntimeFolderIsPassedOver_data();
+    void BrokenRuntimeFolderIsPassedOver();
 
   private:
     std::unique_ptr<QTemporaryDir> temp_;  // TEMP of the run: the converter's folder goes here
@@ -371,31 +377,34 @@ void RunTest::FailedStepStartsNoConverter() {
 
 void RunTest::NoConverterIsReportedOnce_data() {
     QTest::addColumn<bool>("embedded");
-    QTest::addColumn<bool>("temp_exists");
+    QTest::addColumn<bool>("starts");
     QTest::addColumn<int>("step");
     QTest::addColumn<QString>("problem");
     QTest::newRow("no converter in the program")
         << false << true << 112 << "this program holds no converter";
-    QTest::newRow("temporary folder missing")
-        << true << false << 116 << "Cannot create a temporary folder in ";
+    // A folder that cannot be used is passed over; a converter that starts in none of them is
+    // reported with the first folder's reason.
+    QTest::newRow("converter starts nowhere")
+        << true << false << 116 << "Cannot start the converter in ";
 }
 
 void RunTest::NoConverterIsReportedOnce() {
     QFETCH(bool, embedded);
-    QFETCH(bool, temp_exists);
+    QFETCH(bool, starts);
     QFETCH(int, step);
     QFETCH(QString, problem);
     QTemporaryDir work;
     TestList list;
     QVERIFY(AddSmallPictures(list, work, {"a.jpg", "b.jpg"}));
-    if (!temp_exists) {
-        qputenv("TEMP", QFile::encodeName(work.filePath(QStringLiteral("no/such/folder"))));
-    }
     TestOptions options;
     options.folder = work.path();
     RecordingProgress bar;
-    const ConverterLoader loader =
-        embedded ? ConverterLoader(StandInConverter) : [] { return std::optional<QByteArray>(); };
+    const ConverterLoader not_a_program = [] {
+        return std::optional<QByteArray>("neither a program nor a script\n");
+    };
+    const ConverterLoader loader = !embedded ? [] { return std::optional<QByteArray>(); }
+                                   : starts  ? ConverterLoader(StandInConverter)
+                                             : not_a_program;
     StartConverting(toolkit(), busy_, list, options, bar, loader);
     const QStringList reports = ErrorReports(toolkit());
     QCOMPARE(reports.size(), 1);
@@ -477,6 +486,7 @@ void RunTest::LostNameMovesOn() {
     const QByteArray script =
         QStringLiteral(
             "#!/bin/sh\n"
+            "[ \"$1\" = --version ] && exit 0\n"
             "for arg; do [ \"$prev\" = -o ] && out=$arg; prev=$arg; done\n"
             "if [ ! -e '%1' ]; then\n"
             "  : > '%1'\n"
@@ -825,6 +835,53 @@ void RunTest::RealConverterOverMixedList() {
     QVERIFY(reports.constLast().contains(QLatin1String("PushButton2_Click at line 156")));
     QCOMPARE(bar.Value(), 0.0);
     QCOMPARE(bar.Text(), QStringLiteral("Progress Bar"));
+}
+
+void RunTest::BrokenRuntimeFolderIsPassedOver_data() {
+    QTest::addColumn<BrokenKind>("kind");
+    QTest::newRow("missing") << BrokenKind::kMissing;
+    QTest::newRow("a file") << BrokenKind::kFile;
+    QTest::newRow("noexec") << BrokenKind::kNoExec;
+    QTest::newRow("full") << BrokenKind::kFull;
+}
+
+// A runtime folder that cannot hold a running converter costs no file: the run converts through
+// the next folder (here TMPDIR, the test's folder; TEMP is not set).
+void RunTest::BrokenRuntimeFolderIsPassedOver() {
+    QFETCH(BrokenKind, kind);
+#ifndef MARROWLAKE_EXPECT_CONVERTER
+    QSKIP("this build has no converter to embed yet");
+#endif
+    QTemporaryDir work;
+    BrokenFolder runtime;
+    if (const QString why = runtime.Make(kind, work.filePath(QStringLiteral("runtime")));
+        !why.isEmpty()) {
+        QSKIP(qPrintable(why));
+    }
+    const QByteArray saved_runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray saved_tmpdir = qgetenv("TMPDIR");
+    qunsetenv("TEMP");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(work.filePath(QStringLiteral("runtime"))));
+    qputenv("TMPDIR", QFile::encodeName(temp_->path()));
+    TestList list;
+    QVERIFY(AddSmallPictures(list, work, {"in/a.jpg", "in/b.jpg", "in/c.jpg"}));
+    TestOptions options;
+    options.folder = work.filePath(QStringLiteral("out/"));
+    QVERIFY(QDir().mkpath(options.folder));
+    RecordingProgress bar;
+    const RunReport report =
+        StartConverting(toolkit(), busy_, list, options, bar, LoadEmbeddedConverter);
+    saved_runtime.isNull() ? qunsetenv("XDG_RUNTIME_DIR")
+                           : qputenv("XDG_RUNTIME_DIR", saved_runtime);
+    saved_tmpdir.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", saved_tmpdir);
+
+    QCOMPARE(toolkit().messages.constLast().text, QStringLiteral("Done."));
+    QCOMPARE(report.command_lines.size(), 3);
+    QVERIFY2(report.command_lines.constFirst().startsWith("\"" + temp_->path() + "/marrowlake-"),
+             qPrintable(report.command_lines.constFirst()));
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        QCOMPARE(QImageReader(QDir(options.folder).filePath(name)).size(), QSize(10, 10));
+    }
 }
 
 QTEST_MAIN(RunTest)

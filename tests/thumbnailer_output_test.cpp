@@ -1,9 +1,14 @@
 // The converter's command line and its safe output: usage errors, file names that are data,
 // and outputs that must never cost the user a file.
 #include <QImageReader>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,7 +34,54 @@ QString Describe(const QString& path) {
     return info.exists() ? "file " + QString::fromLatin1(ReadFile(path).toHex()) : "nothing";
 }
 
+// What a file system offers for placing a file, taken away one by one as FUSE folders of
+// phones and shares lack them. The stand-ins fail as those file systems do.
+enum class Offers { kAll, kNoExchange, kNoExclusiveRename, kNoRenameFlagsNorLinks };
+
+int RenameWithout(unsigned refused, const char* from, const char* to, unsigned flags) {
+    if ((flags & refused) != 0) {
+        errno = EINVAL;  // what a FUSE daemon without rename2 answers
+        return -1;
+    }
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags);
+}
+
+thumbnailer::PlaceCalls CallsFor(Offers offers) {
+    thumbnailer::PlaceCalls calls = thumbnailer::SystemPlaceCalls();
+    switch (offers) {
+        case Offers::kAll:
+            break;
+        case Offers::kNoExchange:
+            calls.rename_with_flags = [](const char* from, const char* to, unsigned flags) {
+                return RenameWithout(RENAME_EXCHANGE, from, to, flags);
+            };
+            break;
+        case Offers::kNoExclusiveRename:
+            calls.rename_with_flags = [](const char* from, const char* to, unsigned flags) {
+                return RenameWithout(RENAME_NOREPLACE, from, to, flags);
+            };
+            break;
+        case Offers::kNoRenameFlagsNorLinks:
+            calls.rename_with_flags = [](const char* from, const char* to, unsigned flags) {
+                return RenameWithout(RENAME_NOREPLACE | RENAME_EXCHANGE, from, to, flags);
+            };
+            calls.link = [](const char*, const char*) {
+                errno = EPERM;  // "Operation not permitted", as seen on such a share
+                return -1;
+            };
+            break;
+    }
+    return calls;
+}
+
+std::span<const std::uint8_t> Bytes(const QByteArray& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+            static_cast<std::size_t>(bytes.size())};
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Offers)
 
 class ThumbnailerOutputTest : public QObject {
     Q_OBJECT
@@ -54,6 +106,11 @@ class ThumbnailerOutputTest : public QObject {
     void NeverReplace();
     void ExclusiveRename_data();
     void ExclusiveRename();
+    void NewFileOnEveryFileSystem_data();
+    void NewFileOnEveryFileSystem();
+    void ReplacesOnlyWhatWasVerified_data();
+    void ReplacesOnlyWhatWasVerified();
+    void RealShareWithoutLinksOrRenameFlags();
     void OneThreadSameBytes();
 
   private:
@@ -354,6 +411,167 @@ void ThumbnailerOutputTest::ExclusiveRename() {
     QCOMPARE(Describe(output), written ? "file " + QString::fromLatin1(thumbnail.toHex()) : before);
     QCOMPARE(ReadFile(Path("target.jpg")), QByteArray("somebody else's file"));
     QCOMPARE(Leftovers(folder_->path(), {"in.jpg", "out.jpg", "target.jpg"}), QStringList());
+}
+
+void ThumbnailerOutputTest::NewFileOnEveryFileSystem_data() {
+    QTest::addColumn<Offers>("offers");
+    QTest::addColumn<bool>("taken");
+    const QList<std::pair<const char*, Offers>> systems{
+        {"exclusive rename", Offers::kAll},
+        {"hard link", Offers::kNoExclusiveRename},
+        {"exclusive create", Offers::kNoRenameFlagsNorLinks}};
+    for (const auto& [way, offers] : systems) {
+        QTest::addRow("%s, name free", way) << offers << false;
+        QTest::addRow("%s, name taken", way) << offers << true;
+    }
+}
+
+// A new thumbnail (-n, or nothing at the name) is written whatever the file system offers, and
+// never replaces a file that took the name meanwhile.
+void ThumbnailerOutputTest::NewFileOnEveryFileSystem() {
+    QFETCH(Offers, offers);
+    QFETCH(bool, taken);
+    const QString output = Path("out.jpg");
+    if (taken) {
+        QVERIFY(WriteFile(output, "a user's own picture"));
+    }
+    const QByteArray thumbnail("the new thumbnail");
+    for (const auto replace : {thumbnailer::Replace::kNever, thumbnailer::Replace::kAllowed}) {
+        if (replace == thumbnailer::Replace::kAllowed && taken) {
+            continue;  // a replacement: the next test's matter
+        }
+        if (!taken) {
+            QFile::remove(output);  // the previous round's thumbnail
+        }
+        const thumbnailer::Outcome outcome = thumbnailer::WriteAtomically(
+            QFile::encodeName(output).toStdString(), Bytes(thumbnail), replace,
+            thumbnailer::AnythingButAFolder, CallsFor(offers));
+        QCOMPARE(outcome.ok(), !taken);
+        if (taken) {
+            QCOMPARE(outcome.reason, QFile::encodeName(output).toStdString() + " already exists");
+        }
+        QCOMPARE(ReadFile(output), taken ? QByteArray("a user's own picture") : thumbnail);
+        QCOMPARE(Leftovers(folder_->path(), {"in.jpg", "out.jpg"}), QStringList());
+    }
+}
+
+void ThumbnailerOutputTest::ReplacesOnlyWhatWasVerified_data() {
+    QTest::addColumn<Offers>("offers");
+    QTest::addColumn<QString>("meanwhile");  // what happens right after the verification
+    QTest::addColumn<bool>("replaced");
+    for (const Offers offers : {Offers::kAll, Offers::kNoExchange}) {
+        const char* way = offers == Offers::kAll ? "exchange" : "check and rename";
+        QTest::addRow("%s: ours, untouched", way) << offers << "nothing" << true;
+        QTest::addRow("%s: not ours", way) << offers << "not ours" << false;
+        QTest::addRow("%s: a user's file put at the name", way)
+            << offers << "renamed over" << false;
+        QTest::addRow("%s: rewritten in place", way) << offers << "rewritten" << false;
+        QTest::addRow("%s: removed", way) << offers << "removed" << true;
+    }
+}
+
+// With replacing allowed, only a file the check accepts is replaced, and only if it is still
+// that file at the moment of the replacement. The check here: the file starts with "ours".
+void ThumbnailerOutputTest::ReplacesOnlyWhatWasVerified() {
+    QFETCH(Offers, offers);
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, replaced);
+    const QString output = Path("out.jpg");
+    const QByteArray earlier = meanwhile == "not ours" ? "a user's picture" : "ours, earlier";
+    QVERIFY(WriteFile(output, earlier));
+    const QByteArray users("a user's file, copied here during the conversion");
+    int checks = 0;
+    const auto is_ours = [&](int fd) {
+        char head[4] = {};
+        const bool ours = fd >= 0 && ::pread(fd, head, 4, 0) == 4 && QByteArray(head, 4) == "ours";
+        if (++checks == 1) {  // the verification: the world moves just after it
+            if (meanwhile == "renamed over") {
+                WriteFile(Path("incoming"), users);
+                ::rename(QFile::encodeName(Path("incoming")).constData(),
+                         QFile::encodeName(output).constData());
+            } else if (meanwhile == "rewritten") {
+                WriteFile(output, users);
+            } else if (meanwhile == "removed") {
+                QFile::remove(output);
+            }
+        }
+        return ours;
+    };
+    const QByteArray thumbnail("the new thumbnail");
+    const thumbnailer::Outcome outcome =
+        thumbnailer::WriteAtomically(QFile::encodeName(output).toStdString(), Bytes(thumbnail),
+                                     thumbnailer::Replace::kAllowed, is_ours, CallsFor(offers));
+    QCOMPARE(outcome.ok(), replaced);
+    if (replaced) {
+        QCOMPARE(ReadFile(output), thumbnail);
+    } else {
+        QCOMPARE(outcome.status, thumbnailer::Status::kCannotWrite);
+        QCOMPARE(outcome.reason, QFile::encodeName(output).toStdString() + " already exists");
+        QCOMPARE(ReadFile(output), meanwhile == "not ours" ? earlier : users);
+    }
+    QCOMPARE(Leftovers(folder_->path(), {"in.jpg", "out.jpg"}), QStringList());
+}
+
+// A real FUSE folder of the kind a desktop mounts for phones and shares (no hard links, no rename
+// flags), served by a small pass-through file system of the tests.
+void ThumbnailerOutputTest::RealShareWithoutLinksOrRenameFlags() {
+    if (::geteuid() != 0) {
+        QSKIP("mounting a FUSE file system here needs the superuser");
+    }
+    if (!QFileInfo::exists(QStringLiteral("/dev/fuse"))) {
+        QSKIP("this system has no /dev/fuse");
+    }
+    const QString python = QStringLiteral("/usr/bin/python3");
+    if (RunProgram(python, {"-c", "import fusepy"}).exit_code != 0) {
+        QSKIP("python3-fusepy is not installed (scripts/setup.sh installs it)");
+    }
+    const QString backing = Path("backing");
+    const QString share = Path("share");
+    QVERIFY(QDir().mkpath(backing) && QDir().mkpath(share));
+    QProcess server;
+    server.start(python, {QStringLiteral(MARROWLAKE_SOURCE_DIR "/tests/support/plain_share.py"),
+                          backing, share});
+    QVERIFY(server.waitForStarted());
+    const auto mounted = [&share] {
+        return ReadFile(QStringLiteral("/proc/self/mountinfo"))
+            .contains(" " + QFile::encodeName(share) + " ");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(mounted() || server.state() == QProcess::NotRunning, 10000);
+    if (!mounted()) {
+        QSKIP(qPrintable("the FUSE file system did not start: " + server.readAllStandardError()));
+    }
+    const auto unmount = qScopeGuard([&] {
+        ::umount2(QFile::encodeName(share).constData(), MNT_DETACH);
+        if (!server.waitForFinished(5000)) {
+            server.kill();
+            server.waitForFinished();
+        }
+    });
+    // The share is what it should be: neither of the two ways exists.
+    QVERIFY(WriteFile(share + "/probe", "p"));
+    QVERIFY(::link(QFile::encodeName(share + "/probe").constData(),
+                   QFile::encodeName(share + "/probe-link").constData()) != 0);
+    QCOMPARE(errno, EPERM);
+    QVERIFY(::renameat2(AT_FDCWD, QFile::encodeName(share + "/probe").constData(), AT_FDCWD,
+                        QFile::encodeName(share + "/probe-2").constData(), RENAME_NOREPLACE) != 0);
+    QCOMPARE(errno, EINVAL);
+    QVERIFY(QFile::remove(share + "/probe"));
+
+    // A new thumbnail is written; a user's file at the name is kept.
+    const QString output = share + "/out.jpg";
+    QCOMPARE(
+        RunThumbnailer(QStringList{"-n"} + ThumbArgs(16, 12, 80, output, Path("in.jpg"))).exit_code,
+        0);
+    QCOMPARE(QImageReader(backing + "/out.jpg").size(), QSize(16, 12));
+    QVERIFY(WriteFile(share + "/user.jpg", "a user's own picture"));
+    const ProcessResult kept = RunThumbnailer(
+        QStringList{"-n"} + ThumbArgs(16, 12, 80, share + "/user.jpg", Path("in.jpg")));
+    QCOMPARE(kept.exit_code, 3);
+    QCOMPARE(ReadFile(backing + "/user.jpg"), QByteArray("a user's own picture"));
+    // Our own thumbnail of that source is replaced (no exchange there: checked, then renamed).
+    QCOMPARE(RunThumbnailer(ThumbArgs(8, 6, 80, output, Path("in.jpg"))).exit_code, 0);
+    QCOMPARE(QImageReader(backing + "/out.jpg").size(), QSize(8, 6));
+    QCOMPARE(Leftovers(backing, {"out.jpg", "user.jpg"}), QStringList());
 }
 
 void ThumbnailerOutputTest::OneThreadSameBytes() {

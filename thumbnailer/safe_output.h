@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -48,17 +49,49 @@ enum class Replace { kAllowed, kNever };
 Outcome CheckOutput(const std::string& path, const FileIdentity& input,
                     Replace replace = Replace::kAllowed);
 
+// Decides whether what is at OUTPUT may be replaced. fd is that file opened read-only, or -1
+// when it is not a regular file (a symbolic link, a FIFO, a device: never opened).
+using ReplaceCheck = std::function<bool(int fd)>;
+
+// Anything that is not a folder may be replaced: the converter's own rule while the caller has
+// no stricter one.
+bool AnythingButAFolder(int fd);
+
+// The system calls that put a finished file in place. Tests take away what some file systems
+// lack (FUSE folders of phones and shares have no RENAME_NOREPLACE, RENAME_EXCHANGE or hard
+// links): a call then fails as it does there. Each returns 0, or -1 with errno set.
+struct PlaceCalls {
+    int (*rename_with_flags)(const char* from, const char* to, unsigned flags);
+    int (*link)(const char* from, const char* to);
+};
+// The real calls.
+PlaceCalls SystemPlaceCalls();
+
 // Writes bytes to a new exclusively created file in OUTPUT's folder, closes it (every write
-// and the close checked, no fsync) and renames it to OUTPUT, so OUTPUT is either untouched or
-// complete. With kAllowed whatever is at OUTPUT is replaced (a symbolic link too, never written
-// through); with kNever the rename is exclusive, so a name taken meanwhile stays as it is and
-// the write fails. Nothing is left behind on failure.
+// and the close checked, no fsync) and puts it at OUTPUT, so OUTPUT is either untouched or
+// complete, and a symbolic link there is never written through. Nothing is left behind on
+// failure.
+//
+// kNever, and kAllowed while nothing is at OUTPUT: placed without replacing anything that
+// appears there meanwhile; such a name fails with "<OUTPUT> already exists". Where the file
+// system has neither an exclusive rename nor hard links, OUTPUT itself is created exclusively
+// (O_EXCL) and written, and removed again on any failure.
+//
+// kAllowed with something at OUTPUT: it is replaced only if is_replaceable says so when it is
+// verified, and only if, at the replacement, it is still that verified file. Where the file
+// system can exchange two names atomically, the new file and OUTPUT are exchanged, the file that
+// came out is checked, and exchanged back if it is not the verified one; elsewhere the check
+// comes just before a plain rename (a window of one system call). A refusal fails with
+// "<OUTPUT> already exists", so the caller can take another name.
 Outcome WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                        Replace replace = Replace::kAllowed);
+                        Replace replace = Replace::kAllowed,
+                        const ReplaceCheck& is_replaceable = AnythingButAFolder,
+                        const PlaceCalls& calls = SystemPlaceCalls());
 
 // The exclusive rename's fallback where renameat2 cannot refuse to replace (old kernels, some
 // file systems): a hard link, which never replaces either, then `from` removed. 0 or an errno
 // value (EEXIST when `to` is taken, and then `from` is still there).
-int LinkIntoPlace(const std::string& from, const std::string& to);
+int LinkIntoPlace(const std::string& from, const std::string& to,
+                  const PlaceCalls& calls = SystemPlaceCalls());
 
 }  // namespace thumbnailer

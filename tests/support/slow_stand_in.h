@@ -32,6 +32,7 @@ class SlowStandIn {
 
     static QByteArray Script() {
         return "#!/bin/sh\n"
+               "[ \"$1\" = --version ] && exit 0\n"  // the probe of a new converter folder
                "for last; do :; done\n"
                "name=${last##*/}\n"
                ": > \"$STAND_IN_MARKERS/$name.started\"\n"

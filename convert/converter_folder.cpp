@@ -1,0 +1,292 @@
+#include "convert/converter_folder.h"
+
+#include <utility>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#else
+#include <QRandomGenerator>
+#endif
+
+namespace marrowlake {
+
+namespace {
+
+// Folders of runs are "marrowlake-" and six characters; while one is being set up it carries
+// the staging prefix, which the sweep never looks at.
+constexpr char kFolderPrefix[] = "marrowlake-";
+constexpr char kStagingPrefix[] = ".marrowlake-new-";
+constexpr int kSuffixLength = 6;
+constexpr char kLockName[] = "lock";
+
+}  // namespace
+
+QStringList ConverterFolderBases() {
+    QStringList bases;
+    const auto add = [&bases](const QString& folder) {
+        if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) {
+            return;
+        }
+        const QString clean = QDir::cleanPath(folder);
+        if (!bases.contains(clean)) {
+            bases << clean;
+        }
+    };
+    for (const char* variable : {"TEMP", "XDG_RUNTIME_DIR", "TMPDIR"}) {
+        add(qEnvironmentVariable(variable));
+    }
+#ifdef Q_OS_UNIX
+    add(QStringLiteral("/tmp"));
+#else
+    add(QDir::tempPath());
+#endif
+    add(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
+    return bases;
+}
+
+#ifdef Q_OS_UNIX
+
+namespace {
+
+QString Why(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Deletes what a converter folder holds (files only: a run never makes sub-folders; links are
+// removed, never followed) and then the folder; 0 or the first errno value.
+int RemoveFolder(int parent_fd, const QByteArray& name) {
+    const int folder_fd =
+        ::openat(parent_fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder_fd < 0) {
+        return errno;
+    }
+    DIR* listing = ::fdopendir(folder_fd);
+    if (listing == nullptr) {
+        const int error = errno;
+        ::close(folder_fd);
+        return error;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        const char* entry_name = entry->d_name;
+        if (std::strcmp(entry_name, ".") != 0 && std::strcmp(entry_name, "..") != 0) {
+            ::unlinkat(folder_fd, entry_name, 0);
+        }
+    }
+    ::closedir(listing);  // closes folder_fd
+    return ::unlinkat(parent_fd, name.constData(), AT_REMOVEDIR) == 0 ? 0 : errno;
+}
+
+// Renames a folder in parent_fd without replacing anything; 0 or an errno value (EEXIST when
+// the name is taken).
+int RenameFolderExclusively(int parent_fd, const QByteArray& from, const QByteArray& to) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(parent_fd, from.constData(), parent_fd, to.constData(), RENAME_NOREPLACE) ==
+        0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+#endif
+    // No exclusive rename here: a folder of that name is never empty (it holds its lock file),
+    // and a rename never replaces a folder that is not empty.
+    if (::renameat(parent_fd, from.constData(), parent_fd, to.constData()) == 0) {
+        return 0;
+    }
+    return errno == ENOTEMPTY ? EEXIST : errno;
+}
+
+bool IsFolderName(const char* name) {
+    const std::size_t prefix = std::strlen(kFolderPrefix);
+    return std::strncmp(name, kFolderPrefix, prefix) == 0 &&
+           std::strlen(name) == prefix + kSuffixLength;
+}
+
+// Whether the folder `name` in parent_fd belongs to a run whose program is gone; removes it if
+// so. A held lock means a running program; its absence means nothing can be using it.
+bool SweepOne(int parent_fd, const char* name) {
+    const int folder_fd =
+        ::openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder_fd < 0) {
+        return false;
+    }
+    struct stat folder_info {};
+    bool removed = false;
+    if (::fstat(folder_fd, &folder_info) == 0 && folder_info.st_uid == ::geteuid()) {
+        const int lock_fd = ::openat(folder_fd, kLockName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (lock_fd >= 0) {
+            struct stat lock_info {};
+            // Still linked after the lock is ours: no other sweep removed it meanwhile.
+            if (::flock(lock_fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(lock_fd, &lock_info) == 0 &&
+                lock_info.st_nlink > 0) {
+                removed = RemoveFolder(parent_fd, QByteArray(name)) == 0;
+            }
+            ::close(lock_fd);
+        }
+    }
+    ::close(folder_fd);
+    return removed;
+}
+
+}  // namespace
+
+ConverterFolder::Result ConverterFolder::Make(const QString& base) {
+    const QByteArray base_name = QFile::encodeName(base);
+    struct stat base_info {};
+    if (::stat(base_name.constData(), &base_info) != 0) {
+        return {std::nullopt, Why(errno)};
+    }
+    if (!S_ISDIR(base_info.st_mode)) {
+        return {std::nullopt, Why(ENOTDIR)};
+    }
+    const int base_fd = ::open(base_name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (base_fd < 0) {
+        return {std::nullopt, Why(errno)};
+    }
+    Result result;
+    // A staging folder is made and locked first, then renamed into the pattern the sweep
+    // looks at, so the sweep never sees a folder that is not yet locked. A taken final name
+    // (left by an earlier run with the same letters) means another try.
+    for (int attempt = 0; attempt < 8 && !result.folder; ++attempt) {
+        QByteArray staging = base_name + '/' + kStagingPrefix + QByteArray(kSuffixLength, 'X');
+        if (::mkdtemp(staging.data()) == nullptr) {  // 0700, made exclusively
+            result.error = Why(errno);
+            break;
+        }
+        const QByteArray lock_path = staging + '/' + kLockName;
+        const int lock_fd =
+            ::open(lock_path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (lock_fd < 0 || ::flock(lock_fd, LOCK_EX | LOCK_NB) != 0) {
+            result.error = Why(errno);
+            if (lock_fd >= 0) {
+                ::close(lock_fd);
+            }
+            RemoveFolder(base_fd, staging.mid(base_name.size() + 1));
+            break;
+        }
+        const QByteArray suffix = staging.right(kSuffixLength);
+        const QByteArray final_name = QByteArray(kFolderPrefix) + suffix;
+        const QByteArray staging_name = staging.mid(base_name.size() + 1);
+        const int error = RenameFolderExclusively(base_fd, staging_name, final_name);
+        if (error != 0) {
+            result.error = Why(error);
+            ::close(lock_fd);
+            RemoveFolder(base_fd, staging_name);
+            if (error == EEXIST) {
+                continue;
+            }
+            break;
+        }
+        result.folder =
+            ConverterFolder(base + QLatin1Char('/') + QFile::decodeName(final_name), lock_fd);
+        result.error.clear();
+    }
+    ::close(base_fd);
+    return result;
+}
+
+void ConverterFolder::Remove() {
+    if (path_.isEmpty()) {
+        return;
+    }
+    const QByteArray path = QFile::encodeName(path_);
+    const qsizetype slash = path.lastIndexOf('/');
+    const int parent_fd =
+        ::open(slash == 0 ? "/" : path.left(slash).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent_fd >= 0) {
+        RemoveFolder(parent_fd, path.mid(slash + 1));
+        ::close(parent_fd);
+    }
+    if (lock_fd_ >= 0) {
+        ::close(lock_fd_);
+        lock_fd_ = -1;
+    }
+    path_.clear();
+}
+
+int SweepConverterFolders(const QStringList& bases) {
+    int removed = 0;
+    for (const QString& base : bases) {
+        const int base_fd =
+            ::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (base_fd < 0) {
+            continue;
+        }
+        // The listing gets its own descriptor, so removing entries never disturbs it.
+        DIR* listing = ::fdopendir(::dup(base_fd));
+        if (listing != nullptr) {
+            QList<QByteArray> names;
+            while (const dirent* entry = ::readdir(listing)) {
+                if (IsFolderName(entry->d_name)) {
+                    names << QByteArray(entry->d_name);
+                }
+            }
+            ::closedir(listing);
+            for (const QByteArray& name : names) {
+                removed += SweepOne(base_fd, name.constData()) ? 1 : 0;
+            }
+        }
+        ::close(base_fd);
+    }
+    return removed;
+}
+
+#else  // not POSIX: a plain new folder, no lock, no sweep
+
+ConverterFolder::Result ConverterFolder::Make(const QString& base) {
+    if (!QFileInfo(base).isDir()) {
+        return {std::nullopt, QStringLiteral("not a folder")};
+    }
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QString name = QLatin1String(kFolderPrefix) +
+                             QString::number(QRandomGenerator::global()->generate(), 36).left(6);
+        if (QDir(base).mkdir(name)) {
+            return {ConverterFolder(QDir(base).filePath(name), -1), {}};
+        }
+    }
+    return {std::nullopt, QStringLiteral("cannot create a folder")};
+}
+
+void ConverterFolder::Remove() {
+    if (!path_.isEmpty()) {
+        QDir(path_).removeRecursively();
+        path_.clear();
+    }
+}
+
+int SweepConverterFolders(const QStringList&) {
+    return 0;
+}
+
+#endif
+
+ConverterFolder::~ConverterFolder() {
+    Remove();
+}
+
+ConverterFolder::ConverterFolder(ConverterFolder&& other) noexcept
+    : path_(std::exchange(other.path_, QString())), lock_fd_(std::exchange(other.lock_fd_, -1)) {}
+
+ConverterFolder& ConverterFolder::operator=(ConverterFolder&& other) noexcept {
+    if (this != &other) {
+        Remove();
+        path_ = std::exchange(other.path_, QString());
+        lock_fd_ = std::exchange(other.lock_fd_, -1);
+    }
+    return *this;
+}
+
+}  // namespace marrowlake

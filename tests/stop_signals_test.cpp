@@ -1,0 +1,168 @@
+// SIGTERM, SIGHUP and SIGINT end the program as closing the window does: in the window's own
+// process during a run, and for the real program from outside.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/main_window.h"
+#include "app/stop_signals.h"
+#include "base/settings.h"
+#include "convert/converter.h"
+#include "filelist/file_list_view.h"
+#include "options/options_panel.h"
+#include "tests/support/child_processes.h"
+#include "tests/support/picture_fixtures.h"
+#include "tests/support/scripted_toolkit.h"
+#include "tests/support/slow_stand_in.h"
+#include "tests/support/store_sandbox.h"
+#include "tests/support/thumbnailer_support.h"
+
+using namespace marrowlake;
+
+class StopSignalsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void EachSignalReachesTheWindowThread_data() {
+        QTest::addColumn<int>("number");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+    void EachSignalReachesTheWindowThread() {
+        QFETCH(int, number);
+        struct sigaction before {};
+        QCOMPARE(::sigaction(number, nullptr, &before), 0);
+        {
+            const StopSignals stop_signals;
+            QVERIFY(stop_signals.Catching());
+            QList<int> received;
+            connect(&stop_signals, &StopSignals::Received, this,
+                    [&received](int signal) { received << signal; });
+            QCOMPARE(::raise(number), 0);
+            QTRY_COMPARE(received, QList<int>{number});
+            // Served: the next one is a request again, not the emergency end.
+            QCOMPARE(::raise(number), 0);
+            QTRY_COMPARE(received, QList<int>({number, number}));
+        }
+        struct sigaction after {};
+        QCOMPARE(::sigaction(number, nullptr, &after), 0);
+        QVERIFY(after.sa_handler == before.sa_handler);
+    }
+
+    // A second signal while the first is still unread (the window thread stuck in a system call)
+    // ends the program at once. Seen in a child process whose window thread never reads.
+    void SecondSignalWhileStuckEndsAtOnce() {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const StopSignals stop_signals;
+            ::raise(SIGTERM);  // read by nobody: this thread is busy elsewhere
+            ::raise(SIGTERM);
+            ::_exit(0);  // not reached when the second signal ends the program
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 128 + SIGTERM);
+    }
+
+    // SIGTERM while two converters run does what closing does: both converters stopped, the
+    // converter folder removed, nothing written, no box.
+    void SigtermDuringARunEndsItAsClosingDoes() {
+        ClearSettingsStore();
+        QVERIFY(SaveSetting(SettingKey::Converters, QStringLiteral("2")));
+        QTemporaryDir work;
+        QTemporaryDir temp;
+        const QByteArray saved_temp = qgetenv("TEMP");
+        qputenv("TEMP", QFile::encodeName(temp.path()));
+        ScriptedToolkit toolkit;
+        toolkit.SetProgramFolder(work.filePath("program"));
+        toolkit.SetDesktopFolder(work.filePath("Desktop"));
+        MainWindow window(toolkit);
+        window.RunStartUp();
+        window.show();
+        const StopSignals stop_signals;
+        CloseOnStopSignals(stop_signals, window);
+
+        const QString out = work.filePath("thumbs");
+        QVERIFY(QDir().mkpath(out));
+        const SlowStandIn stand_in(work.filePath("markers"), ThumbnailerPath());
+        window.SetConverterLoader([] { return std::optional(SlowStandIn::Script()); });
+        for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+            const QString path = work.filePath(QStringLiteral("in/") + name);
+            QVERIFY(WriteFile(path, MakeJpeg(300, 200)));
+            window.file_list()->Append(path);
+        }
+        window.options()->folder_box()->setText(out + "/");
+        int alive_at_signal = -1;
+        bool folder_at_signal = false;
+        toolkit.on_pump = [&] {
+            if (stand_in.Held().size() == 2 && alive_at_signal < 0) {
+                alive_at_signal = ChildProcessesWithArgument(work.filePath("in/"));
+                folder_at_signal = !QDir(temp.path()).isEmpty();
+                ::raise(SIGTERM);
+            }
+        };
+        QTest::mouseClick(window.findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        saved_temp.isNull() ? qunsetenv("TEMP") : qputenv("TEMP", saved_temp);
+
+        QCOMPARE(alive_at_signal, 2);
+        QVERIFY(folder_at_signal);
+        QVERIFY(toolkit.EndRequested());
+        QCOMPARE(ChildProcessesWithArgument(work.filePath("in/")), 0);
+        QVERIFY2(QDir(temp.path()).isEmpty(), "the converter's folder was left behind");
+        QVERIFY(QDir(out).isEmpty());
+        QVERIFY(toolkit.messages.isEmpty());
+    }
+
+    // The real program: its start sweeps the folder a killed run left, never the folder of a
+    // copy that is still running, and SIGTERM ends it normally.
+    void TheProgramSweepsAtStartAndEndsOnSigterm() {
+        QTemporaryDir work;
+        QTemporaryDir temp;
+        // A killed run's folder: its lock file is there, nobody holds the lock.
+        const QString dead = QDir(temp.path()).filePath(QStringLiteral("marrowlake-Dead01"));
+        QVERIFY(WriteFile(dead + QStringLiteral("/lock"), {}));
+        QVERIFY(WriteFile(dead + QStringLiteral("/thumbnailer"), "left behind"));
+        // A running copy's folder: this test holds its lock.
+        const ConverterInstall::Result running =
+            ConverterInstall::WriteOut(ReadFile(QStringLiteral("/bin/true")), {temp.path()});
+        QVERIFY(running.install);
+
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TEMP"), temp.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), work.filePath("config"));
+        environment.insert(QStringLiteral("HOME"), work.path());
+#ifdef MARROWLAKE_ASAN
+        // Only the program's exit counts here; its leaks are checked by the window's tests,
+        // which run the same code in their own process.
+        environment.insert(
+            QStringLiteral("ASAN_OPTIONS"),
+            environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+#endif
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(MARROWLAKE_PROGRAM_DIR "/marrowlake"), {});
+        QVERIFY(program.waitForStarted());
+        // The sweep runs after the handlers are in place: once the folder is gone, SIGTERM is
+        // caught.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(dead), 20000);
+        QVERIFY(QFileInfo::exists(running.install->ProgramPath()));
+        QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(QFileInfo::exists(running.install->ProgramPath()));
+    }
+};
+
+QTEST_MAIN(StopSignalsTest)
+#include "stop_signals_test.moc"
