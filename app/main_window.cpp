@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,6 +34,7 @@ namespace {
 
 constexpr QSize kClientSize{Twips(8040), Twips(9765)};
 constexpr int kListColumnWidth = Twips(7000);
+constexpr const char* kStopHint = "Press Esc to stop after the files being converted.";
 
 // A dark desktop writes light text on a dark background.
 bool IsDarkPalette(const QPalette& palette) {
@@ -112,6 +114,9 @@ void MainWindow::CreateElements() {
     progress_bar_->setValue(0);
     progress_bar_->setAlignment(Qt::AlignCenter);
     progress_bar_->setFormat(QLatin1String(shared_text::kProgressBarIdle));
+    progress_bar_->setAccessibleName(QStringLiteral("Conversion progress"));
+    progress_bar_->setAccessibleDescription(
+        QStringLiteral("How far the conversion has come, and the file being converted"));
 
     run_entries_ = std::make_unique<ListViewEntries>(*file_list_);
     run_options_ = std::make_unique<OptionsPanelView>(*options_panel_);
@@ -172,8 +177,14 @@ void MainWindow::ConnectCommands() {
 }
 
 void MainWindow::OnStartConverting() {
+    // A click during a run is ignored by the run; the bar's hint stays until the run ends.
+    if (busy_.IsSet()) {
+        return;
+    }
+    progress_bar_->setToolTip(QLatin1String(kStopHint));
     StartConverting(toolkit_, busy_, *run_entries_, *run_options_, *run_progress_,
                     converter_loader_);
+    progress_bar_->setToolTip({});
 }
 
 void MainWindow::RunStartUp() {
@@ -239,6 +250,19 @@ void MainWindow::ShowHandPointer() {
     if (toolkit_.CurrentPointer() != Toolkit::Pointer::Hourglass) {
         toolkit_.SetPointer(Toolkit::Pointer::Custom);
     }
+}
+
+// Escape reaches the window from any of its controls, none of which uses it; a box open over the
+// window takes its own Escape.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        if (busy_.IsSet()) {
+            toolkit_.RequestStop();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

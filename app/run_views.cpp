@@ -36,6 +36,17 @@ void ListViewEntries::ShowState(int file, FileState state, const QString& tip) {
     const int entry = list_.EntryWithNumber(file);
     if (entry != 0) {
         list_.SetRowState(entry, state, tip);
+        if (state == FileState::Converting) {
+            list_.FollowEntry(entry);
+        }
+    }
+}
+
+void ListViewEntries::ClearWaitingStates() {
+    for (int entry = 1; entry <= list_.Count(); ++entry) {
+        if (list_.RowState(entry) == FileState::Waiting) {
+            list_.SetRowState(entry, FileState::None);
+        }
     }
 }
 

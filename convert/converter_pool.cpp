@@ -13,6 +13,7 @@
 #include "base/toolkit.h"
 
 #ifdef Q_OS_UNIX
+#include <signal.h>
 #include <unistd.h>
 #endif
 #ifdef Q_OS_WIN
@@ -76,7 +77,7 @@ void ConverterPool::Start(int tag, const QString& program, const QStringList& ar
         on_end_(tag, NotStartedOutcome(program, process->errorString()));
         return;
     }
-    running_.push_back({tag, std::move(process)});
+    running_.push_back({tag, std::move(process), std::nullopt});
 }
 
 bool ConverterPool::WaitForSlot(const WaitDisplay& display) {
@@ -97,6 +98,10 @@ bool ConverterPool::WaitWhileRunning(int at_most, const WaitDisplay& display) {
             KillAll();
             return false;
         }
+        if (toolkit_.StopRequests() >= 2) {
+            StopRunning();
+        }
+        KillOverdue();
         ShowWaitPoll(++poll, display, toolkit_);
     }
     if (poll > 0) {
@@ -134,7 +139,33 @@ void ConverterPool::HandOverEnds() {
     std::move(still_running, running_.end(), std::back_inserter(ended));
     running_.erase(still_running, running_.end());
     for (Job& job : ended) {
-        on_end_(job.tag, EndedOutcome(*job.process));
+        ProcessOutcome outcome = EndedOutcome(*job.process);
+        outcome.stopped = job.stop_grace.has_value();
+        on_end_(job.tag, outcome);
+    }
+}
+
+void ConverterPool::StopRunning() {
+    for (Job& job : running_) {
+        if (job.stop_grace || job.process->state() == QProcess::NotRunning) {
+            continue;
+        }
+        job.process->terminate();
+#ifdef Q_OS_UNIX
+        // A converter stopped from outside (SIGSTOP, a debugger) would hold the request until it
+        // runs again; it must run to remove its temporary file.
+        ::kill(static_cast<pid_t>(job.process->processId()), SIGCONT);
+#endif
+        job.stop_grace = QDeadlineTimer(kStopGrace);
+    }
+}
+
+void ConverterPool::KillOverdue() {
+    for (Job& job : running_) {
+        if (job.stop_grace && job.stop_grace->hasExpired() &&
+            job.process->state() != QProcess::NotRunning) {
+            job.process->kill();
+        }
     }
 }
 

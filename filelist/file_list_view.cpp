@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
@@ -11,12 +12,16 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QUrl>
 
 #include "base/busy_flag.h"
 #include "base/toolkit.h"
 #include "filelist/folder_scan.h"
+#include "filelist/path_elision.h"
 #include "filelist/reorder.h"
 #include "filelist/row_state_icons.h"
 
@@ -27,6 +32,39 @@ namespace {
 // Where a row keeps its run state and the run's number for its file.
 constexpr int kStateRole = Qt::UserRole;
 constexpr int kNumberRole = Qt::UserRole + 1;
+
+// Draws each row with its path shortened so that the file name stays in sight; the row's text
+// itself stays the whole path.
+class PathDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The option the style draws the row with: its text fits the room the style gives it.
+    QStyleOptionViewItem RowOption(const QStyleOptionViewItem& base,
+                                   const QModelIndex& index) const {
+        QStyleOptionViewItem option = base;
+        initStyleOption(&option, index);
+        const QWidget* const widget = option.widget;
+        const QStyle* const style = widget != nullptr ? widget->style() : QApplication::style();
+        const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &option, widget);
+        // The style keeps this margin on both sides of the text.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, widget) + 1;
+        const QFontMetrics& metrics = option.fontMetrics;
+        option.text = ElidePathKeepingName(
+            option.text, room.width() - 2 * margin,
+            [&metrics](const QString& text) { return metrics.horizontalAdvance(text); },
+            QDir::separator());
+        return option;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& base,
+               const QModelIndex& index) const override {
+        const QStyleOptionViewItem option = RowOption(base, index);
+        const QWidget* const widget = option.widget;
+        const QStyle* const style = widget != nullptr ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &option, painter, widget);
+    }
+};
 
 QCursor LoadDragCursor(const QString& program_folder) {
     // Only a regular file is read: a FIFO of that name would block the window for ever.
@@ -72,9 +110,22 @@ FileListView::FileListView(Toolkit& toolkit, const BusyFlag& busy, QWidget* pare
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setToolTip(HintText());
-    // Long paths are read by dragging the column's divider past the list's edge.
+    setAccessibleName(QStringLiteral("Files to convert"));
+    setAccessibleDescription(QStringLiteral(
+        "The photographs to convert, in order. Drag an entry to move it; double-click it or "
+        "press Delete to remove it."));
+    // Long paths are read by dragging the column's divider past the list's edge. A path wider
+    // than its column loses its middle, so the file's name stays in sight.
     header()->setStretchLastSection(false);
+    setTextElideMode(Qt::ElideMiddle);
+    setItemDelegate(new PathDelegate(this));
     connect(this, &QAbstractItemView::pressed, this, &FileListView::TakeDraggedEntry);
+    // A scroll the list did not make itself is the user's: the run stops following then.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!following_) {
+            user_scrolled_ = true;
+        }
+    });
 }
 
 QString FileListView::HintText() {
@@ -86,6 +137,19 @@ QString FileListView::HintText() {
 void FileListView::Append(const QString& path) {
     auto* item = new QTreeWidgetItem(this, QStringList{path});
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setToolTip(0, path);
+}
+
+QString FileListView::ShownText(int index) const {
+    const QModelIndex row = model()->index(index - 1, 0);
+    const auto* delegate = dynamic_cast<const PathDelegate*>(itemDelegate());
+    if (!row.isValid() || delegate == nullptr) {
+        return {};
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(row);
+    return delegate->RowOption(option, row).text;
 }
 
 int FileListView::Count() const {
@@ -111,6 +175,17 @@ void FileListView::ResetRowStates(FileState state) {
         SetRowState(index, state);
         SetRowNumber(index, 0);
     }
+    user_scrolled_ = false;
+}
+
+void FileListView::FollowEntry(int index) {
+    QTreeWidgetItem* const item = topLevelItem(index - 1);
+    if (item == nullptr || user_scrolled_) {
+        return;
+    }
+    following_ = true;
+    scrollToItem(item, QAbstractItemView::EnsureVisible);
+    following_ = false;
 }
 
 void FileListView::SetRowState(int index, FileState state, const QString& tip) {
@@ -120,7 +195,8 @@ void FileListView::SetRowState(int index, FileState state, const QString& tip) {
     }
     item->setData(0, kStateRole, static_cast<int>(state));
     item->setIcon(0, RowStateIcon(state));
-    item->setToolTip(0, tip);
+    const QString path = item->text(0);
+    item->setToolTip(0, tip.isEmpty() ? path : path + QLatin1Char('\n') + tip);
 }
 
 FileState FileListView::RowState(int index) const {

@@ -30,6 +30,9 @@ class FileListView : public QTreeWidget {
     // The text of entry index, 1 to Count.
     QString EntryText(int index) const;
     QStringList Texts() const;
+    // What the row of entry index shows: its text, shortened in the middle to the row's room so
+    // that the file name stays in sight.
+    QString ShownText(int index) const;
 
     // The busy condition: the window shows the hourglass; removal and clearing do nothing.
     bool IsBusy() const;
@@ -45,14 +48,20 @@ class FileListView : public QTreeWidget {
     // Row states of the last run: an icon and a tooltip on the row; its text never changes. A
     // row also carries the run's number for the file it holds (0: none), and a reorder moves
     // state and number with the text, so a later state still reaches that file's row.
-    // Every row gets `state`, no tooltip and no number.
+    // Every row gets `state`, its path as tooltip and no number; a run starts here, so the list
+    // follows it again (FollowEntry).
     void ResetRowStates(FileState state);
-    // Entry index (1 to Count) shows state, with tip as its tooltip (empty: the list's own).
+    // Entry index (1 to Count) shows state; its tooltip is its path, and below it tip when tip
+    // is not empty (the thumbnail's path, or why it was not converted).
     void SetRowState(int index, FileState state, const QString& tip = {});
     FileState RowState(int index) const;
     void SetRowNumber(int index, int number);
     // The entry whose row carries number, or 0.
     int EntryWithNumber(int number) const;
+
+    // Scrolls entry index into view with the least movement, unless the user has scrolled the
+    // list since the last ResetRowStates.
+    void FollowEntry(int index);
 
     // The row of the entry being reordered, or -1.
     int DraggedRow() const { return dragged_.isValid() ? dragged_.row() : -1; }
@@ -79,6 +88,8 @@ class FileListView : public QTreeWidget {
     QCursor drag_cursor_;
     bool armed_ = false;
     QPersistentModelIndex dragged_;
+    bool following_ = false;      // the list scrolls itself to follow a run
+    bool user_scrolled_ = false;  // since the last ResetRowStates
 };
 
 // File paths of a drag's data: every URL must be a local file, else nothing (refused).

@@ -1,5 +1,6 @@
 // Start-up of the main window: every option restored from the store, failures reported at
 // their step, the title rule, the layout and the hover rules.
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -301,6 +302,34 @@ class MainWindowTest : public QObject {
         QVERIFY(label->x() > slider->geometry().right());
         QVERIFY(label->sizeHint().width() <= label->width());
         QCOMPARE(frame->title(), QStringLiteral("Thumbnail Size"));
+    }
+
+    // Every control without text of its own has a name and a description a screen reader
+    // reads, each name its own (the quality slider is not read as its frame's "85%").
+    void ControlsHaveAccessibleNames() {
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        window.show();
+        OptionsPanel& options = *window.options();
+        const QList<QPair<QWidget*, QString>> controls{{window.file_list(), "Files to convert"},
+                                                       {options.folder_box(), "Output folder"},
+                                                       {options.quality_slider(), "Fixed quality"},
+                                                       {options.size_slider(), "Thumbnail size"},
+                                                       {window.progress_bar(), ""}};
+        QStringList names;
+        for (const auto& [control, expected] : controls) {
+            QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible != nullptr);
+            const QString name = accessible->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(),
+                     qPrintable(control->objectName()));
+            if (!expected.isEmpty()) {
+                QCOMPARE(name, expected);
+            }
+            QVERIFY(!names.contains(name));
+            names << name;
+        }
     }
 
     void FileArgumentsJoinTheListAfterStartUp() {
