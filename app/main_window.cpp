@@ -207,9 +207,13 @@ void MainWindow::RunStartUp() {
         });
     }
     // Step 108 records the sample list on a first start; 126 tries once more if it is still
-    // empty.
+    // empty, or records it again when the program was moved with its samples (none of the
+    // recorded files is there any more), so "Load Sample/Example Files" keeps working.
     for (const int step : {108, 126}) {
-        if (trap.Condition(step, [] { return GetSetting(SettingKey::Snapshot).isEmpty(); })) {
+        if (trap.Condition(step, [&] {
+                return GetSetting(SettingKey::Snapshot).isEmpty() ||
+                       (step == 126 && SampleListIsStale(toolkit_));
+            })) {
             trap.Step(step, [&] { BuildSampleList(toolkit_); });
         }
     }
@@ -219,8 +223,11 @@ void MainWindow::RunStartUp() {
     options_panel_->RestoreStoredOptions(trap);
 }
 
-void MainWindow::AddStartArguments(const QStringList& arguments, const QString& working_folder) {
-    file_list_->AddDroppedPaths(PathsFromArguments(arguments, working_folder));
+QStringList MainWindow::AddStartArguments(const QStringList& arguments,
+                                          const QString& working_folder) {
+    const ArgumentPaths start = PathsFromArguments(arguments, working_folder);
+    file_list_->AddDroppedPaths(start.paths);
+    return start.left_out;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -341,7 +341,8 @@ class MainWindowTest : public QObject {
         MainWindow window(*toolkit_);
         window.RunStartUp();
         const int before = window.file_list()->Count();
-        window.AddStartArguments({"one.jpg", "missing.jpg", "tree/"}, d);
+        QCOMPARE(window.AddStartArguments({"one.jpg", "missing.jpg", "tree/"}, d),
+                 QStringList{"missing.jpg: No such file or directory"});
         const QStringList texts = window.file_list()->Texts();
         QCOMPARE(texts.mid(before), QStringList({d + "/one.jpg", d + "/tree/a.jpg",
                                                  d + "/tree/b.jpg", d + "/tree/sub/c.jpg"}));
@@ -349,6 +350,32 @@ class MainWindowTest : public QObject {
         // The start-up ran as always: the sample list was recorded first.
         QVERIFY(QSettings(QStringLiteral("Quillmoor"), QStringLiteral("Marrowlake Imaging"))
                     .contains(QStringLiteral("Snapshot")));
+    }
+
+    // The program moved, its samples with it: the next start records the samples at the new
+    // place, and "Load Sample/Example Files" adds those.
+    void SamplesFollowAMovedProgram() {
+        QTemporaryDir work;
+        const QString old_place = work.filePath("old");
+        const QString new_place = work.filePath("new");
+        for (const char* name : {"a.jpg", "b.jpg"}) {
+            MakeFile(old_place + "/Samples/" + QLatin1String(name));
+        }
+        toolkit_->SetProgramFolder(old_place);
+        {
+            MainWindow first_start(*toolkit_);
+            first_start.RunStartUp();
+        }
+        QVERIFY(QDir().rename(old_place, new_place));
+        ScriptedToolkit moved;
+        moved.SetProgramFolder(new_place);
+        moved.SetDesktopFolder(kDesktop);
+        MainWindow window(moved);
+        window.RunStartUp();
+        window.findChild<QPushButton*>("PushButton5")->click();
+        QCOMPARE(window.file_list()->Texts(),
+                 QStringList({new_place + "/Samples/a.jpg", new_place + "/Samples/b.jpg"}));
+        QVERIFY(moved.messages.size() == 1);  // the offer to open the samples folder
     }
 
     // Every caption fits its element, so none shows cut off whatever the scale.
