@@ -217,7 +217,7 @@ void MainWindow::RunStartUp() {
             trap.Step(step, [&] { BuildSampleList(toolkit_); });
         }
     }
-    trap.Step(128, [&] { file_list_->setHeaderLabels({QStringLiteral("JPG File(s)")}); });
+    trap.Step(128, [&] { file_list_->SetHeaderText(QStringLiteral("JPG File(s)")); });
     trap.Step(130, [&] { file_list_->setColumnWidth(0, kListColumnWidth); });
 
     options_panel_->RestoreStoredOptions(trap);

@@ -43,11 +43,7 @@ void ListViewEntries::ShowState(int file, FileState state, const QString& tip) {
 }
 
 void ListViewEntries::ClearWaitingStates() {
-    for (int entry = 1; entry <= list_.Count(); ++entry) {
-        if (list_.RowState(entry) == FileState::Waiting) {
-            list_.SetRowState(entry, FileState::None);
-        }
-    }
+    list_.ClearRowStates(FileState::Waiting);
 }
 
 SaveTarget OptionsPanelView::Save() const {

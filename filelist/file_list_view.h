@@ -5,7 +5,7 @@
 #include <QCursor>
 #include <QPersistentModelIndex>
 #include <QStringList>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "base/file_state.h"
 
@@ -16,13 +16,20 @@ namespace marrowlake {
 class BusyFlag;
 class Toolkit;
 
-class FileListView : public QTreeWidget {
+class FileListModel;
+
+// A list of 100,000 entries stays light: the rows live in a FileListModel, and no call a run
+// makes per file searches the list.
+class FileListView : public QTreeView {
     Q_OBJECT
 
   public:
     // The toolkit tells the busy condition (the hourglass pointer) and the program folder
     // (for drag.ico); busy is the program's busy flag, set during a run.
     FileListView(Toolkit& toolkit, const BusyFlag& busy, QWidget* parent = nullptr);
+
+    // The caption above the paths.
+    void SetHeaderText(const QString& text);
 
     // Adds one entry at the end; never refuses, never selects or scrolls.
     void Append(const QString& path);
@@ -55,6 +62,8 @@ class FileListView : public QTreeWidget {
     // is not empty (the thumbnail's path, or why it was not converted).
     void SetRowState(int index, FileState state, const QString& tip = {});
     FileState RowState(int index) const;
+    // A stopped run: every row still in state `from` shows no state.
+    void ClearRowStates(FileState from);
     void SetRowNumber(int index, int number);
     // The entry whose row carries number, or 0.
     int EntryWithNumber(int number) const;
@@ -81,10 +90,9 @@ class FileListView : public QTreeWidget {
   private:
     void TakeDraggedEntry(const QModelIndex& index);
     void ReorderAt(const QPoint& position);
-    void SwapRowStates(int row_a, int row_b);
-
     Toolkit& toolkit_;
     const BusyFlag& busy_;
+    FileListModel* model_ = nullptr;  // a child of the view
     QCursor drag_cursor_;
     bool armed_ = false;
     QPersistentModelIndex dragged_;

@@ -125,7 +125,7 @@ void FileListViewTest::AppendKeepsOrderAndDuplicates() {
     QCOMPARE(list.EntryText(1), QStringLiteral("/b.jpg"));
     QCOMPARE(list.EntryText(3), QStringLiteral("/b.jpg"));
     QCOMPARE(list.EntryText(4), QString());
-    QVERIFY(list.selectedItems().isEmpty());
+    QVERIFY(list.selectionModel()->selectedIndexes().isEmpty());
     QVERIFY(list.toolTip().startsWith("Drag and drop files here."));
 }
 
@@ -288,11 +288,17 @@ void FileListViewTest::RowStatesFollowTheirFiles() {
     QCOMPARE(list.EntryWithNumber(1), 1);
     QCOMPARE(ToolTip(list, 0), QStringLiteral("/p/1.jpg\n/out/1.jpg"));
     QCOMPARE(list.EntryWithNumber(3), 0);
+    // Removing an entry after the run moves the rows below it up; their files are still found.
+    list.setCurrentIndex(Row(list, 0));
+    list.RemoveSelected();
+    QCOMPARE(list.EntryWithNumber(1), 0);
+    QCOMPARE(list.EntryWithNumber(2), 3);
+    QCOMPARE(list.RowState(3), FileState::NotConverted);
     // A new run starts clean.
     list.ResetRowStates(FileState::None);
-    QCOMPARE(list.RowState(4), FileState::None);
-    QVERIFY(!HasIcon(list, 3));
-    QCOMPARE(ToolTip(list, 3), QStringLiteral("/p/2.jpg"));
+    QCOMPARE(list.RowState(3), FileState::None);
+    QVERIFY(!HasIcon(list, 2));
+    QCOMPARE(ToolTip(list, 2), QStringLiteral("/p/2.jpg"));
     QCOMPARE(list.EntryWithNumber(2), 0);
 }
 

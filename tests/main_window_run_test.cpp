@@ -490,7 +490,8 @@ class MainWindowRunTest : public QObject {
 
         QString hint;
         toolkit_->on_pump = [&] {
-            if (hint.isEmpty() && list.RowState(10) == FileState::Converting) {
+            // The first pump after the 10th file's converter started (it may have ended since).
+            if (hint.isEmpty() && list.RowState(10) != FileState::Waiting) {
                 hint = window_->progress_bar()->toolTip();
                 // Sent to the list, which has the focus; it reaches the window.
                 QTest::keyClick(&list, Qt::Key_Escape);

@@ -204,7 +204,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(bar->text(), QStringLiteral("Progress Bar"));
         auto* list = window.findChild<FileListView*>("ListView1");
         QVERIFY(list);
-        QCOMPARE(list->headerItem()->text(0), QStringLiteral("JPG File(s)"));
+        QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("JPG File(s)"));
         QCOMPARE(list->columnWidth(0), 467);
         // Every element lies inside the designed client area.
         for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
