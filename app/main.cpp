@@ -1,10 +1,15 @@
 // Marrowlake Imaging: starts into the main window and ends when it is closed.
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
 #include <QTimer>
 
 #include "app/application_title.h"
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/qt_toolkit.h"
 #ifdef Q_OS_UNIX
@@ -15,6 +20,16 @@
 
 int main(int argc, char* argv[]) {
     using namespace marrowlake;
+    // --help and --version answer without a display: no window, no application object.
+    QStringList given;
+    for (int i = 1; i < argc; ++i) {
+        given.append(QString::fromLocal8Bit(argv[i]));
+    }
+    if (const std::optional<QString> information = InformationRequested(given)) {
+        std::fputs(information->toLocal8Bit().constData(), stdout);
+        return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QLatin1String(kSettingsOrganization));
     QApplication::setApplicationName(QLatin1String(kProductName));
@@ -47,7 +62,9 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = QApplication::arguments().mid(1);
     const QString working_folder = QDir::currentPath();
     QTimer::singleShot(0, &window, [&window, arguments, working_folder] {
-        window.AddStartArguments(arguments, working_folder);
+        for (const QString& left_out : window.AddStartArguments(arguments, working_folder)) {
+            std::fprintf(stderr, "marrowlake: %s\n", left_out.toLocal8Bit().constData());
+        }
     });
     return QApplication::exec();
 }

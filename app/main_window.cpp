@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,6 +34,7 @@ namespace {
 
 constexpr QSize kClientSize{Twips(8040), Twips(9765)};
 constexpr int kListColumnWidth = Twips(7000);
+constexpr const char* kStopHint = "Press Esc to stop after the files being converted.";
 
 // A dark desktop writes light text on a dark background.
 bool IsDarkPalette(const QPalette& palette) {
@@ -112,6 +114,9 @@ void MainWindow::CreateElements() {
     progress_bar_->setValue(0);
     progress_bar_->setAlignment(Qt::AlignCenter);
     progress_bar_->setFormat(QLatin1String(shared_text::kProgressBarIdle));
+    progress_bar_->setAccessibleName(QStringLiteral("Conversion progress"));
+    progress_bar_->setAccessibleDescription(
+        QStringLiteral("How far the conversion has come, and the file being converted"));
 
     run_entries_ = std::make_unique<ListViewEntries>(*file_list_);
     run_options_ = std::make_unique<OptionsPanelView>(*options_panel_);
@@ -172,8 +177,14 @@ void MainWindow::ConnectCommands() {
 }
 
 void MainWindow::OnStartConverting() {
+    // A click during a run is ignored by the run; the bar's hint stays until the run ends.
+    if (busy_.IsSet()) {
+        return;
+    }
+    progress_bar_->setToolTip(QLatin1String(kStopHint));
     StartConverting(toolkit_, busy_, *run_entries_, *run_options_, *run_progress_,
                     converter_loader_);
+    progress_bar_->setToolTip({});
 }
 
 void MainWindow::RunStartUp() {
@@ -196,20 +207,27 @@ void MainWindow::RunStartUp() {
         });
     }
     // Step 108 records the sample list on a first start; 126 tries once more if it is still
-    // empty.
+    // empty, or records it again when the program was moved with its samples (none of the
+    // recorded files is there any more), so "Load Sample/Example Files" keeps working.
     for (const int step : {108, 126}) {
-        if (trap.Condition(step, [] { return GetSetting(SettingKey::Snapshot).isEmpty(); })) {
+        if (trap.Condition(step, [&] {
+                return GetSetting(SettingKey::Snapshot).isEmpty() ||
+                       (step == 126 && SampleListIsStale(toolkit_));
+            })) {
             trap.Step(step, [&] { BuildSampleList(toolkit_); });
         }
     }
-    trap.Step(128, [&] { file_list_->setHeaderLabels({QStringLiteral("JPG File(s)")}); });
+    trap.Step(128, [&] { file_list_->SetHeaderText(QStringLiteral("JPG File(s)")); });
     trap.Step(130, [&] { file_list_->setColumnWidth(0, kListColumnWidth); });
 
     options_panel_->RestoreStoredOptions(trap);
 }
 
-void MainWindow::AddStartArguments(const QStringList& arguments, const QString& working_folder) {
-    file_list_->AddDroppedPaths(PathsFromArguments(arguments, working_folder));
+QStringList MainWindow::AddStartArguments(const QStringList& arguments,
+                                          const QString& working_folder) {
+    const ArgumentPaths start = PathsFromArguments(arguments, working_folder);
+    file_list_->AddDroppedPaths(start.paths);
+    return start.left_out;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -239,6 +257,19 @@ void MainWindow::ShowHandPointer() {
     if (toolkit_.CurrentPointer() != Toolkit::Pointer::Hourglass) {
         toolkit_.SetPointer(Toolkit::Pointer::Custom);
     }
+}
+
+// Escape reaches the window from any of its controls, none of which uses it; a box open over the
+// window takes its own Escape.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        if (busy_.IsSet()) {
+            toolkit_.RequestStop();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -30,8 +30,9 @@ class MainWindow : public QWidget {
     // The start-up sequence; runs once, before the window is first shown.
     void RunStartUp();
     // After the start-up: the program's file arguments join the list as a drop of them would
-    // add them; relative ones are taken from working_folder.
-    void AddStartArguments(const QStringList& arguments, const QString& working_folder);
+    // add them; relative ones are taken from working_folder. Returns "ARGUMENT: reason" for
+    // each argument left out (missing, unreadable, not a regular file).
+    QStringList AddStartArguments(const QStringList& arguments, const QString& working_folder);
 
     FileListView* file_list() const { return file_list_; }
     OptionsPanel* options() const { return options_panel_; }
@@ -45,6 +46,7 @@ class MainWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void CreateElements();

@@ -36,7 +36,14 @@ void ListViewEntries::ShowState(int file, FileState state, const QString& tip) {
     const int entry = list_.EntryWithNumber(file);
     if (entry != 0) {
         list_.SetRowState(entry, state, tip);
+        if (state == FileState::Converting) {
+            list_.FollowEntry(entry);
+        }
     }
+}
+
+void ListViewEntries::ClearWaitingStates() {
+    list_.ClearRowStates(FileState::Waiting);
 }
 
 SaveTarget OptionsPanelView::Save() const {

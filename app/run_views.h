@@ -21,6 +21,7 @@ class ListViewEntries : public ListEntriesView {
     void ResetStates() override;
     void NumberEntry(int position, int file) override;
     void ShowState(int file, FileState state, const QString& tip) override;
+    void ClearWaitingStates() override;
 
   private:
     FileListView& list_;

@@ -57,6 +57,13 @@ class Toolkit {
     void RequestEnd() { end_requested_ = true; }
     bool EndRequested() const { return end_requested_; }
 
+    // Esc during a run. The first request lets the converters already running finish and starts
+    // no more; a second asks those still running to stop at once. A run clears the count when it
+    // starts, so a request never outlives its run.
+    void RequestStop() { ++stop_requests_; }
+    int StopRequests() const { return stop_requests_; }
+    void ClearStopRequests() { stop_requests_ = 0; }
+
     // The title of every message box and prompt that has none of its own.
     void SetApplicationTitle(const QString& title) { application_title_ = title; }
     const QString& ApplicationTitle() const { return application_title_; }
@@ -64,6 +71,7 @@ class Toolkit {
   private:
     QString application_title_;
     bool end_requested_ = false;
+    int stop_requests_ = 0;
 };
 
 }  // namespace marrowlake

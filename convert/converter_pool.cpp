@@ -141,7 +141,7 @@ ConverterPool::Launched ConverterPool::Launch(int tag, const QString& program,
     PrepareChild(*process);
     process->start(QIODevice::ReadOnly);
     if (process->waitForStarted(-1)) {
-        running_.push_back({tag, std::move(process)});
+        running_.push_back({tag, std::move(process), std::nullopt});
         return Launched::kRunning;
     }
     if (!running_.empty() && ShortOfResources(process->errorString())) {
@@ -179,6 +179,10 @@ bool ConverterPool::WaitWhileRunning(int at_most, const WaitDisplay& display) {
             KillAll();
             return false;
         }
+        if (toolkit_.StopRequests() >= 2) {
+            StopRunning();
+        }
+        KillOverdue();
         ShowWaitPoll(++poll, display, toolkit_);
     }
     if (poll > 0) {
@@ -216,10 +220,36 @@ void ConverterPool::HandOverEnds() {
     std::move(still_running, running_.end(), std::back_inserter(ended));
     running_.erase(still_running, running_.end());
     for (Job& job : ended) {
-        on_end_(job.tag, EndedOutcome(*job.process));
+        ProcessOutcome outcome = EndedOutcome(*job.process);
+        outcome.stopped = job.stop_grace.has_value();
+        on_end_(job.tag, outcome);
     }
     ended.clear();  // their pipes and descriptors are free again
     StartWaiting();
+}
+
+void ConverterPool::StopRunning() {
+    for (Job& job : running_) {
+        if (job.stop_grace || job.process->state() == QProcess::NotRunning) {
+            continue;
+        }
+        job.process->terminate();
+#ifdef Q_OS_UNIX
+        // A converter stopped from outside (SIGSTOP, a debugger) would hold the request until it
+        // runs again; it must run to remove its temporary file.
+        ::kill(static_cast<pid_t>(job.process->processId()), SIGCONT);
+#endif
+        job.stop_grace = QDeadlineTimer(kStopGrace);
+    }
+}
+
+void ConverterPool::KillOverdue() {
+    for (Job& job : running_) {
+        if (job.stop_grace && job.stop_grace->hasExpired() &&
+            job.process->state() != QProcess::NotRunning) {
+            job.process->kill();
+        }
+    }
 }
 
 void ConverterPool::KillAll() {

@@ -6,8 +6,10 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 
@@ -61,17 +63,25 @@ class ConverterPool {
     // an end, lets window events run through the toolkit and moves the bar as CreepAtPoll says;
     // the bar's text is put back at the end. Ends are handed to the end handler as they are
     // seen. False when an event handler requested the program's end: every converter is killed
-    // then, and the bar is left as it is.
+    // then, and the bar is left as it is. Once a second stop is requested (Esc twice), the
+    // converters still running are stopped as StopRunning says and the wait goes on until they
+    // are gone, the window answering all the while.
     bool WaitForSlot(const WaitDisplay& display);
     bool WaitForAll(const WaitDisplay& display);
 
     // Kills every running converter and waits until each is gone; no end handler is called.
     void KillAll();
 
+    // Asks every running converter to stop now, without waiting: each removes its temporary
+    // file and ends (one held stopped from outside is let run again to do so); one that has
+    // not ended after kStopGrace is killed by the next wait. Their outcomes carry `stopped`.
+    void StopRunning();
+
   private:
     struct Job {
         int tag = 0;
         std::unique_ptr<QProcess> process;
+        std::optional<QDeadlineTimer> stop_grace;  // set when asked to stop
     };
     struct Waiting {
         int tag = 0;
@@ -81,6 +91,7 @@ class ConverterPool {
     enum class Launched { kRunning, kMustWait, kFailed };
     Launched Launch(int tag, const QString& program, const QStringList& arguments);
     void StartWaiting();
+    void KillOverdue();
     bool WaitWhileRunning(int at_most, const WaitDisplay& display);
     void WaitForAnEnd();
     void HandOverEnds();

@@ -39,6 +39,7 @@ struct ProcessOutcome {
     bool started = false;
     bool crashed = false;      // ended by a signal
     bool ended_early = false;  // killed because the program is ending (Toolkit::RequestEnd)
+    bool stopped = false;      // asked to stop at once by a second stop request (Esc)
     int exit_code = 0;         // the program's exit code, or a kStartError number when not started
     QString error_line;        // the last non-empty line the program wrote to standard error
     QString start_error;       // why it could not be started

@@ -27,6 +27,7 @@ namespace marrowlake {
 namespace {
 
 const QString kNotStarted = QStringLiteral("could not be started");
+const QString kStopped = QStringLiteral("stopped");
 
 Toolkit::Message PlainMessage(const QString& text) {
     Toolkit::Message message;
@@ -40,6 +41,9 @@ QString ConversionProblem(const ProcessOutcome& outcome, const QString& output_p
                           QSize expected) {
     if (!outcome.started) {
         return kNotStarted;
+    }
+    if (outcome.stopped && (outcome.crashed || outcome.exit_code != 0)) {
+        return kStopped;
     }
     if (outcome.crashed) {
         return QStringLiteral("the converter stopped unexpectedly");
@@ -66,13 +70,16 @@ QString ConversionProblem(const ProcessOutcome& outcome, const QString& output_p
 }  // namespace
 
 Toolkit::Message OutcomeMessage(const RunReport& report) {
-    Toolkit::Message message = PlainMessage(QStringLiteral("Done."));
+    Toolkit::Message message = PlainMessage(
+        report.stopped
+            ? QStringLiteral("Stopped after %1 of %2 files.").arg(report.reached).arg(report.files)
+            : QStringLiteral("Done."));
     QStringList lines;
     if (!report.failures.isEmpty()) {
         message.icon = Toolkit::Icon::Exclamation;
         message.text += QStringLiteral("\n%1 of %2 files could not be converted.")
                             .arg(report.failures.size())
-                            .arg(report.files);
+                            .arg(report.stopped ? report.reached : report.files);
         if (!report.converter_problem.isEmpty()) {
             lines << QStringLiteral("The converter could not be started: ") +
                          report.converter_problem;
@@ -132,6 +139,7 @@ class ConversionRun {
             return report_;
         }
         report_.ran = true;
+        toolkit_.ClearStopRequests();
         list_.ResetStates();
         trap_.Step(108, [&] { toolkit_.SetPointer(Toolkit::Pointer::Hourglass); });
         if (!PrepareConverter()) {
@@ -143,10 +151,14 @@ class ConversionRun {
         pool_.emplace(ConverterSlots(n), toolkit_,
                       [this](int file, const ProcessOutcome& outcome) { Judge(file, outcome); });
         threads_ = ThreadsPerConverter(pool_->Slots());
-        for (int i = 1; i <= n; ++i) {
+        for (int i = 1; i <= n && !StopRequested(); ++i) {
             if (!ConvertEntry(i)) {
                 return report_;
             }
+        }
+        if (StopRequested()) {
+            report_.stopped = true;
+            list_.ClearWaitingStates();
         }
         // The converter folder goes only when no converter runs from it any more.
         if (!pool_->WaitForAll(CurrentWaitDisplay())) {
@@ -174,6 +186,9 @@ class ConversionRun {
         report_.ended_early = toolkit_.EndRequested();
         return report_.ended_early;
     }
+
+    // Esc: no converter starts after it.
+    bool StopRequested() const { return toolkit_.StopRequests() > 0; }
 
     bool PassesChecks() {
         if (trap_.Condition(104, [&] { return list_.Count() == 0; })) {
@@ -288,6 +303,10 @@ class ConversionRun {
         });
         bool ending = false;
         FileStep(164, [&] {
+            if (StopRequested()) {
+                return;  // the file is not reached
+            }
+            report_.reached = i;
             if (!file_reason_.isEmpty()) {
                 failures_[i] = {source_path_, file_reason_};
                 list_.ShowState(i, FileState::NotConverted, file_reason_);
@@ -326,7 +345,7 @@ class ConversionRun {
         // A name found absent that something took before the converter's rename: the next name
         // is chosen and the file converted again, in the slot just freed. The file system
         // decides, not the text.
-        if (LostTheName(outcome, pending)) {
+        if (LostTheName(outcome, pending) && !StopRequested()) {
             if (const std::optional<OutputChoice> choice = ChooseOutput(
                     pending.planned_path, pending.call.source_path, written_, pending.number + 1)) {
                 written_.Note(choice->path);

@@ -38,6 +38,8 @@ class ListEntriesView {
     // The row of the run's file `file` shows state; tip is its tooltip (empty: none). Nothing
     // when no row holds that file any more.
     virtual void ShowState(int file, FileState state, const QString& tip = {}) = 0;
+    // A stopped run: every row still waiting shows no state, as the run never reached it.
+    virtual void ClearWaitingStates() = 0;
 };
 
 enum class SaveTarget { ChosenFolder, SourceFolder };  // Option1 / Option2
@@ -73,6 +75,8 @@ struct RunReport {
     bool ran = false;          // false when refused: busy, empty list, or missing folder
     bool ended_early = false;  // the program's end was requested during the run
     int files = 0;             // entries the run went through
+    bool stopped = false;      // stopped by the user (Esc) before its last file
+    int reached = 0;           // files judged or with a converter running when it stopped
     QList<FileFailure> failures;
     QString converter_problem;  // why the converter could not be written out or started
     QStringList command_lines;  // the command line of every converter start, as it would be shown
@@ -82,7 +86,8 @@ struct RunReport {
 // The closing box: "Done." alone when nothing failed and every thumbnail took its planned name.
 // Otherwise "Done.", how many of the files could not be converted, and how many thumbnails were
 // saved under new names; the details list every failed file as "path — reason", then every
-// renamed thumbnail as "source → output".
+// renamed thumbnail as "source → output". A stopped run begins "Stopped after N of M files."
+// instead of "Done.", and counts its failures among the N files it reached.
 Toolkit::Message OutcomeMessage(const RunReport& report);
 
 // The click on "Start Converting". Does nothing while busy is set, and holds it set while it runs.
@@ -93,7 +98,9 @@ Toolkit::Message OutcomeMessage(const RunReport& report);
 // converter folder and shows the closing box. Each row shows its file's state. When an event
 // handler requests the program's end (Toolkit::RequestEnd) during the run, every converter is
 // killed, the temporary converter folder removed, and the run returns at once, writing and
-// showing nothing more.
+// showing nothing more. A stop request (Toolkit::RequestStop, Esc) starts no converter after
+// it; the run waits for those running (stopping them too on a second request) and ends as
+// every run ends, its rows not reached showing no state.
 RunReport StartConverting(Toolkit& toolkit, BusyFlag& busy, ListEntriesView& list,
                           const ConversionOptionsView& options, ProgressDisplay& bar,
                           const ConverterLoader& load_converter);

@@ -5,7 +5,7 @@
 #include <QCursor>
 #include <QPersistentModelIndex>
 #include <QStringList>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "base/file_state.h"
 
@@ -16,7 +16,11 @@ namespace marrowlake {
 class BusyFlag;
 class Toolkit;
 
-class FileListView : public QTreeWidget {
+class FileListModel;
+
+// A list of 100,000 entries stays light: the rows live in a FileListModel, and no call a run
+// makes per file searches the list.
+class FileListView : public QTreeView {
     Q_OBJECT
 
   public:
@@ -24,12 +28,18 @@ class FileListView : public QTreeWidget {
     // (for drag.ico); busy is the program's busy flag, set during a run.
     FileListView(Toolkit& toolkit, const BusyFlag& busy, QWidget* parent = nullptr);
 
+    // The caption above the paths.
+    void SetHeaderText(const QString& text);
+
     // Adds one entry at the end; never refuses, never selects or scrolls.
     void Append(const QString& path);
     int Count() const;
     // The text of entry index, 1 to Count.
     QString EntryText(int index) const;
     QStringList Texts() const;
+    // What the row of entry index shows: its text, shortened in the middle to the row's room so
+    // that the file name stays in sight.
+    QString ShownText(int index) const;
 
     // The busy condition: the window shows the hourglass; removal and clearing do nothing.
     bool IsBusy() const;
@@ -45,14 +55,22 @@ class FileListView : public QTreeWidget {
     // Row states of the last run: an icon and a tooltip on the row; its text never changes. A
     // row also carries the run's number for the file it holds (0: none), and a reorder moves
     // state and number with the text, so a later state still reaches that file's row.
-    // Every row gets `state`, no tooltip and no number.
+    // Every row gets `state`, its path as tooltip and no number; a run starts here, so the list
+    // follows it again (FollowEntry).
     void ResetRowStates(FileState state);
-    // Entry index (1 to Count) shows state, with tip as its tooltip (empty: the list's own).
+    // Entry index (1 to Count) shows state; its tooltip is its path, and below it tip when tip
+    // is not empty (the thumbnail's path, or why it was not converted).
     void SetRowState(int index, FileState state, const QString& tip = {});
     FileState RowState(int index) const;
+    // A stopped run: every row still in state `from` shows no state.
+    void ClearRowStates(FileState from);
     void SetRowNumber(int index, int number);
     // The entry whose row carries number, or 0.
     int EntryWithNumber(int number) const;
+
+    // Scrolls entry index into view with the least movement, unless the user has scrolled the
+    // list since the last ResetRowStates.
+    void FollowEntry(int index);
 
     // The row of the entry being reordered, or -1.
     int DraggedRow() const { return dragged_.isValid() ? dragged_.row() : -1; }
@@ -72,13 +90,14 @@ class FileListView : public QTreeWidget {
   private:
     void TakeDraggedEntry(const QModelIndex& index);
     void ReorderAt(const QPoint& position);
-    void SwapRowStates(int row_a, int row_b);
-
     Toolkit& toolkit_;
     const BusyFlag& busy_;
+    FileListModel* model_ = nullptr;  // a child of the view
     QCursor drag_cursor_;
     bool armed_ = false;
     QPersistentModelIndex dragged_;
+    bool following_ = false;      // the list scrolls itself to follow a run
+    bool user_scrolled_ = false;  // since the last ResetRowStates
 };
 
 // File paths of a drag's data: every URL must be a local file, else nothing (refused).

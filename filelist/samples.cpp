@@ -1,5 +1,7 @@
 #include "filelist/samples.h"
 
+#include <algorithm>
+
 #include <QDir>
 
 #include "base/file_checks.h"
@@ -63,13 +65,26 @@ void BuildSampleList(Toolkit& toolkit) {
     }
 }
 
-QStringList SamplesToAdd(Toolkit& toolkit, const QStringList& listed) {
+namespace {
+
+QStringList RecordedSamples(Toolkit& toolkit) {
     // An absent value reads as the text of false, like any other unusable recording.
     const QString recorded = GetSetting(SettingKey::Snapshot, BooleanText(false));
-    const QString plain = UnscrambleText(toolkit, recorded, QLatin1String(kSampleListKey));
+    return SplitSampleList(UnscrambleText(toolkit, recorded, QLatin1String(kSampleListKey)));
+}
+
+}  // namespace
+
+bool SampleListIsStale(Toolkit& toolkit) {
+    const QStringList recorded = RecordedSamples(toolkit);
+    return std::none_of(recorded.cbegin(), recorded.cend(), FileExists) &&
+           !ListFiles(SamplesFolder(toolkit), QStringLiteral("*.*")).isEmpty();
+}
+
+QStringList SamplesToAdd(Toolkit& toolkit, const QStringList& listed) {
     QStringList entries = listed;
     QStringList added;
-    for (const QString& path : SplitSampleList(plain)) {
+    for (const QString& path : RecordedSamples(toolkit)) {
         if (FileExists(path) && !ListContains(entries, path)) {
             entries.append(path);
             added.append(path);

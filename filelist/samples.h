@@ -24,6 +24,10 @@ QStringList SplitSampleList(const QString& text);
 // (also when there are none). Throws StepFailure when the store cannot be written.
 void BuildSampleList(Toolkit& toolkit);
 
+// True when the recorded list is out of date because the program was moved or reinstalled:
+// none of its files exists any more, and the samples folder beside the program holds files.
+bool SampleListIsStale(Toolkit& toolkit);
+
 // The recorded samples that exist and are not yet in listed, in recorded order; the text of
 // each exactly as recorded.
 QStringList SamplesToAdd(Toolkit& toolkit, const QStringList& listed);

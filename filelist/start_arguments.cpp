@@ -8,20 +8,40 @@
 
 namespace marrowlake {
 
-QStringList PathsFromArguments(const QStringList& arguments, const QString& working_folder) {
+namespace {
+
+// Why a path is no entry for the list; empty when it is one. The tests never open the path, so
+// a FIFO cannot block the start.
+QString WhyLeftOut(const QString& path) {
+    if (FolderExists(path)) {
+        return {};
+    }
+    if (IsExistingFile(path)) {
+        return QFileInfo(path).isReadable() ? QString() : QStringLiteral("Permission denied");
+    }
+    // Something is there (after following links) that is neither a folder nor a file.
+    return QFileInfo::exists(path) ? QStringLiteral("Not a regular file")
+                                   : QStringLiteral("No such file or directory");
+}
+
+}  // namespace
+
+ArgumentPaths PathsFromArguments(const QStringList& arguments, const QString& working_folder) {
     const QDir working(working_folder);
-    QStringList paths;
+    ArgumentPaths result;
     for (const QString& argument : arguments) {
         if (argument.isEmpty()) {
             continue;
         }
         const QString path = QDir::cleanPath(working.absoluteFilePath(argument));
-        // The file tests never open the path, so a FIFO cannot block the start.
-        if (FolderExists(path) || (IsExistingFile(path) && QFileInfo(path).isReadable())) {
-            paths.append(QDir::toNativeSeparators(path));
+        const QString why = WhyLeftOut(path);
+        if (why.isEmpty()) {
+            result.paths.append(QDir::toNativeSeparators(path));
+        } else {
+            result.left_out.append(argument + QStringLiteral(": ") + why);
         }
     }
-    return paths;
+    return result;
 }
 
 }  // namespace marrowlake

@@ -139,11 +139,28 @@ void OptionsPanel::CreateControls(QWidget& window) {
                             QStringLiteral("Save results in folder of original file"));
     save_to_folder_option_->setChecked(true);
 
+    NameForScreenReaders();
+
     // A caption never shows cut off, whatever the desktop's font.
     for (QRadioButton* option : {save_to_folder_option_, save_beside_original_option_,
                                  smart_detect_option_, fixed_quality_option_}) {
         option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
     }
+}
+
+// The controls without text of their own: a screen reader would otherwise read a slider by its
+// frame's caption ("85%") and the folder box by nothing at all.
+void OptionsPanel::NameForScreenReaders() {
+    size_slider_->setAccessibleName(QStringLiteral("Thumbnail size"));
+    size_slider_->setAccessibleDescription(
+        QStringLiteral("Each thumbnail's width and height, in percent of its picture's"));
+    size_label_->setBuddy(size_slider_);
+    quality_slider_->setAccessibleName(QStringLiteral("Fixed quality"));
+    quality_slider_->setAccessibleDescription(
+        QStringLiteral("The JPEG quality of every thumbnail when Fixed Quality is chosen"));
+    output_folder_box_->setAccessibleName(QStringLiteral("Output folder"));
+    output_folder_box_->setAccessibleDescription(
+        QStringLiteral("The folder the thumbnails are saved in"));
 }
 
 void OptionsPanel::ConnectHandlers() {

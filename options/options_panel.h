@@ -54,6 +54,7 @@ class OptionsPanel : public QObject {
 
   private:
     void CreateControls(QWidget& window);
+    void NameForScreenReaders();
     void ConnectHandlers();
     void OnSaveOptionClicked();
     void OnQualityOptionClicked(bool fixed_selected);

@@ -5,3 +5,14 @@ marrowlake_add_test(main_window_run_test SOURCES main_window_run_test.cpp LIBS a
 marrowlake_add_test(message_box_test SOURCES message_box_test.cpp LIBS app)
 # Stop signals end the program as closing the window does.
 marrowlake_add_test(stop_signals_test SOURCES stop_signals_test.cpp LIBS app)
+# The program's own options, through the built program.
+marrowlake_add_test(program_command_line_test SOURCES program_command_line_test.cpp)
+add_dependencies(program_command_line_test marrowlake)
+# The controls' names as a screen reader reads them, through AT-SPI on a virtual display.
+if(UNIX AND NOT APPLE)
+    add_test(NAME accessible_names_test
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/accessible_names_test.sh
+            ${MARROWLAKE_PROGRAM_DIR}/marrowlake)
+    # 77: a tool is missing; the test's output says which.
+    set_tests_properties(accessible_names_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+endif()

@@ -34,29 +34,37 @@ class StartArgumentsTest : public QObject {
     void KeptAndLeftOut_data() {
         QTest::addColumn<QStringList>("arguments");  // "@" stands for the work folder
         QTest::addColumn<QStringList>("kept");       // relative to the work folder
+        QTest::addColumn<QStringList>("left_out");   // the lines naming what is left out
         QTest::newRow("relative file and folder, order kept")
-            << QStringList{"tree/", "one.jpg"} << QStringList{"tree", "one.jpg"};
-        QTest::newRow("absolute paths")
-            << QStringList{"@/one.jpg", "@/tree"} << QStringList{"one.jpg", "tree"};
+            << QStringList{"tree/", "one.jpg"} << QStringList{"tree", "one.jpg"} << QStringList{};
+        QTest::newRow("absolute paths") << QStringList{"@/one.jpg", "@/tree"}
+                                        << QStringList{"one.jpg", "tree"} << QStringList{};
         QTest::newRow("any extension, as a drop")
-            << QStringList{"notes.txt"} << QStringList{"notes.txt"};
+            << QStringList{"notes.txt"} << QStringList{"notes.txt"} << QStringList{};
         QTest::newRow("a name starting with a dash is a name")
-            << QStringList{"-dash.jpg"} << QStringList{"-dash.jpg"};
+            << QStringList{"-dash.jpg"} << QStringList{"-dash.jpg"} << QStringList{};
         QTest::newRow("dots and doubled separators cleaned")
-            << QStringList{"./tree//../one.jpg", "tree/./"} << QStringList{"one.jpg", "tree"};
+            << QStringList{"./tree//../one.jpg", "tree/./"} << QStringList{"one.jpg", "tree"}
+            << QStringList{};
         QTest::newRow("duplicates stay, as in a drop")
-            << QStringList{"one.jpg", "one.jpg"} << QStringList{"one.jpg", "one.jpg"};
+            << QStringList{"one.jpg", "one.jpg"} << QStringList{"one.jpg", "one.jpg"}
+            << QStringList{};
         QTest::newRow("link to a file")
-            << QStringList{"link-to-one.jpg"} << QStringList{"link-to-one.jpg"};
+            << QStringList{"link-to-one.jpg"} << QStringList{"link-to-one.jpg"} << QStringList{};
         QTest::newRow("missing, dangling link and empty text left out")
-            << QStringList{"gone.jpg", "dangling.jpg", "", "one.jpg"} << QStringList{"one.jpg"};
+            << QStringList{"gone.jpg", "dangling.jpg", "", "one.jpg"} << QStringList{"one.jpg"}
+            << QStringList{"gone.jpg: No such file or directory",
+                           "dangling.jpg: No such file or directory"};
         QTest::newRow("FIFO, link to a FIFO and socket left out")
             << QStringList{"fifo.jpg", "link-to-fifo.jpg", "socket.jpg", "tree"}
-            << QStringList{"tree"};
+            << QStringList{"tree"}
+            << QStringList{"fifo.jpg: Not a regular file", "link-to-fifo.jpg: Not a regular file",
+                           "socket.jpg: Not a regular file"};
     }
     void KeptAndLeftOut() {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, kept);
+        QFETCH(QStringList, left_out);
         const QString d = work_->path();
         for (QString& argument : arguments) {
             argument.replace(QLatin1Char('@'), d);
@@ -65,7 +73,12 @@ class StartArgumentsTest : public QObject {
         for (const QString& path : kept) {
             expected.append(d + QLatin1Char('/') + path);
         }
-        QCOMPARE(PathsFromArguments(arguments, d), expected);
+        const ArgumentPaths paths = PathsFromArguments(arguments, d);
+        QCOMPARE(paths.paths, expected);
+        for (QString& line : left_out) {
+            line.replace(QLatin1Char('@'), d);
+        }
+        QCOMPARE(paths.left_out, left_out);
     }
 
     // Root reads everything, so the check runs as an ordinary user in a child process.
@@ -77,12 +90,11 @@ class StartArgumentsTest : public QObject {
         MakeFile(d + "/locked.jpg", QFileDevice::WriteOwner);
         MakeFile(d + "/open.jpg", QFileDevice::ReadOwner | QFileDevice::ReadOther);
         const std::optional<QByteArray> kept = RunAsOrdinaryUser([&] {
-            return PathsFromArguments({"locked.jpg", "open.jpg"}, d)
-                .join(QLatin1Char(','))
-                .toUtf8();
+            const ArgumentPaths paths = PathsFromArguments({"locked.jpg", "open.jpg"}, d);
+            return (paths.paths + paths.left_out).join(QLatin1Char(',')).toUtf8();
         });
         QVERIFY(kept);
-        QCOMPARE(QString::fromUtf8(*kept), d + "/open.jpg");
+        QCOMPARE(QString::fromUtf8(*kept), d + "/open.jpg,locked.jpg: Permission denied");
     }
 
   private:

@@ -46,6 +46,8 @@ class SamplesTest : public QObject {
     void AnyProgramFolderNameRoundTrips_data();
     void AnyProgramFolderNameRoundTrips();
     void NothingRecordedAddsNothing();
+    void StaleAfterAMove_data();
+    void StaleAfterAMove();
     void ShippedPicturesLieBesideTheProgram();
     void ShippedSamplesRateLikePhotographs();
 };
@@ -157,6 +159,42 @@ void SamplesTest::NothingRecordedAddsNothing() {
     QCOMPARE(SplitSampleList(QString()), QStringList({QString()}));
     QVERIFY(SaveSetting(SettingKey::Snapshot, QString()));
     QCOMPARE(SamplesToAdd(toolkit, {}), QStringList());
+}
+
+void SamplesTest::StaleAfterAMove_data() {
+    QTest::addColumn<bool>("keep_one_recorded");
+    QTest::addColumn<bool>("samples_at_new_place");
+    QTest::addColumn<bool>("stale");
+    QTest::newRow("moved with its samples") << false << true << true;
+    QTest::newRow("one recorded sample still there") << true << true << false;
+    QTest::newRow("no samples at the new place") << false << false << false;
+}
+
+// The program moves from old/ to new/: the recording names old/ and is stale only when none of
+// its files is left and new/ has samples of its own.
+void SamplesTest::StaleAfterAMove() {
+    QFETCH(bool, keep_one_recorded);
+    QFETCH(bool, samples_at_new_place);
+    QFETCH(bool, stale);
+    QTemporaryDir dir;
+    const QString old_place = dir.path() + "/old";
+    const QString new_place = dir.path() + "/new";
+    MakeSamples(old_place, {"a.jpg", "b.jpg"});
+    ScriptedToolkit toolkit;
+    toolkit.SetProgramFolder(old_place);
+    BuildSampleList(toolkit);
+    QVERIFY(!SampleListIsStale(toolkit));
+
+    if (samples_at_new_place) {
+        QVERIFY(QDir().rename(old_place, new_place));
+    } else {
+        QVERIFY(QDir(old_place + "/Samples").removeRecursively());
+    }
+    if (keep_one_recorded) {
+        MakeSamples(old_place, {"b.jpg"});
+    }
+    toolkit.SetProgramFolder(new_place);
+    QCOMPARE(SampleListIsStale(toolkit), stale);
 }
 
 void SamplesTest::ShippedPicturesLieBesideTheProgram() {

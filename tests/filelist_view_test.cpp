@@ -12,6 +12,7 @@
 #include "base/busy_flag.h"
 #include "filelist/file_list_view.h"
 #include "filelist/list_commands.h"
+#include "filelist/path_elision.h"
 #include "filelist/reorder.h"
 #include "tests/support/files.h"
 #include "tests/support/scripted_toolkit.h"
@@ -28,6 +29,18 @@ QStringList Numbered(int count) {
     return texts;
 }
 
+QModelIndex Row(const FileListView& list, int row) {
+    return list.model()->index(row, 0);
+}
+
+QString ToolTip(const FileListView& list, int row) {
+    return Row(list, row).data(Qt::ToolTipRole).toString();
+}
+
+bool HasIcon(const FileListView& list, int row) {
+    return !Row(list, row).data(Qt::DecorationRole).value<QIcon>().isNull();
+}
+
 class ListFixture {
   public:
     explicit ListFixture(const QStringList& texts) : list(toolkit, busy) {
@@ -38,7 +51,7 @@ class ListFixture {
         }
     }
 
-    QPoint RowCentre(int row) { return list.visualItemRect(list.topLevelItem(row)).center(); }
+    QPoint RowCentre(int row) { return list.visualRect(Row(list, row)).center(); }
     void Mouse(QEvent::Type type, const QPoint& at, Qt::MouseButtons held) {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, at, list.viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
@@ -93,6 +106,10 @@ class FileListViewTest : public QObject {
     void DragSwapsEndPointsOnly();
     void DragNearTheBottomScrollsTheNextEntryIntoView();
     void RowStatesFollowTheirFiles();
+    void PathElision_data();
+    void PathElision();
+    void LongPathKeepsItsFileNameInSight();
+    void FollowsTheRunUntilTheUserScrolls();
     void ClearForgetsTheDraggedEntry();
     void DragPointerComesFromBesideTheProgram();
     void DropOfFilesAndFoldersAppendsInOrder();
@@ -108,7 +125,7 @@ void FileListViewTest::AppendKeepsOrderAndDuplicates() {
     QCOMPARE(list.EntryText(1), QStringLiteral("/b.jpg"));
     QCOMPARE(list.EntryText(3), QStringLiteral("/b.jpg"));
     QCOMPARE(list.EntryText(4), QString());
-    QVERIFY(list.selectedItems().isEmpty());
+    QVERIFY(list.selectionModel()->selectedIndexes().isEmpty());
     QVERIFY(list.toolTip().startsWith("Drag and drop files here."));
 }
 
@@ -231,7 +248,7 @@ void FileListViewTest::DragSwapsEndPointsOnly() {
     QCOMPARE(fixture.list.Texts(),
              QStringList({"/p/1.jpg", "/p/5.jpg", "/p/3.jpg", "/p/4.jpg", "/p/2.jpg", "/p/6.jpg"}));
     QCOMPARE(fixture.list.DraggedRow(), 4);
-    QCOMPARE(fixture.list.currentItem(), fixture.list.topLevelItem(4));
+    QCOMPARE(fixture.list.currentIndex().row(), 4);
     QCOMPARE(fixture.toolkit.CurrentPointer(), Toolkit::Pointer::Default);
     fixture.MoveHeld(4);  // still over the dragged entry: nothing
     fixture.Release(4);
@@ -249,7 +266,8 @@ void FileListViewTest::RowStatesFollowTheirFiles() {
     list.ResetRowStates(FileState::Waiting);
     for (int index = 1; index <= 4; ++index) {
         QCOMPARE(list.RowState(index), FileState::Waiting);
-        QVERIFY(!list.topLevelItem(index - 1)->icon(0).isNull());
+        QVERIFY(HasIcon(list, index - 1));
+        QCOMPARE(ToolTip(list, index - 1), list.EntryText(index));
     }
     list.SetRowNumber(1, 1);
     list.SetRowState(1, FileState::Converted, QStringLiteral("/out/1.jpg"));
@@ -264,18 +282,99 @@ void FileListViewTest::RowStatesFollowTheirFiles() {
     QCOMPARE(list.Texts(), QStringList({"/p/1.jpg", "/p/4.jpg", "/p/3.jpg", "/p/2.jpg"}));
     QCOMPARE(list.EntryWithNumber(2), 4);
     QCOMPARE(list.RowState(4), FileState::NotConverted);
-    QCOMPARE(list.topLevelItem(3)->toolTip(0), QStringLiteral("not a picture"));
+    QCOMPARE(ToolTip(list, 3), QStringLiteral("/p/2.jpg\nnot a picture"));
     QCOMPARE(list.RowState(2), FileState::Waiting);
-    QVERIFY(list.topLevelItem(1)->toolTip(0).isEmpty());
+    QCOMPARE(ToolTip(list, 1), QStringLiteral("/p/4.jpg"));
     QCOMPARE(list.EntryWithNumber(1), 1);
-    QCOMPARE(list.topLevelItem(0)->toolTip(0), QStringLiteral("/out/1.jpg"));
+    QCOMPARE(ToolTip(list, 0), QStringLiteral("/p/1.jpg\n/out/1.jpg"));
     QCOMPARE(list.EntryWithNumber(3), 0);
+    // Removing an entry after the run moves the rows below it up; their files are still found.
+    list.setCurrentIndex(Row(list, 0));
+    list.RemoveSelected();
+    QCOMPARE(list.EntryWithNumber(1), 0);
+    QCOMPARE(list.EntryWithNumber(2), 3);
+    QCOMPARE(list.RowState(3), FileState::NotConverted);
     // A new run starts clean.
     list.ResetRowStates(FileState::None);
-    QCOMPARE(list.RowState(4), FileState::None);
-    QVERIFY(list.topLevelItem(3)->icon(0).isNull());
-    QVERIFY(list.topLevelItem(3)->toolTip(0).isEmpty());
+    QCOMPARE(list.RowState(3), FileState::None);
+    QVERIFY(!HasIcon(list, 2));
+    QCOMPARE(ToolTip(list, 2), QStringLiteral("/p/2.jpg"));
     QCOMPARE(list.EntryWithNumber(2), 0);
+}
+
+// Widths counted in characters, so each case reads as what fits.
+void FileListViewTest::PathElision_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("fits") << "/home/ann/a.jpg" << 15 << "/home/ann/a.jpg";
+    QTest::newRow("folders lose their middle")
+        << "/home/ann/Pictures/2024/IMG_1.jpg" << 22 << "/home/ann/P…/IMG_1.jpg";
+    QTest::newRow("room for the name alone") << "/home/ann/IMG_1.jpg" << 11 << "…/IMG_1.jpg";
+    QTest::newRow("the name keeps its end") << "/home/ann/IMG_20240714.jpg" << 10 << "…40714.jpg";
+    QTest::newRow("no folder") << "IMG_20240714.jpg" << 8 << "…714.jpg";
+    QTest::newRow("backslashes are only characters here")
+        << "/a\\b/very_long_name.jpg" << 10 << "…_name.jpg";
+}
+
+void FileListViewTest::PathElision() {
+    QFETCH(QString, path);
+    QFETCH(int, room);
+    QFETCH(QString, shown);
+    const TextWidth characters = [](const QString& text) { return static_cast<int>(text.size()); };
+    QCOMPARE(ElidePathKeepingName(path, room, characters, QLatin1Char('/')), shown);
+}
+
+// A path too wide for its row loses its middle, never its file name; the row's text and its
+// tooltip stay the whole path.
+void FileListViewTest::LongPathKeepsItsFileNameInSight() {
+    const QString name = QStringLiteral("IMG_20240714_153012.jpg");
+    QString folder = QStringLiteral("/home/ann/Pictures/2024/Holidays in the mountains/");
+    folder += QString(120 - folder.size() - name.size() - 1, QLatin1Char('d')) + QLatin1Char('/');
+    const QString path = folder + name;
+    QCOMPARE(path.size(), 120);
+    ListFixture fixture({path});
+    FileListView& list = fixture.list;
+    list.setColumnWidth(0, 300);
+    QCOMPARE(list.EntryText(1), path);
+    QCOMPARE(ToolTip(list, 0), path);
+
+    const QString shown = list.ShownText(1);
+    QCOMPARE(QStringView(shown).left(10), QStringLiteral("/home/ann/"));
+    QVERIFY2(shown != path, qPrintable(shown));
+    QVERIFY2(shown.endsWith(name), qPrintable(shown));
+    QVERIFY(shown.contains(QChar(0x2026) + QStringLiteral("/") + name));
+    QVERIFY(list.fontMetrics().horizontalAdvance(shown) <= list.columnWidth(0));
+    // Widened past the path, the column shows it whole.
+    list.setColumnWidth(0, list.fontMetrics().horizontalAdvance(path) + 100);
+    QCOMPARE(list.ShownText(1), path);
+}
+
+// While a run goes on the list keeps the file being converted in sight, moving no more than
+// it must, until the user scrolls it; the next run follows again.
+void FileListViewTest::FollowsTheRunUntilTheUserScrolls() {
+    ListFixture fixture(Numbered(60));
+    FileListView& list = fixture.list;
+    QScrollBar* scroll = list.verticalScrollBar();
+    const auto in_sight = [&](int index) {
+        return list.viewport()->rect().contains(list.visualRect(Row(list, index - 1)));
+    };
+    list.ResetRowStates(FileState::Waiting);
+    for (int index = 1; index <= 30; ++index) {
+        list.FollowEntry(index);
+        QVERIFY2(in_sight(index), qPrintable(QString::number(index)));
+    }
+    // The least movement leaves the followed row at the bottom, the rows before it above.
+    QVERIFY(in_sight(29));
+    QVERIFY(!in_sight(31));
+
+    scroll->setValue(0);  // the user looks at the top again
+    list.FollowEntry(31);
+    QCOMPARE(scroll->value(), 0);
+
+    list.ResetRowStates(FileState::Waiting);
+    list.FollowEntry(50);
+    QVERIFY(in_sight(50));
 }
 
 void FileListViewTest::DragNearTheBottomScrollsTheNextEntryIntoView() {
@@ -283,15 +382,14 @@ void FileListViewTest::DragNearTheBottomScrollsTheNextEntryIntoView() {
     QScrollBar* scroll = fixture.list.verticalScrollBar();
     QCOMPARE(scroll->value(), 0);
     int last_visible = 0;
-    while (fixture.list.visualItemRect(fixture.list.topLevelItem(last_visible + 1)).bottom() <
+    while (fixture.list.visualRect(Row(fixture.list, last_visible + 1)).bottom() <
            fixture.list.viewport()->height()) {
         ++last_visible;
     }
     fixture.Press(0);
-    fixture.Mouse(
-        QEvent::MouseMove,
-        QPoint(10, fixture.list.visualItemRect(fixture.list.topLevelItem(last_visible)).bottom()),
-        Qt::LeftButton);
+    fixture.Mouse(QEvent::MouseMove,
+                  QPoint(10, fixture.list.visualRect(Row(fixture.list, last_visible)).bottom()),
+                  Qt::LeftButton);
     QCOMPARE(fixture.list.DraggedRow(), last_visible);
     QVERIFY(scroll->value() > 0);
 }
@@ -321,7 +419,7 @@ void FileListViewTest::DragPointerComesFromBesideTheProgram() {
     FileListView list(toolkit, busy);
     list.Append("/a.jpg");
     list.show();
-    const QPoint at = list.visualItemRect(list.topLevelItem(0)).center();
+    const QPoint at = list.visualRect(Row(list, 0)).center();
     QMouseEvent press(QEvent::MouseButtonPress, at, list.viewport()->mapToGlobal(at),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(list.viewport(), &press);

@@ -1,5 +1,7 @@
 // "Start Converting" through the real window: the list, the options and the bar as the user
 // sets them, the real embedded converter, and closing the window in the middle of a run.
+#include <signal.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
@@ -7,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -479,7 +482,8 @@ class MainWindowRunTest : public QObject {
             const QString thumbnail = QDir(out).filePath(QStringLiteral("%1.jpg").arg(i));
             QCOMPARE(QImageReader(thumbnail).size(), expected.at(i - 1));
             QCOMPARE(list.RowState(i), FileState::Converted);
-            QCOMPARE(list.topLevelItem(i - 1)->toolTip(0), QDir::toNativeSeparators(thumbnail));
+            QCOMPARE(list.model()->index(i - 1, 0).data(Qt::ToolTipRole).toString(),
+                     list.EntryText(i) + '\n' + QDir::toNativeSeparators(thumbnail));
             QCOMPARE(list.EntryText(i), work_->filePath(QStringLiteral("in/%1.jpg").arg(i)));
         }
         QCOMPARE(QDir(out).entryList(QDir::Files).size(), 8);  // nothing else was written
@@ -522,7 +526,11 @@ class MainWindowRunTest : public QObject {
         QCOMPARE(toolkit_->messages.constLast().text,
                  QStringLiteral("Done.\n1 of 4 files could not be converted."));
         QCOMPARE(list.RowState(3), FileState::NotConverted);
-        QVERIFY(!list.topLevelItem(2)->toolTip(0).isEmpty());
+        QVERIFY(list.model()
+                    ->index(2, 0)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .startsWith(list.EntryText(3) + '\n'));
         QCOMPARE(list.RowState(4), FileState::Converted);
 
         // The next run starts with every row waiting.
@@ -565,6 +573,133 @@ class MainWindowRunTest : public QObject {
         QVERIFY2(QDir(temp_->path()).isEmpty(), "the converter's folder was left behind");
         QVERIFY(QDir(out).isEmpty());
         QVERIFY(toolkit_->messages.isEmpty());
+    }
+
+    // Esc after the 10th file's converter starts: the converters running finish, no other
+    // starts, the box says how far the run went, and the rows not reached show no state. A
+    // new Start converts the whole list again. Esc outside a run does nothing.
+    void EscStopsAfterTheFilesBeingConverted() {
+        const QString out = work_->filePath("thumbs");
+        QVERIFY(QDir().mkpath(out));
+        FileListView& list = *window_->file_list();
+        constexpr int kFiles = 94;
+        for (int i = 1; i <= kFiles; ++i) {
+            const QString path =
+                work_->filePath(QStringLiteral("in/%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
+            QVERIFY(WriteFile(path, MakeJpeg(48 + 2 * i, 40)));
+            list.Append(path);
+        }
+        window_->options()->size_slider()->setValue(50);
+        window_->options()->folder_box()->setText(out + "/");
+        QTest::keyClick(window_.get(), Qt::Key_Escape);
+        QCOMPARE(toolkit_->StopRequests(), 0);
+        QVERIFY(toolkit_->messages.isEmpty());
+
+        QString hint;
+        toolkit_->on_pump = [&] {
+            // The first pump after the 10th file's converter started (it may have ended since).
+            if (hint.isEmpty() && list.RowState(10) != FileState::Waiting) {
+                hint = window_->progress_bar()->toolTip();
+                // Sent to the list, which has the focus; it reaches the window.
+                QTest::keyClick(&list, Qt::Key_Escape);
+            }
+        };
+        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        toolkit_->on_pump = nullptr;
+
+        QCOMPARE(hint, QStringLiteral("Press Esc to stop after the files being converted."));
+        QVERIFY(window_->progress_bar()->toolTip().isEmpty());
+        QCOMPARE(toolkit_->messages.size(), 1);
+        const QString text = toolkit_->messages.first().text;
+        const QRegularExpression stopped(QStringLiteral("^Stopped after (\\d+) of 94 files\\.$"));
+        const QRegularExpressionMatch match = stopped.match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(text));
+        const int reached = match.captured(1).toInt();
+        QVERIFY(reached >= 10 && reached <= 10 + QThread::idealThreadCount());
+        QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+                 reached);  // no temporary file either
+        QCOMPARE(list.Count(), kFiles);
+        for (int i = 1; i <= kFiles; ++i) {
+            const QString thumbnail = QDir(out).filePath(QFileInfo(list.EntryText(i)).fileName());
+            if (i <= reached) {
+                QCOMPARE(QImageReader(thumbnail).size(), QSize(24 + i, 20));
+                QVERIFY(!QImage(thumbnail).isNull());
+                QCOMPARE(list.RowState(i), FileState::Converted);
+            } else {
+                QVERIFY(!QFileInfo::exists(thumbnail));
+                QCOMPARE(list.RowState(i), FileState::None);
+            }
+        }
+        QVERIFY(QDir(temp_->path()).isEmpty());
+        QCOMPARE(toolkit_->CurrentPointer(), Toolkit::Pointer::Default);
+        QCOMPARE(window_->progress_bar()->format(), QStringLiteral("Progress Bar"));
+
+        // The whole list again, in a list scrolled to the top: the row of the file last started
+        // is in sight whenever the window runs.
+        list.scrollToTop();
+        int out_of_sight = 0;
+        int checks = 0;
+        toolkit_->on_pump = [&] {
+            for (int i = kFiles; i >= 1; --i) {
+                if (list.RowState(i) == FileState::Converting) {
+                    ++checks;
+                    const QRect row = list.visualRect(list.model()->index(i - 1, 0));
+                    out_of_sight += list.viewport()->rect().contains(row) ? 0 : 1;
+                    break;
+                }
+            }
+        };
+        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        toolkit_->on_pump = nullptr;
+        QCOMPARE(toolkit_->messages.size(), 2);
+        QCOMPARE(toolkit_->messages.last().text, QStringLiteral("Done."));
+        QCOMPARE(QDir(out).entryList(QDir::Files).size(), kFiles);
+        QVERIFY(checks > 10);
+        QCOMPARE(out_of_sight, 0);
+    }
+
+    // A second Esc stops the converters still running, even one held stopped from outside:
+    // it ends, its file is not converted ("stopped"), and the run ends with its box.
+    void SecondEscStopsTheConvertersRunning() {
+        QVERIFY(SaveSetting(SettingKey::Converters, QStringLiteral("1")));
+        const QString out = work_->filePath("thumbs");
+        QVERIFY(QDir().mkpath(out));
+        const SlowStandIn stand_in(work_->filePath("markers"), ThumbnailerPath());
+        window_->SetConverterLoader([] { return std::optional(SlowStandIn::Script()); });
+        for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+            const QString path = work_->filePath(QStringLiteral("in/") + name);
+            QVERIFY(WriteFile(path, MakeJpeg(60, 40)));
+            window_->file_list()->Append(path);
+        }
+        window_->options()->folder_box()->setText(out + "/");
+        QList<qint64> held;
+        toolkit_->on_pump = [&] {
+            if (held.isEmpty() && stand_in.Held() == QStringList{"a.jpg"}) {
+                held = ChildProcessIds(work_->filePath("in/"));
+                for (const qint64 pid : held) {
+                    ::kill(static_cast<pid_t>(pid), SIGSTOP);
+                }
+                QLineEdit* folder_box = window_->options()->folder_box();
+                QTest::keyClick(folder_box, Qt::Key_Escape);
+                QTest::keyClick(folder_box, Qt::Key_Escape);
+            }
+        };
+        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        toolkit_->on_pump = nullptr;
+
+        QCOMPARE(held.size(), 1);
+        QCOMPARE(ChildProcessesWithArgument(work_->filePath("in/")), 0);
+        QCOMPARE(toolkit_->messages.size(), 1);
+        const Toolkit::Message& box = toolkit_->messages.first();
+        QCOMPARE(
+            box.text,
+            QStringLiteral("Stopped after 1 of 3 files.\n1 of 1 files could not be converted."));
+        QCOMPARE(box.details, work_->filePath("in/a.jpg") + QStringLiteral(" — stopped"));
+        QCOMPARE(window_->file_list()->RowState(1), FileState::NotConverted);
+        QCOMPARE(window_->file_list()->RowState(2), FileState::None);
+        QVERIFY(
+            QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(QDir(temp_->path()).isEmpty());
     }
 
   private:

@@ -1,5 +1,6 @@
 // Start-up of the main window: every option restored from the store, failures reported at
 // their step, the title rule, the layout and the hover rules.
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -203,7 +204,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(bar->text(), QStringLiteral("Progress Bar"));
         auto* list = window.findChild<FileListView*>("ListView1");
         QVERIFY(list);
-        QCOMPARE(list->headerItem()->text(0), QStringLiteral("JPG File(s)"));
+        QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("JPG File(s)"));
         QCOMPARE(list->columnWidth(0), 467);
         // Every element lies inside the designed client area.
         for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -303,6 +305,34 @@ class MainWindowTest : public QObject {
         QCOMPARE(frame->title(), QStringLiteral("Thumbnail Size"));
     }
 
+    // Every control without text of its own has a name and a description a screen reader
+    // reads, each name its own (the quality slider is not read as its frame's "85%").
+    void ControlsHaveAccessibleNames() {
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        window.show();
+        OptionsPanel& options = *window.options();
+        const QList<QPair<QWidget*, QString>> controls{{window.file_list(), "Files to convert"},
+                                                       {options.folder_box(), "Output folder"},
+                                                       {options.quality_slider(), "Fixed quality"},
+                                                       {options.size_slider(), "Thumbnail size"},
+                                                       {window.progress_bar(), ""}};
+        QStringList names;
+        for (const auto& [control, expected] : controls) {
+            QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible != nullptr);
+            const QString name = accessible->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(),
+                     qPrintable(control->objectName()));
+            if (!expected.isEmpty()) {
+                QCOMPARE(name, expected);
+            }
+            QVERIFY(!names.contains(name));
+            names << name;
+        }
+    }
+
     void FileArgumentsJoinTheListAfterStartUp() {
         QTemporaryDir work;
         const QString d = work.path();
@@ -312,7 +342,8 @@ class MainWindowTest : public QObject {
         MainWindow window(*toolkit_);
         window.RunStartUp();
         const int before = window.file_list()->Count();
-        window.AddStartArguments({"one.jpg", "missing.jpg", "tree/"}, d);
+        QCOMPARE(window.AddStartArguments({"one.jpg", "missing.jpg", "tree/"}, d),
+                 QStringList{"missing.jpg: No such file or directory"});
         const QStringList texts = window.file_list()->Texts();
         QCOMPARE(texts.mid(before), QStringList({d + "/one.jpg", d + "/tree/a.jpg",
                                                  d + "/tree/b.jpg", d + "/tree/sub/c.jpg"}));
@@ -320,6 +351,32 @@ class MainWindowTest : public QObject {
         // The start-up ran as always: the sample list was recorded first.
         QVERIFY(QSettings(QStringLiteral("Quillmoor"), QStringLiteral("Marrowlake Imaging"))
                     .contains(QStringLiteral("Snapshot")));
+    }
+
+    // The program moved, its samples with it: the next start records the samples at the new
+    // place, and "Load Sample/Example Files" adds those.
+    void SamplesFollowAMovedProgram() {
+        QTemporaryDir work;
+        const QString old_place = work.filePath("old");
+        const QString new_place = work.filePath("new");
+        for (const char* name : {"a.jpg", "b.jpg"}) {
+            MakeFile(old_place + "/Samples/" + QLatin1String(name));
+        }
+        toolkit_->SetProgramFolder(old_place);
+        {
+            MainWindow first_start(*toolkit_);
+            first_start.RunStartUp();
+        }
+        QVERIFY(QDir().rename(old_place, new_place));
+        ScriptedToolkit moved;
+        moved.SetProgramFolder(new_place);
+        moved.SetDesktopFolder(kDesktop);
+        MainWindow window(moved);
+        window.RunStartUp();
+        window.findChild<QPushButton*>("PushButton5")->click();
+        QCOMPARE(window.file_list()->Texts(),
+                 QStringList({new_place + "/Samples/a.jpg", new_place + "/Samples/b.jpg"}));
+        QVERIFY(moved.messages.size() == 1);  // the offer to open the samples folder
     }
 
     // Every caption fits its element, so none shows cut off whatever the scale.

@@ -1,5 +1,7 @@
 // Tests of the "Start Converting" run: its checks and messages, the bar, the options read per
 // file, the outcome, closing during a run, and whole runs through the real embedded converter.
+#include <algorithm>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -53,6 +55,9 @@ class TestList : public ListEntriesView {
             states[row] = state;
             tips[row] = tip;
         }
+    }
+    void ClearWaitingStates() override {
+        std::replace(states.begin(), states.end(), FileState::Waiting, FileState::None);
     }
     // The state of the entry whose text is path.
     FileState StateOf(const QString& path) const { return states.value(entries.indexOf(path)); }
@@ -422,6 +427,7 @@ void RunTest::NoConverterIsReportedOnce() {
 }
 
 void RunTest::OutcomeMessageText_data() {
+    QTest::addColumn<int>("reached");  // 0: not stopped
     QTest::addColumn<int>("failures");
     QTest::addColumn<int>("renamed");
     QTest::addColumn<QString>("text");
@@ -429,27 +435,40 @@ void RunTest::OutcomeMessageText_data() {
     const QString failed = QStringLiteral(
         "/in/a.jpg — thumbnailer: /in/a.jpg: bad\n"
         "/in/b.jpg — Invalid picture");
-    QTest::newRow("all converted") << 0 << 0 << "Done."
+    QTest::newRow("all converted") << 0 << 0 << 0 << "Done."
                                    << "";
-    QTest::newRow("two failed") << 2 << 0 << "Done.\n2 of 10 files could not be converted."
+    QTest::newRow("two failed") << 0 << 2 << 0 << "Done.\n2 of 10 files could not be converted."
                                 << failed;
     QTest::newRow("one renamed")
-        << 0 << 1 << "Done.\n1 thumbnail was saved under a new name so that no file was replaced."
+        << 0 << 0 << 1
+        << "Done.\n1 thumbnail was saved under a new name so that no file was replaced."
         << "/d1/x.jpg → /out/x (2).jpg";
     QTest::newRow("two failed, two renamed")
-        << 2 << 2
+        << 0 << 2 << 2
         << "Done.\n2 of 10 files could not be converted.\n2 thumbnails were saved under new names "
            "so that no file was replaced."
         << failed + "\n/d1/x.jpg → /out/x (2).jpg\n/d2/x.jpg → /out/x (3).jpg";
+    QTest::newRow("stopped") << 4 << 0 << 0 << "Stopped after 4 of 10 files."
+                             << "";
+    QTest::newRow("stopped before the first") << -1 << 0 << 0 << "Stopped after 0 of 10 files."
+                                              << "";
+    QTest::newRow("stopped, failures among those reached")
+        << 4 << 2 << 1
+        << "Stopped after 4 of 10 files.\n2 of 4 files could not be converted.\n1 thumbnail was "
+           "saved under a new name so that no file was replaced."
+        << failed + "\n/d1/x.jpg → /out/x (2).jpg";
 }
 
 void RunTest::OutcomeMessageText() {
+    QFETCH(int, reached);
     QFETCH(int, failures);
     QFETCH(int, renamed);
     QFETCH(QString, text);
     QFETCH(QString, details);
     RunReport report;
     report.files = 10;
+    report.stopped = reached != 0;
+    report.reached = std::max(reached, 0);
     const QList<FileFailure> all_failures{
         {QStringLiteral("/in/a.jpg"), QStringLiteral("thumbnailer: /in/a.jpg: bad")},
         {QStringLiteral("/in/b.jpg"), QStringLiteral("Invalid picture")}};

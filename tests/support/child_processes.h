@@ -4,16 +4,18 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QList>
 #include <QString>
 
 namespace marrowlake {
 
-// How many direct children of this process have argument in their command line. Only children
+// The direct children of this process that have argument in their command line. Only children
 // count: a shell killed between its fork and exec leaves a copy of itself for a moment, which is
 // no longer ours once its parent is gone.
-inline int ChildProcessesWithArgument(const QString& argument) {
+inline QList<qint64> ChildProcessIds(const QString& argument) {
     const QByteArray own_pid = QByteArray::number(QCoreApplication::applicationPid());
-    int found = 0;
+    QList<qint64> found;
     QDirIterator proc(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
     while (proc.hasNext()) {
         const QString folder = proc.next();
@@ -27,11 +29,15 @@ inline int ChildProcessesWithArgument(const QString& argument) {
         }
         for (const QByteArray& line : status.readAll().split('\n')) {
             if (line.startsWith("PPid:") && line.mid(5).trimmed() == own_pid) {
-                ++found;
+                found.append(QFileInfo(folder).fileName().toLongLong());
             }
         }
     }
     return found;
+}
+
+inline int ChildProcessesWithArgument(const QString& argument) {
+    return static_cast<int>(ChildProcessIds(argument).size());
 }
 
 }  // namespace marrowlake

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The window as a screen reader sees it, through AT-SPI: the program runs on a virtual display
+# with an accessibility bus, and every control without text of its own (the list, the folder
+# box, both sliders, the progress bar) must carry a name and a description, each name its own.
+# Usage: accessible_names_test.sh PROGRAM. Exits 77, "skipped", when Xvfb, the AT-SPI bus,
+# dbus-run-session or Debian's python3-pyatspi is not installed.
+set -euo pipefail
+program=$1
+
+if [[ -z ${ACCESSIBLE_NAMES_INNER:-} ]]; then
+    missing=()
+    for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || missing+=(python3-pyatspi)
+    if ((${#missing[@]})); then
+        echo "SKIP: not installed: ${missing[*]} (xvfb, dbus, at-spi2-core, python3-pyatspi)"
+        exit 77
+    fi
+    ACCESSIBLE_NAMES_INNER=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'fd limit' >&2)
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    kill "${pids[@]}" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display number: the first without a lock file.
+display=90
+while [[ -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=":$display"
+for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_HOME=$work
+"$program" >/dev/null 2>&1 &
+pids+=($!)
+
+/usr/bin/python3 - <<'PY'
+import sys, time
+import pyatspi
+
+ROLES = {"tree table", "tree", "table", "list", "text", "slider", "progress bar"}
+WANTED = {"tree": "Files to convert", "text": "Output folder"}
+
+def walk(node, found):
+    role = node.getRoleName()
+    if role in ROLES:
+        found.append((role, node.name or "", node.description or ""))
+    for child in node:
+        if child is not None:
+            walk(child, found)
+
+found = []
+for _ in range(150):
+    desktop = pyatspi.Registry.getDesktop(0)
+    apps = [a for a in desktop if a is not None and "marrowlake" in (a.name or "").lower()]
+    if apps:
+        found = []
+        walk(apps[0], found)
+        if len(found) >= 5:
+            break
+    time.sleep(0.2)
+
+failures = []
+roles = sorted(role for role, _, _ in found)
+if roles != sorted(["tree", "text", "slider", "slider", "progress bar"]):
+    failures.append(f"controls seen: {found}")
+names = [name for _, name, _ in found]
+if any(not name for name in names) or len(set(names)) != len(names):
+    failures.append(f"names must be non-empty and different: {names}")
+if any(not description for _, _, description in found):
+    failures.append(f"a description is missing: {found}")
+for role, name, _ in found:
+    if role in WANTED and name != WANTED[role]:
+        failures.append(f"{role} is named {name!r}, not {WANTED[role]!r}")
+if failures:
+    print("FAIL:", *failures, sep="\n  ")
+    sys.exit(1)
+for role, name, description in found:
+    print(f"{role}: {name} ({description})")
+PY

@@ -1,0 +1,81 @@
+// The program itself started with its own options: --help and --version answer without any
+// window (no display is reachable), and a file argument left out is named on standard error.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "tests/support/files.h"
+
+namespace {
+
+const QString kProgram = QStringLiteral(MARROWLAKE_PROGRAM_DIR "/marrowlake");
+
+// An environment in which any attempt to open a window fails: X11 asked for, no display.
+QProcessEnvironment WithoutDisplay() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return environment;
+}
+
+}  // namespace
+
+class ProgramCommandLineTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void InformationWithoutAWindow_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("first_line");
+        QTest::newRow("--help") << QStringList{"--help"} << "Usage: marrowlake [FILE|FOLDER]...";
+        QTest::newRow("-h among files")
+            << QStringList{"a.jpg", "-h"} << "Usage: marrowlake [FILE|FOLDER]...";
+        QTest::newRow("--version") << QStringList{"--version"} << "Marrowlake Imaging 1.0.0";
+    }
+    void InformationWithoutAWindow() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, first_line);
+        QProcess program;
+        program.setProcessEnvironment(WithoutDisplay());
+        program.start(kProgram, arguments);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(program.readAllStandardError(), QByteArray());
+        const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
+        QCOMPARE(output.section(QLatin1Char('\n'), 0, 0), first_line);
+        QVERIFY(output.endsWith(QLatin1Char('\n')));
+        if (arguments.contains(QStringLiteral("-h"))) {
+            QVERIFY(output.contains(QStringLiteral("Marrowlake Imaging.conf")));
+            QVERIFY(output.contains(QStringLiteral("Converters=")));
+        }
+    }
+
+    // Each file argument left out is one line on standard error, and the window opens all
+    // the same (the list it shows: MainWindowTest::FileArgumentsJoinTheListAfterStartUp).
+    void MissingFileIsNamedOnStandardError() {
+        QTemporaryDir work;
+        QVERIFY(marrowlake::WriteFile(work.filePath(QStringLiteral("one.jpg")), "x"));
+        QTemporaryDir runtime;  // keeps Qt's own warning about a missing one off standard error
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(work.path());
+        QByteArray errors;
+        connect(&program, &QProcess::readyReadStandardError, this,
+                [&] { errors += program.readAllStandardError(); });
+        program.start(kProgram, {QStringLiteral("missing.jpg"), QStringLiteral("one.jpg")});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(errors.endsWith('\n') || program.state() == QProcess::NotRunning,
+                                 30000);
+        QCOMPARE(program.state(), QProcess::Running);
+        QCOMPARE(errors, QByteArray("marrowlake: missing.jpg: No such file or directory\n"));
+        program.terminate();
+        QVERIFY(program.waitForFinished(30000));
+    }
+};
+
+QTEST_MAIN(ProgramCommandLineTest)
+#include "program_command_line_test.moc"
