@@ -35,12 +35,12 @@ QString ConverterCommand(const QString& converter_path) {
 
 namespace {
 
-// The switches before the size: only what differs from the converter's defaults.
+// The switches before the size.
 QStringList Switches(const ConverterCall& call) {
     QStringList switches;
-    if (call.never_replace) {
-        switches << QStringLiteral("-n");
-    }
+    // The converter checks again when it puts the thumbnail in place: what was free must still
+    // be free, and what is replaced must still be a thumbnail of the same source.
+    switches << (call.never_replace ? QStringLiteral("-n") : QStringLiteral("-replace-own"));
     if (call.threads == 1) {
         switches << QStringLiteral("-threads") << QStringLiteral("1");
     }

@@ -21,7 +21,9 @@ struct ConverterCall {
     int quality = 0;
     QString output_path;
     QString source_path;
-    bool never_replace = false;  // -n: the converter replaces nothing found at the output path
+    // -n: the converter replaces nothing found at the output path; otherwise -replace-own: only
+    // a thumbnail of the same source
+    bool never_replace = false;
     // The converter's threads: 2 (its own default) overlaps decoding and encoding; 1 keeps it on
     // one thread, for batches that already give every processor a converter.
     int threads = 2;

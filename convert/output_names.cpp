@@ -139,12 +139,16 @@ bool WrittenFiles::Contains(const QString& path) const {
     return !key.isEmpty() && identities_.contains(key);
 }
 
-std::optional<OutputChoice> ChooseOutput(const QString& planned, const QString& source_path,
-                                         const WrittenFiles& written, int first) {
+bool MayReplace(const QString& path, const QString& source_path) {
     // The converter's mark names the source by its absolute path, as the run hands it over.
     const QString absolute_source = QFileInfo(source_path).isAbsolute()
                                         ? source_path
                                         : QDir::currentPath() + QLatin1Char('/') + source_path;
+    return IsThumbnailOf(path, absolute_source) && !IsSameFile(path, source_path);
+}
+
+std::optional<OutputChoice> ChooseOutput(const QString& planned, const QString& source_path,
+                                         const WrittenFiles& written, int first) {
     const QString base = IsSameFile(planned, source_path)
                              ? FolderPart(planned) + ThumbName(NamePart(planned))
                              : planned;
@@ -157,7 +161,7 @@ std::optional<OutputChoice> ChooseOutput(const QString& planned, const QString& 
         if (IsAbsent(candidate)) {
             return OutputChoice{candidate, number, true};
         }
-        if (IsThumbnailOf(candidate, absolute_source) && !IsSameFile(candidate, source_path)) {
+        if (MayReplace(candidate, source_path)) {
             return OutputChoice{candidate, number, false};
         }
     }

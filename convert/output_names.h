@@ -63,6 +63,10 @@ class WrittenFiles {
     QSet<QString> identities_;
 };
 
+// True when the thumbnail of the source at source_path may take the place of what is at path:
+// a thumbnail whose mark names that source, and not the source itself.
+bool MayReplace(const QString& path, const QString& source_path);
+
 // The name chosen for a thumbnail.
 struct OutputChoice {
     QString path;

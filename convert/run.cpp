@@ -342,8 +342,8 @@ class ConversionRun {
         }
         PendingFile pending = found->second;
         pending_.erase(found);
-        // A name found absent that something took before the converter's rename: the next name
-        // is chosen and the file converted again, in the slot just freed. The file system
+        // A name that something took before the converter put its thumbnail there: the next
+        // name is chosen and the file converted again, in the slot just freed. The file system
         // decides, not the text.
         if (LostTheName(outcome, pending) && !StopRequested()) {
             if (const std::optional<OutputChoice> choice = ChooseOutput(
@@ -377,13 +377,17 @@ class ConversionRun {
         }
     }
 
-    // True when the converter refused a name that was absent when it was chosen, and something
-    // is there now.
+    // True when the converter refused its name because something took it meanwhile: a name that
+    // was absent holds anything now, or one that held our thumbnail of this source holds
+    // something else (a user's file copied there while the converter worked).
     static bool LostTheName(const ProcessOutcome& outcome, const PendingFile& pending) {
-        return pending.number > 0 && pending.call.never_replace && outcome.started &&
-               !outcome.crashed && !outcome.ended_early &&
-               outcome.exit_code == kConverterExitOutputRefused &&
-               !IsAbsent(pending.call.output_path);
+        if (pending.number == 0 || !outcome.started || outcome.crashed || outcome.ended_early ||
+            outcome.exit_code != kConverterExitOutputRefused) {
+            return false;
+        }
+        const QString& path = pending.call.output_path;
+        return pending.call.never_replace ? !IsAbsent(path)
+                                          : !MayReplace(path, pending.call.source_path);
     }
 
     void SettleQuality() {

@@ -68,30 +68,30 @@ void ConverterTest::CommandLineText_data() {
     QTest::newRow("example") << "/thumbs/a.jpg"
                              << "/pics/a.jpg"
                              << "\"" + converter +
-                                    "\" -thumb 128 96 -q 85 -o \"/thumbs/a.jpg\" \"/pics/a.jpg\""
+                                    "\" -replace-own -thumb 128 96 -q 85 -o \"/thumbs/a.jpg\" \"/pics/a.jpg\""
                              << false;
     QTest::newRow("spaces") << "/my thumbs/a b.jpg"
                             << "/my pics/a b.jpg"
                             << "\"" + converter +
-                                   "\" -thumb 128 96 -q 85 -o \"/my thumbs/a b.jpg\" \"/my pics/a "
+                                   "\" -replace-own -thumb 128 96 -q 85 -o \"/my thumbs/a b.jpg\" \"/my pics/a "
                                    "b.jpg\""
                             << false;
     // Quotes are not escaped in the shown text; the argument list carries the name unchanged.
     QTest::newRow("quotes") << "/out/say \"hi\".jpg"
                             << "/in/say \"hi\".jpg"
                             << "\"" + converter +
-                                   "\" -thumb 128 96 -q 85 -o \"/out/say \"hi\".jpg\" \"/in/say "
+                                   "\" -replace-own -thumb 128 96 -q 85 -o \"/out/say \"hi\".jpg\" \"/in/say "
                                    "\"hi\".jpg\""
                             << false;
     QTest::newRow("leading dashes")
         << "-o.jpg"
         << "--help.jpg"
-        << "\"" + converter + "\" -thumb 128 96 -q 85 -o \"-o.jpg\" \"--help.jpg\"" << false;
+        << "\"" + converter + "\" -replace-own -thumb 128 96 -q 85 -o \"-o.jpg\" \"--help.jpg\"" << false;
     QTest::newRow("non-ASCII letters")
         << QStringLiteral("/Vorschau/Größe ärger.jpg") << QStringLiteral("/Фото/日本 ö.jpg")
         << "\"" + converter +
                QStringLiteral(
-                   "\" -thumb 128 96 -q 85 -o \"/Vorschau/Größe ärger.jpg\" "
+                   "\" -replace-own -thumb 128 96 -q 85 -o \"/Vorschau/Größe ärger.jpg\" "
                    "\"/Фото/日本 ö.jpg\"")
         << false;
     // A name found absent: the converter is told to replace nothing that appears there.
@@ -118,9 +118,8 @@ void ConverterTest::CommandLineText() {
     QCOMPARE(ConverterCommandLine(call), line);
     // The started arguments come from the same pieces; "--" keeps a dash-led source a name.
     QStringList expected{"-thumb", "128", "96", "-q", "85", "-o", output, "--", source};
-    if (never_replace) {
-        expected.prepend(QStringLiteral("-n"));
-    }
+    // Either way the converter checks the name again as it puts the thumbnail in place.
+    expected.prepend(never_replace ? QStringLiteral("-n") : QStringLiteral("-replace-own"));
     QCOMPARE(ConverterArguments(call), expected);
     // A batch that gives every processor a converter keeps each on one thread.
     ConverterCall one_thread = call;

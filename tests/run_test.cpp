@@ -1,5 +1,7 @@
 // Tests of the "Start Converting" run: its checks and messages, the bar, the options read per
 // file, the outcome, closing during a run, and whole runs through the real embedded converter.
+#include <signal.h>
+
 #include <algorithm>
 
 #include <QDir>
@@ -154,6 +156,7 @@ class RunTest : public QObject {
     void OutcomeMessageText();
     void LostNameMovesOn_data();
     void LostNameMovesOn();
+    void ReplaceRaceKeepsTheUsersFile();
     void ClosingDuringARunStopsAtOnce();
     void SideBySide_data();
     void SideBySide();
@@ -378,6 +381,62 @@ void RunTest::FailedStepStartsNoConverter() {
     QCOMPARE(QDir(options.folder).entryList(QDir::Files), QStringList({"first.jpg", "last.jpg"}));
     QCOMPARE(toolkit().messages.constLast().text,
              QStringLiteral("Done.\n2 of 4 files could not be converted."));
+}
+
+// The name holds an earlier thumbnail of the same photo, so the run lets the converter replace
+// it; while the converter is held stopped, a user's file takes the name (a sync client, a file
+// manager). The converter, checking at the replacement, keeps that file; the run moves the
+// thumbnail to "(2)" and reports the new name.
+void RunTest::ReplaceRaceKeepsTheUsersFile() {
+    QTemporaryDir work;
+    TestList list;
+    list.entries << work.filePath(QStringLiteral("in/a.jpg"));
+    QVERIFY(WriteFile(list.entries.at(0), MakeJpeg(100, 60)));
+    const QString out = work.filePath(QStringLiteral("out"));
+    const QString name = QDir(out).filePath(QStringLiteral("a.jpg"));
+    QVERIFY(QDir().mkpath(out));
+    QCOMPARE(RunThumbnailer(ThumbArgs(8, 6, 85, name, list.entries.at(0))).exit_code, 0);
+    // The real converter, which stops itself before it begins: the test decides when it runs.
+    const QByteArray held = QStringLiteral(
+                                "#!/bin/sh\n[ \"$1\" = --version ] || kill -STOP $$\n"
+                                "exec '%1' \"$@\"\n")
+                                .arg(ThumbnailerPath())
+                                .toUtf8();
+    const QByteArray users_file("a user's own picture, copied here during the run");
+    bool swapped = false;
+    // Each converter waits stopped until the test lets it go on; the first one only after the
+    // user's file took its name.
+    toolkit().on_pump = [&] {
+        for (const qint64 pid : ChildProcessIds(out)) {
+            if (!ReadFile(QStringLiteral("/proc/%1/stat").arg(pid)).contains(") T ")) {
+                continue;
+            }
+            if (!swapped) {
+                // Put in place as a new file, as copying programs do.
+                QVERIFY(WriteFile(name + QStringLiteral(".part"), users_file));
+                QVERIFY(::rename(QFile::encodeName(name + QStringLiteral(".part")).constData(),
+                                 QFile::encodeName(name).constData()) == 0);
+                swapped = true;
+            }
+            ::kill(static_cast<pid_t>(pid), SIGCONT);
+        }
+    };
+    TestOptions options;
+    options.folder = out;
+    RecordingProgress bar;
+    const RunReport report = StartConverting(toolkit(), busy_, list, options, bar,
+                                             [&] { return std::optional<QByteArray>(held); });
+    QVERIFY(swapped);
+    QCOMPARE(ReadFile(name), users_file);
+    const QString second = QDir(out).filePath(QStringLiteral("a (2).jpg"));
+    QCOMPARE(QImageReader(second).size(), QSize(50, 30));
+    QCOMPARE(report.command_lines.size(), 2);
+    QVERIFY(report.command_lines.at(0).contains(QLatin1String(" -replace-own -thumb ")));
+    QVERIFY(report.command_lines.at(1).contains(QLatin1String(" -n -thumb ")));
+    QVERIFY(report.failures.isEmpty());
+    QCOMPARE(report.renamed.size(), 1);
+    QCOMPARE(report.renamed.at(0).output, second);
+    QCOMPARE(QDir(out).entryList(QDir::Files), QStringList({"a (2).jpg", "a.jpg"}));
 }
 
 void RunTest::NoConverterIsReportedOnce_data() {

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <memory>
 
+#include "tests/support/picture_fixtures.h"
 #include "tests/support/thumbnailer_support.h"
 #include "thumbnailer/safe_output.h"
 
@@ -104,6 +105,8 @@ class ThumbnailerOutputTest : public QObject {
     void SwitchesAnywhere();
     void NeverReplace_data();
     void NeverReplace();
+    void ReplaceOnlyOwn_data();
+    void ReplaceOnlyOwn();
     void ExclusiveRename_data();
     void ExclusiveRename();
     void NewFileOnEveryFileSystem_data();
@@ -171,6 +174,8 @@ void ThumbnailerOutputTest::UsageError_data() {
         << QStringList{"-thumb", "5", "4", "-q", "85", "-o", "o.jpg", "in.jpg", "-threads", "1"};
     QTest::newRow("-threads twice") << QStringList{"-threads", "1", "-threads", "1"} + tail;
     QTest::newRow("-n twice") << QStringList{"-n"} + tail.mid(0, 7) + QStringList{"-n", "in.jpg"};
+    QTest::newRow("-n with -replace-own") << QStringList{"-n", "-replace-own"} + tail;
+    QTest::newRow("-mark-source without a name") << QStringList{"-mark-source"} + tail.mid(0, 7);
     QTest::newRow("-n inside a group")
         << QStringList{"-thumb", "5", "-n", "4", "-q", "85", "-o", "o.jpg", "in.jpg"};
     QTest::newRow("-n after --") << tail.mid(0, 7) + QStringList{"--", "-n", "in.jpg"};
@@ -352,6 +357,61 @@ void ThumbnailerOutputTest::NeverReplace() {
         QCOMPARE(QImageReader(output).size(), QSize(16, 12));
     }
     QCOMPARE(ReadFile(Path("target.jpg")), QByteArray("somebody else's file"));
+}
+
+void ThumbnailerOutputTest::ReplaceOnlyOwn_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("nothing there") << "nothing" << true;
+    QTest::newRow("a thumbnail of the same source") << "same source" << true;
+    QTest::newRow("a thumbnail of the same source, made from a copy") << "copy" << true;
+    QTest::newRow("a thumbnail of another source") << "other source" << false;
+    QTest::newRow("a thumbnail with the older mark") << "older mark" << false;
+    QTest::newRow("a user's photo") << "photo" << false;
+    QTest::newRow("a link to a thumbnail of the same source") << "link" << false;
+}
+
+// -replace-own: only a thumbnail whose mark names the same source gives way; anything else at
+// OUTPUT stays byte for byte and the converter exits 3, so the program takes another name.
+void ThumbnailerOutputTest::ReplaceOnlyOwn() {
+    QFETCH(QString, kind);
+    QFETCH(bool, replaced);
+    const QString output = Path("out.jpg");
+    const QString source = Path("in.jpg");
+    const auto earlier = [&](const QString& at, const QStringList& mark) {
+        QVERIFY(WriteFile(Path("copy.jpg"), ReadFile(source)));
+        QCOMPARE(RunThumbnailer(mark + ThumbArgs(8, 6, 85, at, Path("copy.jpg"))).exit_code, 0);
+    };
+    if (kind == "same source") {
+        earlier(output, {"-mark-source", source});
+    } else if (kind == "copy") {
+        // The mark names what -mark-source says, whatever file the pixels came from.
+        earlier(output, {"-mark-source", source});
+        QVERIFY(QFile::remove(Path("copy.jpg")));
+    } else if (kind == "other source") {
+        earlier(output, {});
+    } else if (kind == "older mark") {
+        QVERIFY(WriteFile(output, WithComment(ReadFile(source), "Marrowlake Imaging thumbnail")));
+    } else if (kind == "photo") {
+        QVERIFY(WriteFile(output, ReadFile(source)));
+    } else if (kind == "link") {
+        earlier(Path("elsewhere.jpg"), {"-mark-source", source});
+        QVERIFY(QFile::link(Path("elsewhere.jpg"), output));
+    }
+    const QString before = Describe(output);
+    const QByteArray bytes_before = ReadFile(output);
+    const ProcessResult run =
+        RunThumbnailer(QStringList{"-replace-own"} + ThumbArgs(16, 12, 85, output, source));
+    QCOMPARE(run.exit_code, replaced ? 0 : 3);
+    if (replaced) {
+        QVERIFY(!QFileInfo(output).isSymLink());
+        QCOMPARE(QImageReader(output).size(), QSize(16, 12));
+    } else {
+        QCOMPARE(run.err,
+                 ("thumbnailer: " + source + ": " + output + " already exists\n").toUtf8());
+        QCOMPARE(Describe(output), before);
+        QCOMPARE(ReadFile(output), bytes_before);
+    }
 }
 
 void ThumbnailerOutputTest::ExclusiveRename_data() {

@@ -46,6 +46,7 @@ bool ParseQuality(std::string_view text, int& quality) {
 // one is wrong. Stops at the first argument that is not one of them.
 struct SeenSwitches {
     bool n = false;
+    bool replace_own = false;
     bool threads = false;
     bool mark_source = false;
 };
@@ -75,6 +76,14 @@ bool TakeSwitches(std::span<const std::string_view> args, std::size_t& i, Reques
             seen.threads = true;
             request.threads = static_cast<int>(value);
             i += 2;
+        } else if (args[i] == "-replace-own") {
+            if (seen.replace_own) {
+                error = "-replace-own given twice";
+                return false;
+            }
+            seen.replace_own = true;
+            request.replace_own = true;
+            ++i;
         } else if (args[i] == "-mark-source") {
             if (seen.mark_source) {
                 error = "-mark-source given twice";
@@ -155,6 +164,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     if (!switches()) {
         return UsageError(switch_error);
     }
+    if (request.never_replace && request.replace_own) {
+        return UsageError("-n and -replace-own exclude each other");
+    }
     if (i < args.size() && args[i] == "--") {
         ++i;
     } else if (i < args.size() && args[i].size() > 1 && args[i].front() == '-') {
@@ -172,12 +184,13 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
 }
 
 std::string_view UsageText() {
-    return "Usage: thumbnailer [-n] [-threads N] [-mark-source PATH] -thumb WIDTH HEIGHT\n"
-           "                   -q QUALITY -o OUTPUT [--] INPUT\n"
+    return "Usage: thumbnailer [-n | -replace-own] [-threads N] [-mark-source PATH]\n"
+           "                   -thumb WIDTH HEIGHT -q QUALITY -o OUTPUT [--] INPUT\n"
            "Writes a JPEG of exactly WIDTH x HEIGHT pixels at QUALITY (1-100) made from INPUT\n"
            "(JPEG, PNG or WebP, judged by content), turned upright by its EXIF orientation\n"
            "(HEIGHT x WIDTH for orientations 5 to 8). OUTPUT is replaced atomically; INPUT is\n"
            "never written. -n: never replace anything at OUTPUT (exit 3 when it exists).\n"
+           "-replace-own: replace only a thumbnail of the same source (exit 3 otherwise).\n"
            "-threads N: 1 works on one thread, 2 (the default) overlaps decoding and encoding.\n"
            "-mark-source PATH: the source the thumbnail's mark names (default: INPUT); the mark\n"
            "is a comment \"Marrowlake Imaging thumbnail\" and the SHA-256 of the absolute path.\n"

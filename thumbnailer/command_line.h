@@ -1,5 +1,6 @@
 // The converter's command line:
-// thumbnailer [-n] [-threads N] [-mark-source PATH] -thumb W H -q Q -o OUTPUT [--] INPUT.
+// thumbnailer [-n | -replace-own] [-threads N] [-mark-source PATH] -thumb W H -q Q -o OUTPUT
+//             [--] INPUT.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,9 @@ struct Request {
     std::string output;
     std::string input;
     bool never_replace = false;  // -n: OUTPUT must not exist, and nothing there is replaced
-    int threads = 2;             // -threads: 1 keeps the whole conversion on one thread
+    // -replace-own: only a thumbnail of the same source (by its mark) at OUTPUT is replaced
+    bool replace_own = false;
+    int threads = 2;  // -threads: 1 keeps the whole conversion on one thread
     // -mark-source: the source the mark names, when it is not INPUT (a copy of it, say)
     std::string mark_source;
 };
@@ -33,9 +36,9 @@ struct ParsedCommandLine {
 // -thumb, -q and -o are taken in this fixed order and never interpreted beyond it: the value
 // after an option is data even when it starts with '-', and `--` before INPUT lets INPUT start
 // with '-'. W or H of 0 becomes 1; a sign, a non-digit or a side above JPEG's 65500 is an
-// error. Q may carry a minus sign and is clamped to 1..100. The switches -n, -threads N
-// (N = 1 or 2) and -mark-source PATH may stand before, between or after those groups, at most
-// once each, but not after `--`. `--help` and `--version` stand alone.
+// error. Q may carry a minus sign and is clamped to 1..100. The switches -n or -replace-own
+// (not both), -threads N (N = 1 or 2) and -mark-source PATH may stand before, between or after
+// those groups, at most once each, but not after `--`. `--help` and `--version` stand alone.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
 
 std::string_view UsageText();

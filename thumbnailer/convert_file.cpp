@@ -19,12 +19,12 @@ Outcome ConvertFile(const Request& request) {
     if (Outcome usable = CheckOutput(request.output, identity, replace); !usable.ok()) {
         return usable;
     }
+    const std::string mark = SourceMark(
+        AbsoluteSourcePath(request.mark_source.empty() ? request.input : request.mark_source));
     EncodedJpeg thumbnail;
     try {
         InputStream input = InputStream::FromFile(input_fd.get());
         const Threading threading = request.threads == 1 ? Threading::kSingle : Threading::kAuto;
-        const std::string mark = SourceMark(
-            AbsoluteSourcePath(request.mark_source.empty() ? request.input : request.mark_source));
         if (Outcome made = MakeThumbnail(input, request.width, request.height, request.quality,
                                          mark, thumbnail, threading);
             !made.ok()) {
@@ -34,6 +34,14 @@ Outcome ConvertFile(const Request& request) {
         return Outcome::Fail(Status::kOverLimit, "out of memory");
     }
     input_fd = UniqueFd();
+    if (request.replace_own) {
+        // Checked again at the moment of the replacement, so nothing put there meanwhile
+        // (a user's file, a thumbnail of another photo) is ever lost.
+        const ReplaceCheck same_source = [&mark](int fd) {
+            return fd >= 0 && CarriesMark(fd, mark);
+        };
+        return WriteAtomically(request.output, thumbnail.bytes(), replace, same_source);
+    }
     return WriteAtomically(request.output, thumbnail.bytes(), replace);
 }
 

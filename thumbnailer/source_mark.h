@@ -19,4 +19,9 @@ std::string AbsoluteSourcePath(std::string_view path);
 // kThumbnailMark, a space and the SHA-256 of the absolute source path in lowercase hex.
 std::string SourceMark(std::string_view absolute_source);
 
+// True when the JPEG open at fd carries a comment segment that is exactly `mark`, before its
+// first frame header (where the converter writes it). Reads by offset, so the descriptor's
+// position does not matter; a file that cannot be read does not carry it.
+bool CarriesMark(int fd, std::string_view mark);
+
 }  // namespace thumbnailer
