@@ -31,7 +31,7 @@ Inside() {
 }
 
 echo "== apt-get install ./$name"
-Inside "apt-get update -qq && apt-get install -y -qq ./root/$name >/root/install.log 2>&1 ||
+Inside "apt-get update -qq && apt-get install -y ./root/$name >/root/install.log 2>&1 ||
     { tail -n 20 /root/install.log; exit 1; }
     grep -E 'newly installed' /root/install.log"
 # The tools of the checks, installed after the package so they cannot have pulled in its needs.
