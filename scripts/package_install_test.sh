@@ -82,7 +82,8 @@ echo "the window loaded its 4 samples and converted them"
 echo "== apt-get purge marrowlake"
 Inside '
 dpkg -L marrowlake >/root/listed.txt
-apt-get purge -y -qq marrowlake >/dev/null
+# (the complaint of apt-get that it has no /dev/pts for its terminal log goes to the log)
+apt-get purge -y -qq marrowlake >/root/purge.log 2>&1 || { cat /root/purge.log; exit 1; }
 ! dpkg -s marrowlake >/dev/null 2>&1
 left=0
 while read -r path; do
