@@ -9,6 +9,8 @@
 #   tidy    clang-tidy (.clang-tidy) over every C/C++ source outside the build trees, with the
 #           compile database of build/ (scripts/check.sh tidy FILE... checks only those files)
 #   format  clang-format --dry-run --Werror over every C/C++ source
+#   package the Debian package (scripts/package.sh, build-deb/): lintian reports no error or
+#           warning, the files a user expects are in it, and its converter makes a thumbnail
 # Findings and logs stay in the stage's build folder; details go to standard error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +20,7 @@ jobs=$(nproc)
 started=$SECONDS
 
 Usage() {
-    echo "usage: scripts/check.sh asan|tsan|fuzz|tidy|format" >&2
+    echo "usage: scripts/check.sh asan|tsan|fuzz|tidy|format|package" >&2
     exit 2
 }
 
@@ -304,16 +306,83 @@ StageFormat() {
     Finish 0 "${#files[@]} files formatted"
 }
 
+# The files of the package a user relies on (lintian checks the rest of its form).
+readonly kPackageFiles=(
+    ./usr/bin/marrowlake
+    ./usr/bin/marrowlake-thumbnailer
+    ./usr/share/man/man1/marrowlake.1.gz
+    ./usr/share/man/man1/marrowlake-thumbnailer.1.gz
+    ./usr/share/applications/example.marrowlake_imaging.Marrowlake.desktop
+    ./usr/share/metainfo/example.marrowlake_imaging.Marrowlake.metainfo.xml
+    ./usr/share/doc/marrowlake/copyright
+    ./usr/share/doc/marrowlake/changelog.gz
+    ./usr/libexec/marrowlake/Samples
+)
+
+StagePackage() {
+    local tree=build-deb
+    mkdir -p "$tree"
+    local log=$tree/check.log
+    rm -f "$log"
+    Logged "$log" "building the package" scripts/package.sh
+    local version arch package
+    version=$(sed -nE 's/^project\([A-Za-z]+ VERSION ([0-9.]+) .*/\1/p' CMakeLists.txt)
+    arch=$(dpkg --print-architecture)
+    package=$tree/marrowlake_${version}_${arch}.deb
+    [[ -f "$package" ]] || Finish 1 "FAILED: scripts/package.sh made no $package"
+    # Every tag down to pedantic and experimental is shown; errors and warnings fail. Tags left
+    # at info or pedantic level are justified in packaging/CMakeLists.txt.
+    local tags status=0
+    tags=$(lintian --fail-on error,warning --display-info --pedantic --display-experimental \
+        "$package" 2>>"$log") || status=$?
+    printf '%s\n' "$tags" >>"$log"
+    if ((status)); then
+        printf '%s\n' "$tags" >&2
+        Finish 1 "FAILED: lintian: $(grep -c '^[EW]: ' <<<"$tags") error(s) and warning(s) in $package"
+    fi
+    local contents missing=() file
+    contents=$(dpkg-deb -c "$package" | awk '{ print $6 }')
+    for file in "${kPackageFiles[@]}"; do
+        grep -qxF "$file" <<<"$contents" || missing+=("$file")
+    done
+    ((${#missing[@]} == 0)) || Finish 1 "FAILED: $package lacks ${missing[*]}"
+    # The packaged programs as a user gets them: the menu entry and the metainfo validate, and
+    # the converter (with Debian's shared libraries) makes a thumbnail of exactly the size asked.
+    local unpacked=$tree/unpacked
+    rm -rf "$unpacked" && dpkg-deb -x "$package" "$unpacked"
+    Logged "$log" "the menu entry does not validate" desktop-file-validate \
+        "$unpacked/usr/share/applications/example.marrowlake_imaging.Marrowlake.desktop"
+    Logged "$log" "the metainfo does not validate" appstreamcli validate --no-net \
+        "$unpacked/usr/share/metainfo/example.marrowlake_imaging.Marrowlake.metainfo.xml"
+    local sample thumbnail=$tree/check-thumbnail.jpg
+    sample=$(find "$unpacked/usr/share/marrowlake/Samples" -name '*.jpg' | sort | head -n1)
+    [[ -n "$sample" ]] || Finish 1 "FAILED: no sample picture in $package"
+    rm -f "$thumbnail"
+    Logged "$log" "the packaged converter failed" "$unpacked/usr/libexec/marrowlake/thumbnailer" \
+        -thumb 64 48 -q 80 -o "$thumbnail" -- "$sample"
+    local size
+    size=$(identify -format '%m %wx%h' "$thumbnail" 2>>"$log" || true)
+    [[ "$size" == "JPEG 64x48" ]] || Finish 1 "FAILED: the packaged converter wrote '$size', not a 64x48 JPEG"
+    local notes
+    notes=$(grep -c '^[IPX]: ' <<<"$tags" || true)
+    Finish 0 "$package: lintian no error or warning ($notes info/pedantic tags), files in place, converter writes 64x48"
+}
+
 case "$stage" in
-    asan | tsan | fuzz | format) (($# == 1)) || Usage ;;
+    asan | tsan | fuzz | format | package) (($# == 1)) || Usage ;;
     tidy) ;;
     *) Usage ;;
 esac
-scripts/setup.sh --checks --no-build >/dev/null
+if [[ "$stage" == package ]]; then
+    scripts/setup.sh --package --no-build >/dev/null
+else
+    scripts/setup.sh --checks --no-build >/dev/null
+fi
 case "$stage" in
     asan) StageAsan ;;
     tsan) StageTsan ;;
     fuzz) StageFuzz ;;
     tidy) StageTidy "${@:2}" ;;
     format) StageFormat ;;
+    package) StagePackage ;;
 esac

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project needs (through sudo when not root), then
-# configures and builds into ./build. Usage: scripts/setup.sh [--bench] [--checks] [--no-build]
+# configures and builds into ./build.
+# Usage: scripts/setup.sh [--bench] [--checks] [--package] [--no-build]
 #   --bench     also installs the peers and tools of the benchmarks (vips, ImageMagick, GNU time).
 #   --checks    also installs what scripts/check.sh needs (clang with its sanitizer and libFuzzer
 #               runtimes, the symbolizer, clang-tidy, clang-format, git).
+#   --package   also installs what scripts/package.sh and its check need (dpkg-shlibdeps, file,
+#               lintian, man-db).
 #   --no-build  installs only; configures and builds nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +31,7 @@ for option in "$@"; do
     case "$option" in
         --bench) packages+=(libvips-tools imagemagick time python3 python3-numpy python3-pil) ;;
         --checks) packages+=(clang libclang-rt-14-dev llvm-14 clang-tidy clang-format git) ;;
+        --package) packages+=(dpkg-dev file lintian man-db) ;;
         --no-build) build=0 ;;
         *)
             echo "setup.sh: unknown option $option" >&2
