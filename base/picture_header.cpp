@@ -226,8 +226,8 @@ PictureHeader ReadPng(HeaderBytes& bytes) {
     if (chunk.size() != 16 || chunk.mid(4, 4) != "IHDR") {
         return Invalid(kDamaged);
     }
-    const quint32 width = qFromBigEndian<quint32>(chunk.constData() + 8);
-    const quint32 height = qFromBigEndian<quint32>(chunk.constData() + 12);
+    const auto width = qFromBigEndian<quint32>(chunk.constData() + 8);
+    const auto height = qFromBigEndian<quint32>(chunk.constData() + 12);
     if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) {
         return Invalid(kDamaged);
     }
@@ -258,7 +258,7 @@ PictureHeader ReadWebp(HeaderBytes& bytes) {
         if (static_cast<unsigned char>(payload[0]) != 0x2F) {
             return Invalid(kDamaged);
         }
-        const quint32 bits = qFromLittleEndian<quint32>(payload + 1);
+        const auto bits = qFromLittleEndian<quint32>(payload + 1);
         width = (bits & 0x3FFFU) + 1;
         height = ((bits >> 14) & 0x3FFFU) + 1;
     } else if (kind == "VP8X") {
