@@ -230,16 +230,18 @@ void FileListView::ClearEntries() {
 
 void FileListView::AddDroppedPaths(const QStringList& paths) {
     const AppendEntry append = [this](const QString& path) { Append(path); };
+    LeftOut left_out;
     for (const QString& path : paths) {
         if (toolkit_.EndRequested()) {
             return;
         }
         if (QFileInfo(path).isDir()) {
-            AddFolderTree(toolkit_, path, QStringLiteral("*.*"), append);
+            AddFolderTree(toolkit_, path, QStringLiteral("*.*"), append, nullptr, &left_out);
         } else {
             append(path);
         }
     }
+    ReportLeftOut(toolkit_, left_out);
 }
 
 // The entry pressed becomes the one a drag moves, so a press and a drag move that entry.

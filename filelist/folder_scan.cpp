@@ -15,7 +15,10 @@
 #include "filelist/file_attributes.h"
 #include "filelist/wildcard.h"
 
+#include <memory>
+
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <sys/stat.h>
 #endif
 
@@ -45,6 +48,51 @@ void SortNames(QStringList& names) {
     });
 }
 
+const QString kNotUtf8 = QStringLiteral("the name is not valid UTF-8");
+const QString kUnreadable = QStringLiteral("the folder cannot be read");
+
+// The entries of a folder whose names are not valid UTF-8, shown as far as they can be. Qt's
+// listing passes over them without a word, so they are found with the system's own listing.
+struct UnnamedEntries {
+    QStringList files;
+    QStringList folders;
+};
+UnnamedEntries NamesNotUtf8(const QString& folder_prefix) {
+    UnnamedEntries found;
+#ifdef Q_OS_UNIX
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(
+        ::opendir(QFile::encodeName(folder_prefix).constData()), ::closedir);
+    if (!dir) {
+        return found;
+    }
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const QByteArray raw(entry->d_name);
+        if (QFile::encodeName(QFile::decodeName(raw)) == raw) {
+            continue;
+        }
+        struct stat facts {};
+        if (::fstatat(::dirfd(dir.get()), entry->d_name, &facts, 0) != 0) {
+            continue;
+        }
+        const QString shown = folder_prefix + QString::fromUtf8(raw);
+        if (S_ISDIR(facts.st_mode)) {
+            found.folders << shown;
+        } else if (S_ISREG(facts.st_mode)) {
+            found.files << shown;
+        }
+    }
+#else
+    Q_UNUSED(folder_prefix);
+#endif
+    return found;
+}
+
+void Note(LeftOut* left_out, const QString& path, const QString& reason, bool folder) {
+    if (left_out) {
+        left_out->append({path, reason, folder});
+    }
+}
+
 bool IsLookedInto(const QString& folder) {
     const std::optional<int> attributes = PathAttributes(folder);
     return IsRootFolder(folder) || !attributes || !IsProtectedFolder(*attributes);
@@ -53,8 +101,8 @@ bool IsLookedInto(const QString& folder) {
 // One level of the scan over one set of folders.
 class LevelScan {
   public:
-    LevelScan(Toolkit& toolkit, StepTrap& trap, QSet<QString>& seen)
-        : toolkit_(toolkit), trap_(trap), seen_(seen) {}
+    LevelScan(Toolkit& toolkit, StepTrap& trap, QSet<QString>& seen, LeftOut* left_out)
+        : toolkit_(toolkit), trap_(trap), seen_(seen), left_out_(left_out) {}
 
     // The sub-folders of every folder of level, in order. Folders whose sub-folders cannot be
     // read are removed from level.
@@ -65,7 +113,7 @@ class LevelScan {
             if (toolkit_.EndRequested()) {
                 break;
             }
-            if (!FolderExists(folder) || folder.size() >= kPathLimit) {
+            if (!FolderExists(folder)) {
                 continue;
             }
             toolkit_.PumpEvents();
@@ -75,6 +123,7 @@ class LevelScan {
             trap_.Step(112, [&] {
                 if (!AppendSubFolders(folder, next)) {
                     level.removeOne(folder);  // the first equal entry only
+                    Note(left_out_, folder, kUnreadable, true);
                 }
             });
         }
@@ -93,15 +142,18 @@ class LevelScan {
         }
         QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
                                                    QDir::Unsorted);
+        if (left_out_) {
+            for (const QString& unnamed : NamesNotUtf8(folder).folders) {
+                Note(left_out_, unnamed, kNotUtf8, true);
+            }
+        }
         SortNames(names);
         for (const QString& name : names) {
             toolkit_.PumpEvents();
             if (toolkit_.EndRequested()) {
                 break;
             }
-            if (name.size() >= kPathLimit || HasUnsafeChars(name) ||
-                name.contains(QLatin1Char('?')) || name == QLatin1String(".") ||
-                name == QLatin1String("..")) {
+            if (name == QLatin1String(".") || name == QLatin1String("..")) {
                 continue;
             }
             const QString child = folder + name + QDir::separator();
@@ -123,11 +175,13 @@ class LevelScan {
     Toolkit& toolkit_;
     StepTrap& trap_;
     QSet<QString>& seen_;
+    LeftOut* left_out_;
 };
 
 }  // namespace
 
-void GetSubDirectories2016(Toolkit& toolkit, QStringList& folder_set, bool recursive) {
+void GetSubDirectories2016(Toolkit& toolkit, QStringList& folder_set, bool recursive,
+                           LeftOut* left_out) {
     StepTrap trap(toolkit, QLatin1String(trap_location::kSubDirectories));
     QSet<QString> seen;
     for (const QString& folder : folder_set) {
@@ -136,7 +190,7 @@ void GetSubDirectories2016(Toolkit& toolkit, QStringList& folder_set, bool recur
             seen.insert(identity);
         }
     }
-    LevelScan scan(toolkit, trap, seen);
+    LevelScan scan(toolkit, trap, seen, left_out);
 
     // Level by level instead of one call per level: the same order, with no depth limit from
     // the call stack.
@@ -167,7 +221,7 @@ void GetSubDirectories2016(Toolkit& toolkit, QStringList& folder_set, bool recur
     }
 }
 
-QStringList ListFiles(const QString& folder, const QString& pattern) {
+QStringList ListFiles(const QString& folder, const QString& pattern, LeftOut* left_out) {
     QString prefix = folder;
     if (!prefix.endsWith(QDir::separator())) {
         prefix += QDir::separator();
@@ -184,6 +238,13 @@ QStringList ListFiles(const QString& folder, const QString& pattern) {
         }
     }
     SortNames(names);
+    if (left_out) {
+        for (const QString& unnamed : NamesNotUtf8(prefix).files) {
+            if (MatchesWildcard(unnamed.mid(prefix.size()), pattern)) {
+                Note(left_out, unnamed, kNotUtf8, false);
+            }
+        }
+    }
     return names;
 }
 
@@ -222,7 +283,7 @@ bool AddFoundFile(const QString& folder, const QString& name, const AppendEntry&
 }
 
 void AddFolderTree(Toolkit& toolkit, const QString& folder, const QString& pattern,
-                   const AppendEntry& append, StepTrap* trap) {
+                   const AppendEntry& append, StepTrap* trap, LeftOut* left_out) {
     // With a trap, each step is reported at its number and the walk goes on.
     const auto step = [trap](int number, const std::function<void()>& body) {
         if (trap) {
@@ -237,18 +298,59 @@ void AddFolderTree(Toolkit& toolkit, const QString& folder, const QString& patte
         }
     };
     QStringList folder_set = {folder + QDir::separator()};
-    step(114, [&] { GetSubDirectories2016(toolkit, folder_set, true); });
+    step(114, [&] { GetSubDirectories2016(toolkit, folder_set, true, left_out); });
     for (const QString& entry : folder_set) {
         if (toolkit.EndRequested()) {
             return;
         }
         const QString without_separator = entry.chopped(1);
         QStringList names;
-        step(120, [&] { names = ListFiles(without_separator, pattern); });
+        step(120, [&] { names = ListFiles(without_separator, pattern, left_out); });
         for (const QString& name : names) {
             step(126, [&] { AddFoundFile(without_separator, name, append_photo); });
         }
     }
+}
+
+LeftOutMessage DescribeLeftOut(const LeftOut& left_out) {
+    if (left_out.isEmpty()) {
+        return {};
+    }
+    const auto folders = std::count_if(left_out.begin(), left_out.end(),
+                                       [](const LeftOutEntry& e) { return e.folder; });
+    const auto files = left_out.size() - folders;
+    QStringList parts;
+    if (files > 0) {
+        parts << (files == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(files));
+    }
+    if (folders > 0) {
+        parts << (folders == 1 ? QStringLiteral("1 folder")
+                               : QStringLiteral("%1 folders").arg(folders));
+    }
+    LeftOutMessage message;
+    message.text = parts.join(QStringLiteral(" and ")) +
+                   (left_out.size() == 1 ? QStringLiteral(" was") : QStringLiteral(" were")) +
+                   QStringLiteral(
+                       " left out: a folder that cannot be read, or a name that is not valid "
+                       "UTF-8. The details list each.");
+    QStringList lines;
+    for (const LeftOutEntry& entry : left_out) {
+        lines << QDir::toNativeSeparators(entry.path) + QStringLiteral(" — ") + entry.reason;
+    }
+    message.details = lines.join(QLatin1Char('\n'));
+    return message;
+}
+
+void ReportLeftOut(Toolkit& toolkit, const LeftOut& left_out) {
+    const LeftOutMessage described = DescribeLeftOut(left_out);
+    if (described.text.isEmpty()) {
+        return;
+    }
+    Toolkit::Message message;
+    message.icon = Toolkit::Icon::Exclamation;
+    message.text = described.text;
+    message.details = described.details;
+    toolkit.ShowMessage(message);
 }
 
 }  // namespace marrowlake

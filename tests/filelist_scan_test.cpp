@@ -1,4 +1,5 @@
 // Tests of the folder scan: sub-folder order and exclusions, file listing, the found-file test.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,12 +49,13 @@ class FolderScanTest : public QObject {
 
   private slots:
     void SubFoldersComeInLevelOrder();
-    void ProtectedAndUnsafeFoldersAreLeftOut();
+    void ProtectedFoldersAreLeftOutOddNamesEntered();
     void ProtectedStartFolderStaysButIsNotLookedInto();
     void LinksAreFollowedButNoFolderIsEnteredTwice();
     void VirtualFileSystemsAreNeverEntered();
     void DeepTreesAndLongPaths();
-    void UnreadableFolderIsDroppedSilently();
+    void UnreadableFolderIsLeftOutAndNoted();
+    void NamesThatAreNotUtf8AreNoted();
     void ScanStopsWhenTheProgramEnds();
     void Wildcards_data();
     void Wildcards();
@@ -84,7 +86,7 @@ void FolderScanTest::SubFoldersComeInLevelOrder() {
     QCOMPARE(one_level.size(), 4);
 }
 
-void FolderScanTest::ProtectedAndUnsafeFoldersAreLeftOut() {
+void FolderScanTest::ProtectedFoldersAreLeftOutOddNamesEntered() {
     QTemporaryDir dir;
     const QString start = dir.path();
     MakeFolder(start + "/.hidden/inner");
@@ -98,7 +100,10 @@ void FolderScanTest::ProtectedAndUnsafeFoldersAreLeftOut() {
     MakeFolder(start + "/~tilde");
     QVERIFY(QFile::link(start + "/.hidden", start + "/keep/.link-to-hidden"));
     ScriptedToolkit toolkit;
-    QCOMPARE(ScanRelative(toolkit, start), QStringList({"", "keep/", "~tilde/"}));
+    // Control characters and "?" are ordinary in names here: those folders are entered.
+    QCOMPARE(ScanRelative(toolkit, start),
+             QStringList({"", "bad\x7fname/", QStringLiteral("bad\u0085name/"), "keep/", "what?/",
+                          "~tilde/", "bad\x7fname/inner/", "what?/inner/"}));
     QCOMPARE(PathAttributes(start + "/.hidden/"), attribute::kProtectedFolder);
     QCOMPARE(PathAttributes(start + "/keep/.link-to-hidden/"), attribute::kProtectedFolderLink);
 }
@@ -159,21 +164,20 @@ void FolderScanTest::DeepTreesAndLongPaths() {
     QCOMPARE(Collect(toolkit, dir.path() + "/deep", "jpg*"), QStringList());
     QCOMPARE(Collect(toolkit, dir.path() + "/deep", "*.jpg"), QStringList({deep + "/bottom.jpg"}));
 
-    // A folder whose path reaches 260 characters is kept but not looked into.
+    // Paths far past another platform's 260 characters are entered like any other.
     QString long_path = dir.path() + "/long";
-    const QString segment = QString(40, QLatin1Char('n'));
-    while (long_path.size() + 1 < kPathLimit) {
+    const QString segment = QString(60, QLatin1Char('n'));
+    while (long_path.size() < 400) {
         long_path += QLatin1Char('/') + segment;
     }
-    MakeFolder(long_path + "/beyond");
-    const QStringList long_scan = ScanRelative(toolkit, dir.path() + "/long");
-    QVERIFY(long_scan.last().size() + dir.path().size() + 6 >= kPathLimit);
-    QVERIFY(!long_scan.last().endsWith("beyond/"));
+    MakeFile(long_path + "/beyond/far.jpg");
+    QCOMPARE(Collect(toolkit, dir.path() + "/long", "*.jpg"),
+             QStringList({long_path + "/beyond/far.jpg"}));
 }
 
 // Permissions do not bind the superuser, so as root the scan runs in a child process that
 // has given up its rights.
-void FolderScanTest::UnreadableFolderIsDroppedSilently() {
+void FolderScanTest::UnreadableFolderIsLeftOutAndNoted() {
     QTemporaryDir dir;
     MakeFolder(dir.path() + "/locked/inner");
     MakeFolder(dir.path() + "/open/inner");
@@ -187,12 +191,56 @@ void FolderScanTest::UnreadableFolderIsDroppedSilently() {
 
     const std::optional<QByteArray> found = RunAsOrdinaryUser([&] {
         ScriptedToolkit toolkit;
-        return ScanRelative(toolkit, dir.path()).join(QLatin1Char(',')).toUtf8() + "|" +
-               QByteArray::number(toolkit.messages.size());
+        QStringList set = {dir.path() + QLatin1Char('/')};
+        LeftOut left_out;
+        GetSubDirectories2016(toolkit, set, true, &left_out);
+        QStringList relative;
+        for (const QString& folder : set) {
+            relative.append(folder.mid(dir.path().size() + 1));
+        }
+        const QString noted =
+            left_out.size() == 1 && left_out.at(0).folder
+                ? left_out.at(0).path.mid(dir.path().size() + 1) + " " + left_out.at(0).reason
+                : QStringLiteral("?");
+        return relative.join(QLatin1Char(',')).toUtf8() + "|" +
+               QByteArray::number(toolkit.messages.size()) + "|" + noted.toUtf8();
     });
     QFile::setPermissions(dir.path() + "/locked", everyone_may_enter);
     QVERIFY(found);
-    QCOMPARE(QString::fromUtf8(*found), QStringLiteral(",open/,open/inner/|0"));
+    QCOMPARE(QString::fromUtf8(*found),
+             QStringLiteral(",open/,open/inner/|0|locked/ the folder cannot be read"));
+}
+
+// A Latin-1 name cannot be carried as text: it is noted, with the rest listed, and the box that
+// ends the add counts it and shows its path.
+void FolderScanTest::NamesThatAreNotUtf8AreNoted() {
+    QTemporaryDir dir;
+    const QByteArray root = QFile::encodeName(dir.path());
+    MakeFile(dir.path() + "/good.jpg");
+    MakeFolder(dir.path() + "/Who is this?");
+    MakeFile(dir.path() + "/Who is this?/face.jpg");
+    MakeFolder(dir.path() + "/tab\there");
+    MakeFile(dir.path() + "/tab\there/t.jpg");
+    const int latin1 = ::open((root + "/caf\xe9.jpg").constData(), O_CREAT | O_WRONLY, 0644);
+    QVERIFY(latin1 >= 0);
+    ::close(latin1);
+    QVERIFY(::mkdir((root + "/f\xf6to").constData(), 0755) == 0);
+    ScriptedToolkit toolkit;
+    LeftOut left_out;
+    QStringList added;
+    AddFolderTree(
+        toolkit, dir.path(), "*.jpg", [&](const QString& path) { added.append(path); }, nullptr,
+        &left_out);
+    QCOMPARE(added, QStringList({dir.path() + "/good.jpg", dir.path() + "/tab\there/t.jpg",
+                                 dir.path() + "/Who is this?/face.jpg"}));
+    QCOMPARE(left_out.size(), 2);
+    const LeftOutMessage message = DescribeLeftOut(left_out);
+    QVERIFY2(message.text.startsWith("1 file and 1 folder were left out"),
+             qPrintable(message.text));
+    QCOMPARE(message.details.count('\n'), 1);
+    QVERIFY(message.details.contains(dir.path() + "/caf"));
+    QVERIFY(message.details.contains("the name is not valid UTF-8"));
+    QVERIFY(DescribeLeftOut({}).text.isEmpty());
 }
 
 void FolderScanTest::ScanStopsWhenTheProgramEnds() {
