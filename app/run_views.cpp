@@ -32,6 +32,10 @@ void ListViewEntries::NumberEntry(int position, int file) {
     list_.SetRowNumber(position, file);
 }
 
+int ListViewEntries::NextToConvert(int expected) const {
+    return list_.NextWaitingEntry(expected);
+}
+
 void ListViewEntries::ShowState(int file, FileState state, const QString& tip) {
     const int entry = list_.EntryWithNumber(file);
     if (entry != 0) {

@@ -20,6 +20,7 @@ class ListViewEntries : public ListEntriesView {
     std::optional<QString> EntryText(int position) const override;
     void ResetStates() override;
     void NumberEntry(int position, int file) override;
+    int NextToConvert(int expected) const override;
     void ShowState(int file, FileState state, const QString& tip) override;
     void ClearWaitingStates() override;
 

@@ -271,8 +271,10 @@ class ConversionRun {
         file_reason_.clear();
         FileStep(124, [&] { toolkit_.SetPointer(Toolkit::Pointer::Hourglass); });
         FileStep(126, [&] {
-            source_path_ = Require(list_.EntryText(i), QStringLiteral("Invalid list entry"));
-            list_.NumberEntry(i, i);
+            // Normally entry i; after a reorder the entry that still waits for this run.
+            const int position = list_.NextToConvert(i);
+            source_path_ = Require(list_.EntryText(position), QStringLiteral("Invalid list entry"));
+            list_.NumberEntry(position, i);
         });
         FileStep(128, [&] {
             // The count is read now: entries added during the run shrink each file's share.

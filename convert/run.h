@@ -35,6 +35,12 @@ class ListEntriesView {
     virtual void ResetStates() = 0;
     // The entry now at position is the run's file `file`.
     virtual void NumberEntry(int position, int file) = 0;
+    // The position of the entry the run converts next: `expected` when that entry waits for
+    // this run (listed when it began, not numbered yet), otherwise the first such entry from the
+    // top (a reorder moved it), 0 when none waits. So a file already converted is not converted
+    // again at another position, one moved above the run's position is still converted, and
+    // entries added during the run stay out of it.
+    virtual int NextToConvert(int expected) const = 0;
     // The row of the run's file `file` shows state; tip is its tooltip (empty: none). Nothing
     // when no row holds that file any more.
     virtual void ShowState(int file, FileState state, const QString& tip = {}) = 0;

@@ -1,5 +1,6 @@
 #include "filelist/file_list_model.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "filelist/row_state_icons.h"
@@ -135,6 +136,17 @@ void FileListModel::SetNumber(int row, int number) {
         entries_[static_cast<std::size_t>(row)].number = number;
         IndexNumber(row);
     }
+}
+
+int FileListModel::Number(int row) const {
+    return Valid(row) ? entries_[static_cast<std::size_t>(row)].number : 0;
+}
+
+int FileListModel::FirstUnnumberedIn(FileState state) const {
+    const auto found = std::find_if(entries_.begin(), entries_.end(), [state](const Entry& entry) {
+        return entry.state == state && entry.number == 0;
+    });
+    return found == entries_.end() ? -1 : static_cast<int>(found - entries_.begin());
 }
 
 int FileListModel::RowWithNumber(int number) const {

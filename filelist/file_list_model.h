@@ -46,6 +46,10 @@ class FileListModel : public QAbstractListModel {
     void SetNumber(int row, int number);
     // The row whose entry carries number (1 and up), or -1.
     int RowWithNumber(int number) const;
+    int Number(int row) const;
+    // The first row in `state` without a number, or -1. Walks the rows: the run asks only when
+    // a reorder moved the entry it expected.
+    int FirstUnnumberedIn(FileState state) const;
     // The state, tooltip text and number of two rows change places (their texts do not).
     void SwapRunData(int row_a, int row_b);
 

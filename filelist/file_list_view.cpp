@@ -199,6 +199,13 @@ void FileListView::SetRowNumber(int index, int number) {
     model_->SetNumber(index - 1, number);
 }
 
+int FileListView::NextWaitingEntry(int expected) const {
+    if (model_->State(expected - 1) == FileState::Waiting && model_->Number(expected - 1) == 0) {
+        return expected;
+    }
+    return model_->FirstUnnumberedIn(FileState::Waiting) + 1;
+}
+
 int FileListView::EntryWithNumber(int number) const {
     return model_->RowWithNumber(number) + 1;
 }

@@ -2,10 +2,12 @@
 // sets them, the real embedded converter, and closing the window in the middle of a run.
 #include <signal.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -447,6 +449,53 @@ class MainWindowRunTest : public QObject {
         QCOMPARE(Listing(web), QStringList({"IMG_0001 (2).jpg", "IMG_0001.jpg"}));
         QCOMPARE(QImageReader(QDir(web).filePath("IMG_0001.jpg")).size(), QSize(20, 10));
         QCOMPARE(QImageReader(QDir(web).filePath("IMG_0001 (2).jpg")).size(), QSize(12, 18));
+    }
+
+    // A drag during the run swaps the first entry (being converted or done) with the eighth
+    // (waiting): every file listed at the start gets exactly one thumbnail, none is converted
+    // twice, and the run ends with "Done." alone.
+    void ReorderDuringTheRunConvertsEachFileOnce() {
+        QVERIFY(SaveSetting(SettingKey::Converters, QStringLiteral("1")));
+        Restart();
+        const QString out = work_->filePath("thumbs");
+        QVERIFY(QDir().mkpath(out));
+        FileListView& list = *window_->file_list();
+        QStringList names;
+        for (int i = 1; i <= 10; ++i) {
+            names << QStringLiteral("%1.jpg").arg(i);
+            const QString path = work_->filePath("in/" + names.constLast());
+            QVERIFY(WriteFile(path, MakeJpeg(300, 200)));
+            list.Append(path);
+        }
+        window_->options()->folder_box()->setText(out + "/");
+        const auto mouse = [&](QEvent::Type type, int row, Qt::MouseButtons held) {
+            const QPoint at = list.visualRect(list.model()->index(row, 0)).center();
+            QMouseEvent event(type, at, list.viewport()->mapToGlobal(at),
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                              Qt::NoModifier);
+            QApplication::sendEvent(list.viewport(), &event);
+        };
+        bool dragged = false;
+        toolkit_->on_pump = [&] {
+            if (!dragged && list.RowState(1) != FileState::Waiting) {
+                dragged = true;
+                mouse(QEvent::MouseButtonPress, 0, Qt::LeftButton);
+                mouse(QEvent::MouseMove, 7, Qt::LeftButton);
+                mouse(QEvent::MouseButtonRelease, 7, Qt::NoButton);
+            }
+        };
+        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        toolkit_->on_pump = nullptr;
+
+        QVERIFY(dragged);
+        QCOMPARE(list.EntryText(1), work_->filePath("in/8.jpg"));
+        QCOMPARE(toolkit_->messages.size(), 1);
+        QCOMPARE(toolkit_->messages.first().text, QStringLiteral("Done."));
+        names.sort();
+        QCOMPARE(Listing(out), names);
+        for (int index = 1; index <= 10; ++index) {
+            QCOMPARE(list.RowState(index), FileState::Converted);
+        }
     }
 
     void BothSettingsEndDoneAlone_data() {

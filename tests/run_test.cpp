@@ -51,6 +51,20 @@ class TestList : public ListEntriesView {
         numbers = QList<int>(entries.size(), 0);
     }
     void NumberEntry(int position, int file) override { numbers[position - 1] = file; }
+    int NextToConvert(int expected) const override {
+        const auto waits = [&](qsizetype row) {
+            return states.value(row) == FileState::Waiting && numbers.value(row, -1) == 0;
+        };
+        if (waits(expected - 1)) {
+            return expected;
+        }
+        for (qsizetype row = 0; row < entries.size(); ++row) {
+            if (waits(row)) {
+                return static_cast<int>(row) + 1;
+            }
+        }
+        return 0;
+    }
     void ShowState(int file, FileState state, const QString& tip) override {
         const qsizetype row = numbers.indexOf(file);
         if (row >= 0) {
