@@ -9,6 +9,7 @@
 
 #include "base/busy_flag.h"
 #include "base/file_checks.h"
+#include "base/off_thread.h"
 #include "base/paths.h"
 #include "base/picture_header.h"
 #include "base/rounding.h"
@@ -305,6 +306,9 @@ class ConversionRun {
         });
         bool ending = false;
         FileStep(164, [&] {
+            if (Ending()) {
+                return;  // a read was left behind for the program's end: nothing more starts
+            }
             if (StopRequested()) {
                 return;  // the file is not reached
             }
@@ -392,15 +396,25 @@ class ConversionRun {
                                           : !MayReplace(path, pending.call.source_path);
     }
 
+    // Reads of the source run off the window thread, so a stalled share never freezes the
+    // window. When the program's end is asked for meanwhile a read gives nothing and its step
+    // ends quietly; the run then ends before anything starts (step 164).
     void SettleQuality() {
         if (options_.Quality() == QualityMode::SmartDetect) {
             FileStep(134, [&] {
-                const PictureHeader read = ReadPictureHeader(source_path_);
-                picture1_ = Require(read.size, read.error);
+                const std::optional<PictureHeader> read = RunOffThread(
+                    toolkit_, [path = source_path_] { return ReadPictureHeader(path); });
+                if (read) {
+                    picture1_ = Require(read->size, read->error);
+                }
             });
             FileStep(136, [&] {
-                const DetectedQuality detected = DetectQuality(picture1_, source_path_);
-                quality_ = Require(detected.quality, detected.error);
+                const std::optional<DetectedQuality> detected = RunOffThread(
+                    toolkit_,
+                    [size = picture1_, path = source_path_] { return DetectQuality(size, path); });
+                if (detected) {
+                    quality_ = Require(detected->quality, detected->error);
+                }
             });
         } else {
             FileStep(140, [&] { quality_ = options_.FixedQuality(); });
@@ -441,9 +455,12 @@ class ConversionRun {
     void SettleSize() {
         FileStep(154, [&] { scale_ = SizeScale(options_.SizePercent()); });
         FileStep(156, [&] {
-            const PictureHeader read = ReadPictureHeader(source_path_);
-            creator_ = Require(read.size, read.error);
-            orientation_ = read.orientation;
+            const std::optional<PictureHeader> read =
+                RunOffThread(toolkit_, [path = source_path_] { return ReadPictureHeader(path); });
+            if (read) {
+                creator_ = Require(read->size, read->error);
+                orientation_ = read->orientation;
+            }
         });
         FileStep(158, [&] {
             width_ = Require(ScaledSide(creator_.width(), scale_), QStringLiteral("Overflow"));

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include "convert/run.h"
 #include "tests/support/broken_folders.h"
 #include "tests/support/child_processes.h"
+#include "tests/support/mounted_share.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/recording_progress.h"
 #include "tests/support/scripted_toolkit.h"
@@ -171,6 +173,7 @@ class RunTest : public QObject {
     void LostNameMovesOn_data();
     void LostNameMovesOn();
     void ReplaceRaceKeepsTheUsersFile();
+    void StalledShareKeepsTheWindowAnswering();
     void ClosingDuringARunStopsAtOnce();
     void SideBySide_data();
     void SideBySide();
@@ -451,6 +454,45 @@ void RunTest::ReplaceRaceKeepsTheUsersFile() {
     QCOMPARE(report.renamed.size(), 1);
     QCOMPARE(report.renamed.at(0).output, second);
     QCOMPARE(QDir(out).entryList(QDir::Files), QStringList({"a (2).jpg", "a.jpg"}));
+}
+
+// The sources lie on a share that stalls every read of one of them for 3 s: the run reads
+// that file's header off the window thread, so the window's events keep running throughout,
+// and every file is converted.
+void RunTest::StalledShareKeepsTheWindowAnswering() {
+    QTemporaryDir work;
+    const QString backing = work.filePath(QStringLiteral("backing"));
+    const QString share = work.filePath(QStringLiteral("share"));
+    const QString out = work.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(backing) && QDir().mkpath(share) && QDir().mkpath(out));
+    TestList list;
+    for (const char* name : {"a.jpg", "slow.jpg", "c.jpg"}) {
+        QVERIFY(WriteFile(QDir(backing).filePath(QLatin1String(name)), MakeJpeg(120, 80)));
+        list.entries << QDir(share).filePath(QLatin1String(name));
+    }
+    const MountedShare mounted(backing, share, {QStringLiteral("slow.jpg"), QStringLiteral("3")});
+    if (!mounted.Why().isEmpty()) {
+        QSKIP(qPrintable(mounted.Why()));
+    }
+    QElapsedTimer clock;
+    qint64 last_pump = 0;
+    qint64 longest_gap = 0;
+    toolkit().on_pump = [&] {
+        longest_gap = std::max(longest_gap, clock.elapsed() - last_pump);
+        last_pump = clock.elapsed();
+    };
+    TestOptions options;
+    options.folder = out;
+    options.quality = QualityMode::SmartDetect;
+    RecordingProgress bar;
+    clock.start();
+    const RunReport report =
+        StartConverting(toolkit(), busy_, list, options, bar, LoadEmbeddedConverter);
+    QVERIFY2(clock.elapsed() >= 3000, "the share did not stall");
+    QVERIFY2(longest_gap < 1000,
+             qPrintable(QStringLiteral("the window waited %1 ms").arg(longest_gap)));
+    QVERIFY(report.failures.isEmpty());
+    QCOMPARE(QDir(out).entryList(QDir::Files), QStringList({"a.jpg", "c.jpg", "slow.jpg"}));
 }
 
 void RunTest::NoConverterIsReportedOnce_data() {

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <memory>
 
+#include "tests/support/mounted_share.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/thumbnailer_support.h"
 #include "thumbnailer/safe_output.h"
@@ -575,38 +576,13 @@ void ThumbnailerOutputTest::ReplacesOnlyWhatWasVerified() {
 // A real FUSE folder of the kind a desktop mounts for phones and shares (no hard links, no rename
 // flags), served by a small pass-through file system of the tests.
 void ThumbnailerOutputTest::RealShareWithoutLinksOrRenameFlags() {
-    if (::geteuid() != 0) {
-        QSKIP("mounting a FUSE file system here needs the superuser");
-    }
-    if (!QFileInfo::exists(QStringLiteral("/dev/fuse"))) {
-        QSKIP("this system has no /dev/fuse");
-    }
-    const QString python = QStringLiteral("/usr/bin/python3");
-    if (RunProgram(python, {"-c", "import fusepy"}).exit_code != 0) {
-        QSKIP("python3-fusepy is not installed (scripts/setup.sh installs it)");
-    }
     const QString backing = Path("backing");
     const QString share = Path("share");
     QVERIFY(QDir().mkpath(backing) && QDir().mkpath(share));
-    QProcess server;
-    server.start(python, {QStringLiteral(MARROWLAKE_SOURCE_DIR "/tests/support/plain_share.py"),
-                          backing, share});
-    QVERIFY(server.waitForStarted());
-    const auto mounted = [&share] {
-        return ReadFile(QStringLiteral("/proc/self/mountinfo"))
-            .contains(" " + QFile::encodeName(share) + " ");
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(mounted() || server.state() == QProcess::NotRunning, 10000);
-    if (!mounted()) {
-        QSKIP(qPrintable("the FUSE file system did not start: " + server.readAllStandardError()));
+    const MountedShare mounted(backing, share);
+    if (!mounted.Why().isEmpty()) {
+        QSKIP(qPrintable(mounted.Why()));
     }
-    const auto unmount = qScopeGuard([&] {
-        ::umount2(QFile::encodeName(share).constData(), MNT_DETACH);
-        if (!server.waitForFinished(5000)) {
-            server.kill();
-            server.waitForFinished();
-        }
-    });
     // The share is what it should be: neither of the two ways exists.
     QVERIFY(WriteFile(share + "/probe", "p"));
     QVERIFY(::link(QFile::encodeName(share + "/probe").constData(),
