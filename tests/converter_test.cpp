@@ -65,28 +65,32 @@ void ConverterTest::CommandLineText_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("never_replace");
     const QString converter = QStringLiteral("/tmp/marrowlake-Ab12/thumbnailer");
-    QTest::newRow("example") << "/thumbs/a.jpg"
-                             << "/pics/a.jpg"
-                             << "\"" + converter +
-                                    "\" -replace-own -thumb 128 96 -q 85 -o \"/thumbs/a.jpg\" \"/pics/a.jpg\""
-                             << false;
-    QTest::newRow("spaces") << "/my thumbs/a b.jpg"
-                            << "/my pics/a b.jpg"
-                            << "\"" + converter +
-                                   "\" -replace-own -thumb 128 96 -q 85 -o \"/my thumbs/a b.jpg\" \"/my pics/a "
-                                   "b.jpg\""
-                            << false;
+    QTest::newRow("example")
+        << "/thumbs/a.jpg"
+        << "/pics/a.jpg"
+        << "\"" + converter +
+               "\" -replace-own -thumb 128 96 -q 85 -o \"/thumbs/a.jpg\" \"/pics/a.jpg\""
+        << false;
+    QTest::newRow("spaces")
+        << "/my thumbs/a b.jpg"
+        << "/my pics/a b.jpg"
+        << "\"" + converter +
+               "\" -replace-own -thumb 128 96 -q 85 -o \"/my thumbs/a b.jpg\" \"/my pics/a "
+               "b.jpg\""
+        << false;
     // Quotes are not escaped in the shown text; the argument list carries the name unchanged.
-    QTest::newRow("quotes") << "/out/say \"hi\".jpg"
-                            << "/in/say \"hi\".jpg"
-                            << "\"" + converter +
-                                   "\" -replace-own -thumb 128 96 -q 85 -o \"/out/say \"hi\".jpg\" \"/in/say "
-                                   "\"hi\".jpg\""
-                            << false;
+    QTest::newRow("quotes")
+        << "/out/say \"hi\".jpg"
+        << "/in/say \"hi\".jpg"
+        << "\"" + converter +
+               "\" -replace-own -thumb 128 96 -q 85 -o \"/out/say \"hi\".jpg\" \"/in/say "
+               "\"hi\".jpg\""
+        << false;
     QTest::newRow("leading dashes")
         << "-o.jpg"
         << "--help.jpg"
-        << "\"" + converter + "\" -replace-own -thumb 128 96 -q 85 -o \"-o.jpg\" \"--help.jpg\"" << false;
+        << "\"" + converter + "\" -replace-own -thumb 128 96 -q 85 -o \"-o.jpg\" \"--help.jpg\""
+        << false;
     QTest::newRow("non-ASCII letters")
         << QStringLiteral("/Vorschau/Größe ärger.jpg") << QStringLiteral("/Фото/日本 ö.jpg")
         << "\"" + converter +
