@@ -77,9 +77,16 @@ QString ThumbName(const QString& name) {
 QString CandidatePath(const QString& planned, int number) {
     const QString name = NamePart(planned);
     const NameParts parts = SplitName(name);
-    const QString ending =
-        (number <= 1 ? QString() : QStringLiteral(" (%1)").arg(number)) + parts.extension;
     QString stem = parts.stem;
+    // "_thumb" is part of what the name says, like the number: the source's stem gives way.
+    const QString thumb_suffix = QStringLiteral("_thumb");
+    const bool thumb = stem.size() > thumb_suffix.size() && stem.endsWith(thumb_suffix);
+    if (thumb) {
+        stem.chop(thumb_suffix.size());
+    }
+    const QString ending = (thumb ? thumb_suffix : QString()) +
+                           (number <= 1 ? QString() : QStringLiteral(" (%1)").arg(number)) +
+                           parts.extension;
     const auto bytes = [](const QString& text) { return QFile::encodeName(text).size(); };
     if (number <= 1 && bytes(name) <= kMaxNameBytes) {
         return planned;

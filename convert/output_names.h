@@ -30,7 +30,8 @@ inline constexpr int kMaxNameBytes = 255;
 
 // The candidate of the given number for a planned path: 1 is the planned path itself, 2 and up
 // are "<stem> (n)<ext>" in the planned path's folder. A name longer than kMaxNameBytes is
-// shortened at the end of its stem, at a whole character, so the number and the extension fit.
+// shortened at the end of its stem, at a whole character, so that "_thumb" (when the stem ends
+// with it), the number and the extension fit.
 QString CandidatePath(const QString& planned, int number);
 
 // True when both paths name one file (same device and inode, after following links).

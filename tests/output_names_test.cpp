@@ -126,6 +126,9 @@ void OutputNamesTest::Candidates_data() {
         << "/out/" + QString(247, QLatin1Char('x')) + " (2).jpg";
     QTest::newRow("255 bytes fit") << "/out/" + QString(251, QLatin1Char('y')) + ".jpg" << 1
                                    << "/out/" + QString(251, QLatin1Char('y')) + ".jpg";
+    QTest::newRow("too long beside the original: _thumb kept")
+        << "/in/" + QString(250, QLatin1Char('x')) + "_thumb.jpg" << 2
+        << "/in/" + QString(241, QLatin1Char('x')) + "_thumb (2).jpg";
     const QString umlauts(126, QChar(0x00FC));  // 252 bytes in UTF-8
     QTest::newRow("two-byte characters kept whole")
         << "/out/" + umlauts + ".jpg" << 1 << "/out/" + QString(125, QChar(0x00FC)) + ".jpg";

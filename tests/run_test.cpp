@@ -174,6 +174,8 @@ class RunTest : public QObject {
     void LostNameMovesOn();
     void ReplaceRaceKeepsTheUsersFile();
     void StalledShareKeepsTheWindowAnswering();
+    void LongNamesAreShortenedAndReported_data();
+    void LongNamesAreShortenedAndReported();
     void ClosingDuringARunStopsAtOnce();
     void SideBySide_data();
     void SideBySide();
@@ -493,6 +495,43 @@ void RunTest::StalledShareKeepsTheWindowAnswering() {
              qPrintable(QStringLiteral("the window waited %1 ms").arg(longest_gap)));
     QVERIFY(report.failures.isEmpty());
     QCOMPARE(QDir(out).entryList(QDir::Files), QStringList({"a.jpg", "c.jpg", "slow.jpg"}));
+}
+
+// Names at the system's 255-byte limit: "_thumb" or " (2)" would pass it, so the stem is
+// shortened to fit, and the thumbnail counts as saved under a new name.
+void RunTest::LongNamesAreShortenedAndReported_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("beside");  // saved beside the original, else into out/ (name taken)
+    QTest::addColumn<QString>("thumbnail");
+    QTest::newRow("250 bytes beside the original")
+        << QString(246, QLatin1Char('a')) + ".jpg" << true
+        << "in/" + QString(245, QLatin1Char('a')) + "_thumb.jpg";
+    QTest::newRow("255 bytes, its name taken")
+        << QString(251, QLatin1Char('b')) + ".jpg" << false
+        << "out/" + QString(247, QLatin1Char('b')) + " (2).jpg";
+}
+
+void RunTest::LongNamesAreShortenedAndReported() {
+    QFETCH(QString, name);
+    QFETCH(bool, beside);
+    QFETCH(QString, thumbnail);
+    QTemporaryDir work;
+    const QString out = work.filePath(QStringLiteral("out"));
+    TestList list;
+    list.entries << work.filePath(QStringLiteral("in/") + name);
+    QVERIFY(WriteFile(list.entries.at(0), MakeJpeg(40, 20)));
+    QVERIFY(WriteFile(QDir(out).filePath(name), QByteArray("a user's file")));
+    TestOptions options;
+    options.folder = out;
+    options.save = beside ? SaveTarget::SourceFolder : SaveTarget::ChosenFolder;
+    RecordingProgress bar;
+    const RunReport report =
+        StartConverting(toolkit(), busy_, list, options, bar, LoadEmbeddedConverter);
+    QVERIFY(report.failures.isEmpty());
+    QCOMPARE(report.renamed.size(), 1);
+    QCOMPARE(report.renamed.at(0).output, work.filePath(thumbnail));
+    QCOMPARE(QImageReader(work.filePath(thumbnail)).size(), QSize(20, 10));
+    QCOMPARE(ReadFile(QDir(out).filePath(name)), QByteArray("a user's file"));
 }
 
 void RunTest::NoConverterIsReportedOnce_data() {
