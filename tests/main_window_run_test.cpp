@@ -583,7 +583,7 @@ class MainWindowRunTest : public QObject {
     // `converters` at once, the slow stand-in as the converter, a.jpg, b.jpg and c.jpg of size
     // in the list; returns the output folder, made and set in the folder box.
     QString ThreeFilesForTheStandIn(const QString& converters, const QSize& size) {
-        const QString out = work_->filePath("thumbs");
+        QString out = work_->filePath("thumbs");
         if (!SaveSetting(SettingKey::Converters, converters) || !QDir().mkpath(out)) {
             return {};
         }
