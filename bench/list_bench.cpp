@@ -7,6 +7,7 @@
 // runs), adds the tree through the button, converts it with the program's own converter into a
 // fresh DIR/out, and prints one JSON line.
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -146,6 +147,18 @@ class GapWatch {
     long pumps_ = 0;
 };
 
+// Processor time so far (user and system), in seconds, of the window thread (RUSAGE_THREAD) or
+// of the converters that have ended (RUSAGE_CHILDREN): unlike the wall time it hardly moves when
+// other work shares the machine.
+double ProcessorSeconds(int who) {
+    struct rusage usage {};
+    getrusage(who, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 void Settle() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
@@ -201,6 +214,8 @@ int main(int argc, char* argv[]) {
     const double per_entry_kb = (full.heap_mb - empty.heap_mb) * 1e3 / std::max(entries, 1);
 
     std::vector<double> seen(static_cast<std::size_t>(entries) + 1, -1.0);
+    std::vector<double> cpu(static_cast<std::size_t>(entries) + 1, -1.0);
+    std::vector<double> children_cpu(static_cast<std::size_t>(entries) + 1, -1.0);
     double run_s = 0;
     double run_gap = 0;
     long run_gaps_over = 0;
@@ -225,6 +240,9 @@ int main(int argc, char* argv[]) {
                 if (file >= 1 && file <= entries && seen[static_cast<std::size_t>(file)] < 0) {
                     seen[static_cast<std::size_t>(file)] =
                         std::chrono::duration<double>(Clock::now() - start).count();
+                    cpu[static_cast<std::size_t>(file)] = ProcessorSeconds(RUSAGE_THREAD);
+                    children_cpu[static_cast<std::size_t>(file)] =
+                        ProcessorSeconds(RUSAGE_CHILDREN);
                 }
             }
         };
@@ -243,6 +261,12 @@ int main(int argc, char* argv[]) {
         const double to = seen[static_cast<std::size_t>(b)];
         return from >= 0 && to > from ? (b - a) / (to - from) : 0.0;
     };
+    // Processor time per file over the files a to b, in milliseconds.
+    const auto cpu_per_file = [](const std::vector<double>& times, int a, int b) {
+        const double from = times[static_cast<std::size_t>(a)];
+        const double to = times[static_cast<std::size_t>(b)];
+        return from >= 0 && to >= from ? (to - from) * 1e3 / (b - a) : 0.0;
+    };
     const int tenth = entries / 10;
     const double first_rate = options->run ? rate(1, tenth) : 0.0;
     const double last_rate = options->run ? rate(entries - tenth + 1, entries) : 0.0;
@@ -253,10 +277,18 @@ int main(int argc, char* argv[]) {
         "\"rss_empty_mb\":%.1f,\"rss_full_mb\":%.1f,\"heap_after_run_mb\":%.1f,"
         "\"run_s\":%.1f,\"run_longest_gap_s\":%.3f,\"run_gaps_over_0.1s\":%ld,\"run_pumps\":%ld,"
         "\"first_tenth_files_per_s\":%.1f,"
-        "\"last_tenth_files_per_s\":%.1f,\"last_over_first\":%.3f,\"closing\":\"%s\"}\n",
+        "\"last_tenth_files_per_s\":%.1f,\"last_over_first\":%.3f,"
+        "\"first_tenth_window_cpu_ms_per_file\":%.3f,\"last_tenth_window_cpu_ms_per_file\":%.3f,"
+        "\"first_tenth_converter_cpu_ms_per_file\":%.3f,"
+        "\"last_tenth_converter_cpu_ms_per_file\":%.3f,"
+        "\"closing\":\"%s\"}\n",
         entries, add.count(), add_gap, empty.heap_mb, full.heap_mb, per_entry_kb, empty.rss_mb,
         full.rss_mb, after_run.heap_mb, run_s, run_gap, run_gaps_over, run_pumps, first_rate,
         last_rate, first_rate > 0 ? last_rate / first_rate : 0.0,
+        options->run ? cpu_per_file(cpu, 1, tenth) : 0.0,
+        options->run ? cpu_per_file(cpu, entries - tenth + 1, entries) : 0.0,
+        options->run ? cpu_per_file(children_cpu, 1, tenth) : 0.0,
+        options->run ? cpu_per_file(children_cpu, entries - tenth + 1, entries) : 0.0,
         qPrintable(closing.section(QLatin1Char('\n'), 0, 0)));
     return entries == options->files && (!options->run || closing == QLatin1String("Done.")) ? 0
                                                                                              : 1;

@@ -157,7 +157,8 @@ class ConversionRun {
                 return report_;
             }
         }
-        if (StopRequested()) {
+        // A stop after the last file started changes nothing: every file was reached.
+        if (StopRequested() && report_.reached < n) {
             report_.stopped = true;
             list_.ClearWaitingStates();
         }

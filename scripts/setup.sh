@@ -21,6 +21,8 @@ packages=(
     python3-fusepy
     # validators of the installed menu entry and metainfo
     desktop-file-utils appstream
+    # the accessible names as a screen reader reads them (AT-SPI on a virtual display)
+    at-spi2-core dbus python3-pyatspi
     # a display for trying the program by hand on a machine without one
     xvfb xauth
     # the window's pictures (scripts/screenshot.sh): window lookup and a dark desktop's theme

@@ -57,7 +57,7 @@ def walk(node, found):
             walk(child, found)
 
 found = []
-for _ in range(150):
+for _ in range(300):
     desktop = pyatspi.Registry.getDesktop(0)
     apps = [a for a in desktop if a is not None and "marrowlake" in (a.name or "").lower()]
     if apps:

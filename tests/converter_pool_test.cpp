@@ -41,6 +41,7 @@ class ConverterPoolTest : public QObject {
     void EndRequestKillsEveryConverter();
     void ConvertersEndWithTheirProgram();
     void WaitsForDescriptorsInsteadOfFailing();
+    void SecondStopEndsEveryConverter();
 };
 
 void ConverterPoolTest::Slots_data() {
@@ -358,6 +359,34 @@ void ConverterPoolTest::WaitsForDescriptorsInsteadOfFailing() {
     QCOMPARE(pool.Running(), 0);
     QCOMPARE(ends.keys(), QList<int>({9}));
     QVERIFY(!ends.value(9).started);
+}
+
+// A second stop request asks each running converter to stop; one that ignores the request is
+// killed after the grace time, while the wait goes on. Each is judged, marked stopped.
+void ConverterPoolTest::SecondStopEndsEveryConverter() {
+    ScriptedToolkit toolkit;
+    QMap<int, ProcessOutcome> outcomes;
+    ConverterPool pool(
+        2, toolkit, [&](int tag, const ProcessOutcome& outcome) { outcomes.insert(tag, outcome); });
+    pool.Start(1, QStringLiteral("/bin/sh"),
+               {QStringLiteral("-c"), QStringLiteral("exec sleep 30")});
+    pool.Start(
+        2, QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("trap '' TERM; while :; do sleep 0.05; done")});
+    int pumps = 0;
+    toolkit.on_pump = [&] {
+        if (++pumps == 2) {
+            toolkit.RequestStop();
+            toolkit.RequestStop();
+        }
+    };
+    QVERIFY(pool.WaitForAll({}));
+    QCOMPARE(outcomes.size(), 2);
+    for (const ProcessOutcome& outcome : outcomes) {
+        QVERIFY(outcome.stopped);
+        QVERIFY(outcome.crashed);
+    }
+    QVERIFY(pumps > 2);  // the window went on answering while the second one was waited for
 }
 
 QTEST_GUILESS_MAIN(ConverterPoolTest)

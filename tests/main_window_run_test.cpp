@@ -598,17 +598,9 @@ class MainWindowRunTest : public QObject {
     // Closing the window while two converters run stops both: no converter process, no
     // converter folder, nothing in the output folder, no box.
     void ClosingWhileTwoConvertersRun() {
-        QVERIFY(SaveSetting(SettingKey::Converters, QStringLiteral("2")));
-        const QString out = work_->filePath("thumbs");
-        QVERIFY(QDir().mkpath(out));
         const SlowStandIn stand_in(work_->filePath("markers"), ThumbnailerPath());
-        window_->SetConverterLoader([] { return std::optional(SlowStandIn::Script()); });
-        for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
-            const QString path = work_->filePath(QStringLiteral("in/") + name);
-            QVERIFY(WriteFile(path, MakeJpeg(300, 200)));
-            window_->file_list()->Append(path);
-        }
-        window_->options()->folder_box()->setText(out + "/");
+        const QString out = ThreeFilesForTheStandIn(QStringLiteral("2"), QSize(300, 200));
+        QVERIFY(!out.isEmpty());
         int alive_at_close = 0;
         toolkit_->on_pump = [&] {
             if (stand_in.Held().size() == 2 && !toolkit_->EndRequested()) {
@@ -710,17 +702,9 @@ class MainWindowRunTest : public QObject {
     // A second Esc stops the converters still running, even one held stopped from outside:
     // it ends, its file is not converted ("stopped"), and the run ends with its box.
     void SecondEscStopsTheConvertersRunning() {
-        QVERIFY(SaveSetting(SettingKey::Converters, QStringLiteral("1")));
-        const QString out = work_->filePath("thumbs");
-        QVERIFY(QDir().mkpath(out));
         const SlowStandIn stand_in(work_->filePath("markers"), ThumbnailerPath());
-        window_->SetConverterLoader([] { return std::optional(SlowStandIn::Script()); });
-        for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
-            const QString path = work_->filePath(QStringLiteral("in/") + name);
-            QVERIFY(WriteFile(path, MakeJpeg(60, 40)));
-            window_->file_list()->Append(path);
-        }
-        window_->options()->folder_box()->setText(out + "/");
+        const QString out = ThreeFilesForTheStandIn(QStringLiteral("1"), QSize(60, 40));
+        QVERIFY(!out.isEmpty());
         QList<qint64> held;
         toolkit_->on_pump = [&] {
             if (held.isEmpty() && stand_in.Held() == QStringList{"a.jpg"}) {
@@ -752,6 +736,25 @@ class MainWindowRunTest : public QObject {
     }
 
   private:
+    // `converters` at once, the slow stand-in as the converter, a.jpg, b.jpg and c.jpg of size
+    // in the list; returns the output folder, made and set in the folder box.
+    QString ThreeFilesForTheStandIn(const QString& converters, const QSize& size) {
+        QString out = work_->filePath("thumbs");
+        if (!SaveSetting(SettingKey::Converters, converters) || !QDir().mkpath(out)) {
+            return {};
+        }
+        window_->SetConverterLoader([] { return std::optional(SlowStandIn::Script()); });
+        for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+            const QString path = work_->filePath(QStringLiteral("in/") + name);
+            if (!WriteFile(path, MakeJpeg(size.width(), size.height()))) {
+                return {};
+            }
+            window_->file_list()->Append(path);
+        }
+        window_->options()->folder_box()->setText(out + "/");
+        return out;
+    }
+
     // A new program: a new window and toolkit, the settings kept, the list empty.
     void Restart() {
         window_.reset();
