@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "convert/converter.h"
+#include "tests/support/as_ordinary_user.h"
 #include "tests/support/broken_folders.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/thumbnailer_support.h"
@@ -54,6 +55,7 @@ class ConverterTest : public QObject {
     void FolderOrder();
     void BrokenFoldersArePassedOver_data();
     void BrokenFoldersArePassedOver();
+    void ReadOnlyFolderIsPassedOver();
     void MissingTmpdirMakesNothingInTheCurrentFolder();
     void WriteOutNeverUsesAFileAlreadyThere();
     void SweepRemovesOnlyFoldersOfEndedRuns();
@@ -266,6 +268,36 @@ void ConverterTest::BrokenFoldersArePassedOver() {
                                         QDir::AllEntries | QDir::Hidden),
                  QStringList());
     }
+}
+
+// A folder the user cannot write to is passed over (checked without the superuser's rights,
+// which permissions do not bind).
+void ConverterTest::ReadOnlyFolderIsPassedOver() {
+    QTemporaryDir work;
+    const QString read_only = work.filePath(QStringLiteral("read-only"));
+    const QString good = work.filePath(QStringLiteral("good"));
+    QVERIFY(QDir().mkpath(read_only) && QDir().mkpath(good));
+    const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                          QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(work.path(), everyone));
+    QVERIFY(QFile::setPermissions(read_only, everyone));
+    QVERIFY(
+        QFile::setPermissions(good, everyone | QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    const QByteArray program = ReadFile(QStringLiteral("/bin/true"));
+    const std::optional<QByteArray> answer = RunAsOrdinaryUser([&] {
+        const ConverterInstall::Result alone = ConverterInstall::WriteOut(program, {read_only});
+        const ConverterInstall::Result next =
+            ConverterInstall::WriteOut(program, {read_only, good});
+        return (alone.error + QLatin1Char('\n') +
+                (next.install ? QFileInfo(next.install->FolderPath()).absolutePath() : next.error))
+            .toUtf8();
+    });
+    QVERIFY2(answer, "the check could not run without the superuser's rights");
+    const QList<QByteArray> lines = answer->split('\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.at(0).contains("Permission denied"), lines.at(0).constData());
+    QCOMPARE(QString::fromUtf8(lines.at(1)), good);
 }
 
 void ConverterTest::MissingTmpdirMakesNothingInTheCurrentFolder() {
