@@ -51,21 +51,28 @@ struct SeenSwitches {
     bool mark_source = false;
 };
 
+// Marks a switch as seen; false with `error` set when it was seen already.
+bool FirstTime(bool& seen, std::string_view option, std::string& error) {
+    if (seen) {
+        error = std::string(option) + " given twice";
+        return false;
+    }
+    seen = true;
+    return true;
+}
+
 bool TakeSwitches(std::span<const std::string_view> args, std::size_t& i, Request& request,
                   SeenSwitches& seen, std::string& error) {
     while (i < args.size()) {
         if (args[i] == "-n") {
-            if (seen.n) {
-                error = "-n given twice";
+            if (!FirstTime(seen.n, "-n", error)) {
                 return false;
             }
-            seen.n = true;
             request.never_replace = true;
             ++i;
         } else if (args[i] == "-threads") {
             std::uint64_t value = 0;
-            if (seen.threads) {
-                error = "-threads given twice";
+            if (!FirstTime(seen.threads, "-threads", error)) {
                 return false;
             }
             if (i + 1 >= args.size() || !ParseDigits(args[i + 1], value) || value < 1 ||
@@ -73,27 +80,22 @@ bool TakeSwitches(std::span<const std::string_view> args, std::size_t& i, Reques
                 error = "-threads takes 1 or 2";
                 return false;
             }
-            seen.threads = true;
             request.threads = static_cast<int>(value);
             i += 2;
         } else if (args[i] == "-replace-own") {
-            if (seen.replace_own) {
-                error = "-replace-own given twice";
+            if (!FirstTime(seen.replace_own, "-replace-own", error)) {
                 return false;
             }
-            seen.replace_own = true;
             request.replace_own = true;
             ++i;
         } else if (args[i] == "-mark-source") {
-            if (seen.mark_source) {
-                error = "-mark-source given twice";
+            if (!FirstTime(seen.mark_source, "-mark-source", error)) {
                 return false;
             }
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 error = "-mark-source takes a file name";
                 return false;
             }
-            seen.mark_source = true;
             request.mark_source = std::string(args[i + 1]);
             i += 2;
         } else {
