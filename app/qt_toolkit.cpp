@@ -38,7 +38,7 @@ QPoint CursorHotSpot(const QString& file) {
 
 }  // namespace
 
-void QtToolkit::PumpEvents() {
+void QtToolkit::DoPumpEvents() {
     QCoreApplication::processEvents();
 }
 

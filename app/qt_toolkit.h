@@ -16,7 +16,6 @@ class QtToolkit : public Toolkit {
     // The window that owns dialogs and shows the pointer states.
     void SetMainWindow(QWidget* window) { window_ = window; }
 
-    void PumpEvents() override;
     Answer ShowMessage(const Message& message) override;
     QString Prompt(const QString& prompt, const QString& title, const QString& preset) override;
     void SetPointer(Pointer pointer) override;
@@ -27,6 +26,9 @@ class QtToolkit : public Toolkit {
     void OpenFolderInFileManager(const QString& folder) override;
     QString ProgramFolder() const override;
     QString DesktopFolder() const override;
+
+  protected:
+    void DoPumpEvents() override;
 
   private:
     QPointer<QWidget> window_;

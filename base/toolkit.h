@@ -3,6 +3,9 @@
 // for tests).
 #pragma once
 
+#include <chrono>
+
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +30,15 @@ class Toolkit {
     virtual ~Toolkit() = default;
 
     // Lets every pending input and paint event run, each handler to its end.
-    virtual void PumpEvents() = 0;
+    void PumpEvents() {
+        DoPumpEvents();
+        since_pump_.start();
+    }
+    // How long the window has gone without a pump, so waits can keep its answers quick; the
+    // toolkit's life when it never pumped.
+    std::chrono::milliseconds SinceLastPump() const {
+        return std::chrono::milliseconds(since_pump_.elapsed());
+    }
 
     virtual Answer ShowMessage(const Message& message) = 0;
     // Modal one-line entry; the text typed, or empty text on cancel.
@@ -68,7 +79,16 @@ class Toolkit {
     void SetApplicationTitle(const QString& title) { application_title_ = title; }
     const QString& ApplicationTitle() const { return application_title_; }
 
+  protected:
+    virtual void DoPumpEvents() = 0;
+
   private:
+    QElapsedTimer since_pump_ = StartedTimer();
+    static QElapsedTimer StartedTimer() {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }
     QString application_title_;
     bool end_requested_ = false;
     int stop_requests_ = 0;

@@ -191,13 +191,15 @@ bool ConverterPool::WaitWhileRunning(int at_most, const WaitDisplay& display) {
     return true;
 }
 
-// Returns when a converter has ended or the poll interval has passed. Only the processes' own
-// notifications and timers run here; input events wait for the toolkit's pump that follows.
+// Returns when a converter has ended or the poll interval has passed since the window's last
+// pump (the file's own steps ran in that time). Only the processes' own notifications and timers
+// run here; input events wait for the toolkit's pump that follows.
 void ConverterPool::WaitForAnEnd() {
     const bool one_ended = std::any_of(running_.cbegin(), running_.cend(), [](const Job& job) {
         return job.process->state() == QProcess::NotRunning;
     });
-    if (one_ended) {
+    const std::chrono::milliseconds wait = poll_interval_ - toolkit_.SinceLastPump();
+    if (one_ended || wait <= std::chrono::milliseconds::zero()) {
         return;
     }
     QEventLoop loop;
@@ -207,7 +209,7 @@ void ConverterPool::WaitForAnEnd() {
     for (const Job& job : running_) {
         QObject::connect(job.process.get(), &QProcess::finished, &loop, &QEventLoop::quit);
     }
-    timer.start(poll_interval_);
+    timer.start(wait);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 

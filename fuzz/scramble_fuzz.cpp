@@ -19,7 +19,6 @@ namespace {
 // Answers nothing: scrambling only lets events run.
 class QuietToolkit final : public marrowlake::Toolkit {
   public:
-    void PumpEvents() override {}
     Answer ShowMessage(const Message& /*message*/) override { return Answer::Ok; }
     QString Prompt(const QString& /*prompt*/, const QString& /*title*/,
                    const QString& /*preset*/) override {
@@ -37,6 +36,9 @@ class QuietToolkit final : public marrowlake::Toolkit {
     void OpenFolderInFileManager(const QString& /*folder*/) override {}
     QString ProgramFolder() const override { return {}; }
     QString DesktopFolder() const override { return {}; }
+
+  protected:
+    void DoPumpEvents() override {}
 };
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace marrowlake {
 
 ScriptedToolkit::ScriptedToolkit() : program_folder_(QCoreApplication::applicationDirPath()) {}
 
-void ScriptedToolkit::PumpEvents() {
+void ScriptedToolkit::DoPumpEvents() {
     ++pumps;
     QCoreApplication::processEvents();
     if (on_pump) {

@@ -15,7 +15,6 @@ class ScriptedToolkit : public Toolkit {
   public:
     ScriptedToolkit();
 
-    void PumpEvents() override;
     Answer ShowMessage(const Message& message) override;
     QString Prompt(const QString& prompt, const QString& title, const QString& preset) override;
     void SetPointer(Pointer pointer) override { pointer_ = pointer; }
@@ -52,6 +51,9 @@ class ScriptedToolkit : public Toolkit {
 
     void SetProgramFolder(const QString& folder) { program_folder_ = folder; }
     void SetDesktopFolder(const QString& folder) { desktop_folder_ = folder; }
+
+  protected:
+    void DoPumpEvents() override;
 
   private:
     Pointer pointer_ = Pointer::Default;
