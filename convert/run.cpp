@@ -127,12 +127,14 @@ struct PendingFile {
 class ConversionRun {
   public:
     ConversionRun(Toolkit& toolkit, ListEntriesView& list, const ConversionOptionsView& options,
-                  ProgressDisplay& bar, const ConverterLoader& load_converter)
+                  ProgressDisplay& bar, const ConverterLoader& load_converter,
+                  const ConverterStartWatcher& on_converter_start)
         : toolkit_(toolkit),
           list_(list),
           options_(options),
           bar_(bar),
           load_converter_(load_converter),
+          on_converter_start_(on_converter_start),
           trap_(toolkit, QString::fromLatin1(trap_location::kStartConverting)) {}
 
     RunReport Execute() {
@@ -323,7 +325,7 @@ class ConversionRun {
             const QSize expected =
                 UprightSize(QSize(std::max(width_, 1), std::max(height_, 1)), orientation_);
             written_.Note(call.output_path);
-            report_.command_lines << ConverterCommandLine(call);
+            Watch(call);
             pending_[i] = {call, expected, planned_path_, number_};
             list_.ShowState(i, FileState::Converting);
             pool_->Start(i, call.converter_path, ConverterArguments(call));
@@ -334,6 +336,12 @@ class ConversionRun {
             return false;
         }
         return true;
+    }
+
+    void Watch(const ConverterCall& call) const {
+        if (on_converter_start_) {
+            on_converter_start_(ConverterCommandLine(call));
+        }
     }
 
     // What the bar shows while the run waits for converters: the current file's text and value.
@@ -359,7 +367,7 @@ class ConversionRun {
                 pending.call.output_path = choice->path;
                 pending.call.never_replace = choice->absent;
                 pending.number = choice->number;
-                report_.command_lines << ConverterCommandLine(pending.call);
+                Watch(pending.call);
                 pending_[file] = pending;
                 pool_->Start(file, pending.call.converter_path, ConverterArguments(pending.call));
                 return;
@@ -490,6 +498,7 @@ class ConversionRun {
     const ConversionOptionsView& options_;
     ProgressDisplay& bar_;
     const ConverterLoader& load_converter_;
+    const ConverterStartWatcher& on_converter_start_;
     StepTrap trap_;
     RunReport report_;
 
@@ -522,13 +531,14 @@ class ConversionRun {
 
 RunReport StartConverting(Toolkit& toolkit, BusyFlag& busy, ListEntriesView& list,
                           const ConversionOptionsView& options, ProgressDisplay& bar,
-                          const ConverterLoader& load_converter) {
+                          const ConverterLoader& load_converter,
+                          const ConverterStartWatcher& on_converter_start) {
     // A second click during a run is ignored.
     if (busy.IsSet()) {
         return {};
     }
     const BusyFlag::Hold hold(busy);
-    return ConversionRun(toolkit, list, options, bar, load_converter).Execute();
+    return ConversionRun(toolkit, list, options, bar, load_converter, on_converter_start).Execute();
 }
 
 }  // namespace marrowlake

@@ -65,6 +65,9 @@ class ConversionOptionsView {
 
 // The converter program's bytes, or nothing when this build holds no converter.
 using ConverterLoader = std::function<std::optional<QByteArray>()>;
+// Hears the command line of every converter start, as it would be shown. A run keeps none
+// itself: over a long batch they would pile up for nobody.
+using ConverterStartWatcher = std::function<void(const QString& command_line)>;
 
 struct FileFailure {
     QString path;
@@ -84,8 +87,7 @@ struct RunReport {
     bool stopped = false;      // stopped by the user (Esc) before its last file
     int reached = 0;           // files judged or with a converter running when it stopped
     QList<FileFailure> failures;
-    QString converter_problem;  // why the converter could not be written out or started
-    QStringList command_lines;  // the command line of every converter start, as it would be shown
+    QString converter_problem;     // why the converter could not be written out or started
     QList<RenamedOutput> renamed;  // converted files saved under a new name, in list order
 };
 
@@ -109,6 +111,7 @@ Toolkit::Message OutcomeMessage(const RunReport& report);
 // every run ends, its rows not reached showing no state.
 RunReport StartConverting(Toolkit& toolkit, BusyFlag& busy, ListEntriesView& list,
                           const ConversionOptionsView& options, ProgressDisplay& bar,
-                          const ConverterLoader& load_converter);
+                          const ConverterLoader& load_converter,
+                          const ConverterStartWatcher& on_converter_start = {});
 
 }  // namespace marrowlake

@@ -191,7 +191,14 @@ class RunTest : public QObject {
     QByteArray saved_temp_;
     std::unique_ptr<ScriptedToolkit> toolkit_ptr_;  // fresh per test: an end request sticks
     ScriptedToolkit& toolkit() { return *toolkit_ptr_; }
+    // The run as the window starts it, every converter's command line kept in command_lines_.
+    RunReport Convert(ListEntriesView& list, const ConversionOptionsView& options,
+                      ProgressDisplay& bar, const ConverterLoader& load_converter) {
+        return StartConverting(toolkit(), busy_, list, options, bar, load_converter,
+                               [this](const QString& line) { command_lines_ << line; });
+    }
     BusyFlag busy_;  // the window's flag, held by a run
+    QStringList command_lines_;
 };
 
 void RunTest::init() {
@@ -201,6 +208,7 @@ void RunTest::init() {
     qputenv("TEMP", QFile::encodeName(temp_->path()));
     toolkit_ptr_ = std::make_unique<ScriptedToolkit>();
     toolkit().SetApplicationTitle(QStringLiteral("Marrowlake"));
+    command_lines_.clear();
 }
 
 void RunTest::cleanup() {
@@ -237,8 +245,7 @@ void RunTest::Refusals() {
     options.save = save;
     options.folder = folder_exists ? work.path() : work.filePath(QStringLiteral("missing"));
     RecordingProgress bar;
-    const RunReport report =
-        StartConverting(toolkit(), busy_, list, options, bar, StandInConverter);
+    const RunReport report = Convert(list, options, bar, StandInConverter);
     QCOMPARE(report.ran, message.isEmpty());
     QVERIFY(!toolkit().messages.isEmpty());
     const Toolkit::Message& shown = toolkit().messages.constLast();
@@ -286,13 +293,11 @@ void RunTest::OutputPaths() {
     options.save = save;
     options.folder = work.filePath(QStringLiteral("out")) + folder_suffix;
     RecordingProgress bar;
-    const RunReport report =
-        StartConverting(toolkit(), busy_, list, options, bar, StandInConverter);
-    QCOMPARE(report.command_lines.size(), 1);
-    QVERIFY2(
-        report.command_lines.at(0).endsWith(QStringLiteral(" -thumb 20 15 -q 75 -o \"%1\" \"%2\"")
-                                                .arg(work.filePath(expected), source)),
-        qPrintable(report.command_lines.at(0)));
+    const RunReport report = Convert(list, options, bar, StandInConverter);
+    QCOMPARE(command_lines_.size(), 1);
+    QVERIFY2(command_lines_.at(0).endsWith(QStringLiteral(" -thumb 20 15 -q 75 -o \"%1\" \"%2\"")
+                                               .arg(work.filePath(expected), source)),
+             qPrintable(command_lines_.at(0)));
 }
 
 void RunTest::BarAndOptionsPerFile() {
@@ -316,13 +321,12 @@ void RunTest::BarAndOptionsPerFile() {
             options.size = 10;
         }
     };
-    const RunReport report =
-        StartConverting(toolkit(), busy_, list, options, bar, MarkingConverter(marks.path()));
+    const RunReport report = Convert(list, options, bar, MarkingConverter(marks.path()));
     QCOMPARE(report.files, 3);
-    QCOMPARE(report.command_lines.size(), 3);
-    QVERIFY(report.command_lines.at(0).contains(QLatin1String(" -thumb 50 30 -q 75 ")));
-    QVERIFY(report.command_lines.at(1).contains(QLatin1String(" -thumb 10 6 -q 40 ")));
-    QVERIFY(report.command_lines.at(2).contains(QLatin1String(" -thumb 10 6 -q 40 ")));
+    QCOMPARE(command_lines_.size(), 3);
+    QVERIFY(command_lines_.at(0).contains(QLatin1String(" -thumb 50 30 -q 75 ")));
+    QVERIFY(command_lines_.at(1).contains(QLatin1String(" -thumb 10 6 -q 40 ")));
+    QVERIFY(command_lines_.at(2).contains(QLatin1String(" -thumb 10 6 -q 40 ")));
     QCOMPARE(bar.values.size(), 4);
     QCOMPARE(bar.values.at(0), 1.0 / 3.0 * 100.0);
     QCOMPARE(bar.values.at(1), 2.0 / 3.0 * 100.0);
@@ -343,15 +347,14 @@ void RunTest::SecondClickIsIgnored() {
     QList<RunReport> inner;
     toolkit().on_pump = [&] {
         QVERIFY(busy_.IsSet());
-        inner.append(StartConverting(toolkit(), busy_, list, options, bar, StandInConverter));
+        inner.append(Convert(list, options, bar, StandInConverter));
     };
-    const RunReport report =
-        StartConverting(toolkit(), busy_, list, options, bar, StandInConverter);
+    const RunReport report = Convert(list, options, bar, StandInConverter);
     QVERIFY(!inner.isEmpty());
     for (const RunReport& ignored : inner) {
         QVERIFY(!ignored.ran);
     }
-    QCOMPARE(report.command_lines.size(), 2);
+    QCOMPARE(command_lines_.size(), 2);
     QCOMPARE(toolkit().messages.size(), 1);  // the one closing box
 }
 
@@ -387,11 +390,10 @@ void RunTest::FailedStepStartsNoConverter() {
     options.quality = quality;
     QVERIFY(QDir().mkpath(options.folder));
     RecordingProgress bar;
-    const RunReport report =
-        StartConverting(toolkit(), busy_, list, options, bar, LoadEmbeddedConverter);
-    QCOMPARE(report.command_lines.size(), 2);
-    QVERIFY(report.command_lines.at(0).contains(QLatin1String("first.jpg")));
-    QVERIFY(report.command_lines.at(1).contains(QLatin1String("last.jpg")));
+    const RunReport report = Convert(list, options, bar, LoadEmbeddedConverter);
+    QCOMPARE(command_lines_.size(), 2);
+    QVERIFY(command_lines_.at(0).contains(QLatin1String("first.jpg")));
+    QVERIFY(command_lines_.at(1).contains(QLatin1String("last.jpg")));
     QCOMPARE(ErrorReports(toolkit()).size(), reports);
     QCOMPARE(report.failures.size(), 2);
     QCOMPARE(report.failures.at(0).path, list.entries.at(1));
@@ -443,15 +445,15 @@ void RunTest::ReplaceRaceKeepsTheUsersFile() {
     TestOptions options;
     options.folder = out;
     RecordingProgress bar;
-    const RunReport report = StartConverting(toolkit(), busy_, list, options, bar,
-                                             [&] { return std::optional<QByteArray>(held); });
+    const RunReport report =
+        Convert(list, options, bar, [&] { return std::optional<QByteArray>(held); });
     QVERIFY(swapped);
     QCOMPARE(ReadFile(name), users_file);
     const QString second = QDir(out).filePath(QStringLiteral("a (2).jpg"));
     QCOMPARE(QImageReader(second).size(), QSize(50, 30));
-    QCOMPARE(report.command_lines.size(), 2);
-    QVERIFY(report.command_lines.at(0).contains(QLatin1String(" -replace-own -thumb ")));
-    QVERIFY(report.command_lines.at(1).contains(QLatin1String(" -n -thumb ")));
+    QCOMPARE(command_lines_.size(), 2);
+    QVERIFY(command_lines_.at(0).contains(QLatin1String(" -replace-own -thumb ")));
+    QVERIFY(command_lines_.at(1).contains(QLatin1String(" -n -thumb ")));
     QVERIFY(report.failures.isEmpty());
     QCOMPARE(report.renamed.size(), 1);
     QCOMPARE(report.renamed.at(0).output, second);
@@ -488,8 +490,7 @@ void RunTest::StalledShareKeepsTheWindowAnswering() {
     options.quality = QualityMode::SmartDetect;
     RecordingProgress bar;
     clock.start();
-    const RunReport report =
-        StartConverting(toolkit(), busy_, list, options, bar, LoadEmbeddedConverter);
+    const RunReport report = Convert(list, options, bar, LoadEmbeddedConverter);
     QVERIFY2(clock.elapsed() >= 3000, "the share did not stall");
     QVERIFY2(longest_gap < 1000,
              qPrintable(QStringLiteral("the window waited %1 ms").arg(longest_gap)));
@@ -525,8 +526,7 @@ void RunTest::LongNamesAreShortenedAndReported() {
     options.folder = out;
     options.save = beside ? SaveTarget::SourceFolder : SaveTarget::ChosenFolder;
     RecordingProgress bar;
-    const RunReport report =
-        StartConverting(toolkit(), busy_, list, options, bar, LoadEmbeddedConverter);
+    const RunReport report = Convert(list, options, bar, LoadEmbeddedConverter);
     QVERIFY(report.failures.isEmpty());
     QCOMPARE(report.renamed.size(), 1);
     QCOMPARE(report.renamed.at(0).output, work.filePath(thumbnail));
@@ -564,7 +564,7 @@ void RunTest::NoConverterIsReportedOnce() {
     const ConverterLoader loader = !embedded ? [] { return std::optional<QByteArray>(); }
                                    : starts  ? ConverterLoader(StandInConverter)
                                              : not_a_program;
-    StartConverting(toolkit(), busy_, list, options, bar, loader);
+    Convert(list, options, bar, loader);
     const QStringList reports = ErrorReports(toolkit());
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports.at(0).contains(QStringLiteral("PushButton2_Click at line %1\n").arg(step)),
@@ -673,16 +673,16 @@ void RunTest::LostNameMovesOn() {
     TestOptions options;
     options.folder = out;
     RecordingProgress bar;
-    const RunReport report = StartConverting(toolkit(), busy_, list, options, bar,
-                                             [&] { return std::optional<QByteArray>(script); });
+    const RunReport report =
+        Convert(list, options, bar, [&] { return std::optional<QByteArray>(script); });
     const QString first = QDir(out).filePath(QStringLiteral("a.jpg"));
     const QString second = QDir(out).filePath(QStringLiteral("a (2).jpg"));
-    QVERIFY2(report.command_lines.at(0).contains(
+    QVERIFY2(command_lines_.at(0).contains(
                  QStringLiteral(" -n -thumb 10 10 -q 75 -o \"%1\" ").arg(first)),
-             qPrintable(report.command_lines.at(0)));
+             qPrintable(command_lines_.at(0)));
     if (name_taken) {
-        QCOMPARE(report.command_lines.size(), 2);
-        QVERIFY(report.command_lines.at(1).contains(
+        QCOMPARE(command_lines_.size(), 2);
+        QVERIFY(command_lines_.at(1).contains(
             QStringLiteral(" -n -thumb 10 10 -q 75 -o \"%1\" ").arg(second)));
         QCOMPARE(ReadFile(first), QByteArray("mine\n"));
         QCOMPARE(ReadFile(second), ReadFile(marked));
@@ -692,7 +692,7 @@ void RunTest::LostNameMovesOn() {
         QCOMPARE(report.renamed.at(0).output, second);
     } else {
         // Refused for another reason: the file failed; no other name is tried.
-        QCOMPARE(report.command_lines.size(), 1);
+        QCOMPARE(command_lines_.size(), 1);
         QCOMPARE(report.failures.size(), 1);
         QCOMPARE(report.failures.at(0).reason, QStringLiteral("thumbnailer: %1: taken").arg(first));
         QVERIFY(report.renamed.isEmpty());
@@ -719,11 +719,10 @@ void RunTest::ClosingDuringARunStopsAtOnce() {
             toolkit().RequestEnd();
         }
     };
-    const RunReport report =
-        StartConverting(toolkit(), busy_, list, options, bar, MarkingConverter(marks.path(), 2));
+    const RunReport report = Convert(list, options, bar, MarkingConverter(marks.path(), 2));
     QVERIFY(folder_seen);
     QVERIFY(report.ended_early);
-    QCOMPARE(report.command_lines.size(), 2);
+    QCOMPARE(command_lines_.size(), 2);
     QVERIFY(toolkit().messages.isEmpty());  // no "Done.", no report
     QVERIFY(!bar.texts.contains(QStringLiteral("Processing: c.jpg")));
     QVERIFY(!bar.values.contains(0.0));  // the bar is not reset either
@@ -794,13 +793,13 @@ void RunTest::SideBySide() {
             stand_in.Release(held.constLast());
         }
     };
-    const RunReport report = StartConverting(toolkit(), busy_, list, options, bar,
-                                             [] { return std::optional(SlowStandIn::Script()); });
+    const RunReport report =
+        Convert(list, options, bar, [] { return std::optional(SlowStandIn::Script()); });
 
     QCOMPARE(most_held, converters);
     // Each converter takes a second thread only while the batch leaves a processor for it.
     const bool one_thread = converters * 2 > QThread::idealThreadCount();
-    for (const QString& line : report.command_lines) {
+    for (const QString& line : command_lines_) {
         QCOMPARE(line.contains(QLatin1String(" -threads 1 -thumb ")), one_thread);
     }
     QStringList failed;
@@ -855,8 +854,8 @@ void RunTest::ClosingWhileSeveralConvertersRun() {
             toolkit().RequestEnd();
         }
     };
-    const RunReport report = StartConverting(toolkit(), busy_, list, options, bar,
-                                             [] { return std::optional(SlowStandIn::Script()); });
+    const RunReport report =
+        Convert(list, options, bar, [] { return std::optional(SlowStandIn::Script()); });
     QVERIFY(all_alive);
     QVERIFY(report.ended_early);
     QCOMPARE(ChildProcessesWithArgument(work.path()), 0);
@@ -891,15 +890,15 @@ void RunTest::SameNamesSideBySide() {
             stand_in.ReleaseAll();
         }
     };
-    const RunReport report = StartConverting(toolkit(), busy_, list, options, bar,
-                                             [] { return std::optional(SlowStandIn::Script()); });
+    const RunReport report =
+        Convert(list, options, bar, [] { return std::optional(SlowStandIn::Script()); });
     QCOMPARE(converting_at_once, 3);
     const QStringList names{"a.jpg", "a (2).jpg", "a (3).jpg"};
-    QCOMPARE(report.command_lines.size(), 3);
+    QCOMPARE(command_lines_.size(), 3);
     for (int i = 0; i < 3; ++i) {
         const QString output = QDir(out).filePath(names.at(i));
-        QVERIFY2(report.command_lines.at(i).contains(QStringLiteral(" -o \"%1\" ").arg(output)),
-                 qPrintable(report.command_lines.at(i)));
+        QVERIFY2(command_lines_.at(i).contains(QStringLiteral(" -o \"%1\" ").arg(output)),
+                 qPrintable(command_lines_.at(i)));
         QCOMPARE(QImageReader(output).size(), QSize(10, 10));
         QCOMPARE(list.tips.at(i), output);
     }
@@ -959,8 +958,7 @@ void RunTest::RealConverterOverMixedList() {
     options.size = 50;
     RecordingProgress bar;
 
-    const RunReport report =
-        StartConverting(toolkit(), busy_, list, options, bar, LoadEmbeddedConverter);
+    const RunReport report = Convert(list, options, bar, LoadEmbeddedConverter);
 
     // Originals are never changed, whichever option was chosen.
     for (int i = 0; i < sources.size(); ++i) {
@@ -1042,16 +1040,15 @@ void RunTest::BrokenRuntimeFolderIsPassedOver() {
     options.folder = work.filePath(QStringLiteral("out/"));
     QVERIFY(QDir().mkpath(options.folder));
     RecordingProgress bar;
-    const RunReport report =
-        StartConverting(toolkit(), busy_, list, options, bar, LoadEmbeddedConverter);
+    const RunReport report = Convert(list, options, bar, LoadEmbeddedConverter);
     saved_runtime.isNull() ? qunsetenv("XDG_RUNTIME_DIR")
                            : qputenv("XDG_RUNTIME_DIR", saved_runtime);
     saved_tmpdir.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", saved_tmpdir);
 
     QCOMPARE(toolkit().messages.constLast().text, QStringLiteral("Done."));
-    QCOMPARE(report.command_lines.size(), 3);
-    QVERIFY2(report.command_lines.constFirst().startsWith("\"" + temp_->path() + "/marrowlake-"),
-             qPrintable(report.command_lines.constFirst()));
+    QCOMPARE(command_lines_.size(), 3);
+    QVERIFY2(command_lines_.constFirst().startsWith("\"" + temp_->path() + "/marrowlake-"),
+             qPrintable(command_lines_.constFirst()));
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
         QCOMPARE(QImageReader(QDir(options.folder).filePath(name)).size(), QSize(10, 10));
     }
