@@ -6,6 +6,9 @@
 // Makes N copies of one small JPEG under DIR/tree (M to a folder, 500 by default; kept between
 // runs), adds the tree through the button, converts it with the program's own converter into a
 // fresh DIR/out, and prints one JSON line.
+//   valgrind --tool=callgrind --instr-atstart=no list_bench ...
+// also writes the window's instructions over the run's first and last tenth to two dumps
+// ("first tenth", "last tenth"): exact counts that a busy machine does not move.
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -30,6 +33,14 @@
 #include "filelist/file_list_view.h"
 #include "options/options_panel.h"
 #include "tests/support/scripted_toolkit.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 using namespace marrowlake;
 using Clock = std::chrono::steady_clock;
@@ -159,6 +170,19 @@ double ProcessorSeconds(int who) {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// Under callgrind: counts from the first file of each tenth that is measured to its last, one
+// dump each, so the two phases' instructions per file can be compared.
+void MarkPhase(int file, int entries) {
+    const int tenth = entries / 10;
+    if (file == 1 || file == entries - tenth + 1) {
+        CALLGRIND_ZERO_STATS;
+    } else if (file == tenth) {
+        CALLGRIND_DUMP_STATS_AT("first tenth");
+    } else if (file == entries) {
+        CALLGRIND_DUMP_STATS_AT("last tenth");
+    }
+}
+
 void Settle() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
@@ -220,6 +244,7 @@ int main(int argc, char* argv[]) {
     double run_gap = 0;
     long run_gaps_over = 0;
     long run_pumps = 0;
+    double run_peak_heap_mb = 0;  // sampled during the run, while its own records are held
     Memory after_run;
     if (options->run) {
         OptionsPanel& panel = *window.options();
@@ -233,11 +258,15 @@ int main(int argc, char* argv[]) {
         // The bar names each file as its steps begin: the time each file is first seen.
         toolkit.on_pump = [&] {
             gaps.Pumped();
+            if (gaps.Pumps() % 4096 == 0) {
+                run_peak_heap_mb = std::max(run_peak_heap_mb, MeasureMemory().heap_mb);
+            }
             const QString text = window.progress_bar()->format();
             const qsizetype at = text.indexOf(QLatin1String("Processing: f"));
             if (at >= 0) {
                 const int file = text.mid(at + 13, 6).toInt();
                 if (file >= 1 && file <= entries && seen[static_cast<std::size_t>(file)] < 0) {
+                    MarkPhase(file, entries);
                     seen[static_cast<std::size_t>(file)] =
                         std::chrono::duration<double>(Clock::now() - start).count();
                     cpu[static_cast<std::size_t>(file)] = ProcessorSeconds(RUSAGE_THREAD);
@@ -247,6 +276,7 @@ int main(int argc, char* argv[]) {
             }
         };
         gaps.Reset();
+        CALLGRIND_START_INSTRUMENTATION;
         window.findChild<QPushButton*>(QStringLiteral("PushButton2"))->click();
         run_s = std::chrono::duration<double>(Clock::now() - start).count();
         run_gap = gaps.LongestSeconds();
@@ -274,6 +304,7 @@ int main(int argc, char* argv[]) {
     std::printf(
         "{\"entries\":%d,\"add_s\":%.3f,\"add_longest_gap_s\":%.3f,"
         "\"heap_empty_mb\":%.1f,\"heap_full_mb\":%.1f,\"heap_per_entry_kb\":%.3f,"
+        "\"heap_peak_run_mb\":%.1f,\"heap_peak_run_per_entry_kb\":%.3f,"
         "\"rss_empty_mb\":%.1f,\"rss_full_mb\":%.1f,\"heap_after_run_mb\":%.1f,"
         "\"run_s\":%.1f,\"run_longest_gap_s\":%.3f,\"run_gaps_over_0.1s\":%ld,\"run_pumps\":%ld,"
         "\"first_tenth_files_per_s\":%.1f,"
@@ -282,9 +313,10 @@ int main(int argc, char* argv[]) {
         "\"first_tenth_converter_cpu_ms_per_file\":%.3f,"
         "\"last_tenth_converter_cpu_ms_per_file\":%.3f,"
         "\"closing\":\"%s\"}\n",
-        entries, add.count(), add_gap, empty.heap_mb, full.heap_mb, per_entry_kb, empty.rss_mb,
-        full.rss_mb, after_run.heap_mb, run_s, run_gap, run_gaps_over, run_pumps, first_rate,
-        last_rate, first_rate > 0 ? last_rate / first_rate : 0.0,
+        entries, add.count(), add_gap, empty.heap_mb, full.heap_mb, per_entry_kb, run_peak_heap_mb,
+        options->run ? (run_peak_heap_mb - empty.heap_mb) * 1e3 / std::max(entries, 1) : 0.0,
+        empty.rss_mb, full.rss_mb, after_run.heap_mb, run_s, run_gap, run_gaps_over, run_pumps,
+        first_rate, last_rate, first_rate > 0 ? last_rate / first_rate : 0.0,
         options->run ? cpu_per_file(cpu, 1, tenth) : 0.0,
         options->run ? cpu_per_file(cpu, entries - tenth + 1, entries) : 0.0,
         options->run ? cpu_per_file(children_cpu, 1, tenth) : 0.0,
