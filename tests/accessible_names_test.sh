@@ -9,7 +9,7 @@ program=$1
 
 if [[ -z ${ACCESSIBLE_NAMES_INNER:-} ]]; then
     missing=()
-    for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+    for tool in Xvfb dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || missing+=(python3-pyatspi)
@@ -28,15 +28,29 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number: the first without a lock file.
-display=90
-while [[ -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number once it takes connections, so two
+# checks at once never share a display (nor the accessibility bus named after it).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
-export DISPLAY=":$display"
-for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
+for _ in $(seq 300); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+
+# The program and the reader give up for good when the bus is not there yet: wait for its
+# socket first.
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
+bus=
+for _ in $(seq 300); do
+    address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress 2>/dev/null || true)
+    bus=${address#*unix:path=}
+    bus=${bus%%,*}
+    [[ $address == *unix:path=* && -S $bus ]] && break
+    bus=
+    sleep 0.1
+done
+[[ -n $bus ]] || { echo "FAIL: the accessibility bus did not start"; exit 1; }
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_HOME=$work
 "$program" >/dev/null 2>&1 &
 pids+=($!)
