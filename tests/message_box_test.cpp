@@ -59,7 +59,11 @@ class MessageBoxTest : public QObject {
         QFETCH(int, shown_icon);
         QFETCH(int, shown_buttons);
         QMessageBox box;
-        FillMessageBox(box, {QStringLiteral("Done."), buttons, icon}, QStringLiteral("Title"));
+        Toolkit::Message message;
+        message.text = QStringLiteral("Done.");
+        message.buttons = buttons;
+        message.icon = icon;
+        FillMessageBox(box, message, QStringLiteral("Title"));
         QCOMPARE(box.windowTitle(), QStringLiteral("Title"));
         QCOMPARE(box.text(), QStringLiteral("Done."));
         QCOMPARE(int(box.icon()), shown_icon);
