@@ -34,8 +34,8 @@ class Toolkit {
         DoPumpEvents();
         since_pump_.start();
     }
-    // How long the window has gone without a pump, so waits can keep its answers quick; the
-    // toolkit's life when it never pumped.
+    // How long the window has gone without a pump (before the first: since the toolkit was
+    // made), so that waits can keep its answers quick.
     std::chrono::milliseconds SinceLastPump() const {
         return std::chrono::milliseconds(since_pump_.elapsed());
     }
