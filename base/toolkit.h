@@ -27,6 +27,7 @@ class Toolkit {
         QString details;  // extra text behind a "Show Details" button; empty: none
     };
 
+    Toolkit() { since_pump_.start(); }
     virtual ~Toolkit() = default;
 
     // Lets every pending input and paint event run, each handler to its end.
@@ -83,12 +84,7 @@ class Toolkit {
     virtual void DoPumpEvents() = 0;
 
   private:
-    QElapsedTimer since_pump_ = StartedTimer();
-    static QElapsedTimer StartedTimer() {
-        QElapsedTimer timer;
-        timer.start();
-        return timer;
-    }
+    QElapsedTimer since_pump_;
     QString application_title_;
     bool end_requested_ = false;
     int stop_requests_ = 0;
