@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
 #include <QTimer>
 
 #include "app/application_title.h"
@@ -53,10 +52,7 @@ int main(int argc, char* argv[]) {
         return 0;  // a stop signal during start-up
     }
 
-    if (const QScreen* screen = window.screen()) {
-        window.move(screen->availableGeometry().center() - window.rect().center());
-    }
-    window.show();
+    window.ShowInPlace();
     // Files and folders named on the command line ("Open with") join the list once the window
     // is up, so a large tree is read with the window already live.
     const QStringList arguments = QApplication::arguments().mid(1);

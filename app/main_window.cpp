@@ -1,5 +1,8 @@
 #include "app/main_window.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
@@ -7,13 +10,21 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSlider>
 
+#include "app/about_box.h"
 #include "app/application_title.h"
+#include "app/main_menu.h"
 #include "app/skin.h"
+#include "app/window_arrangement.h"
+#include "app/window_palette.h"
+#include "app/window_placement.h"
+#include "base/designed_layout.h"
 #include "base/file_checks.h"
 #include "base/settings.h"
 #include "base/shared_texts.h"
@@ -32,15 +43,11 @@ namespace marrowlake {
 
 namespace {
 
-constexpr QSize kClientSize{Twips(8040), Twips(9765)};
 constexpr int kListColumnWidth = Twips(7000);
+// A window made small gives up rows of the list, down to this many.
+constexpr int kLeastListRows = 4;
+constexpr std::chrono::seconds kConverterAnswerLimit{3};
 constexpr const char* kStopHint = "Press Esc to stop after the files being converted.";
-
-// A dark desktop writes light text on a dark background.
-bool IsDarkPalette(const QPalette& palette) {
-    return palette.color(QPalette::WindowText).lightness() >
-           palette.color(QPalette::Window).lightness();
-}
 
 QPushButton* PlaceButton(QWidget* window, const char* name, const QString& caption,
                          const QRect& where) {
@@ -53,10 +60,13 @@ QPushButton* PlaceButton(QWidget* window, const char* name, const QString& capti
 }  // namespace
 
 MainWindow::MainWindow(Toolkit& toolkit, QWidget* parent)
-    : QWidget(parent), toolkit_(toolkit), converter_loader_(LoadEmbeddedConverter) {
+    : QMainWindow(parent), toolkit_(toolkit), converter_loader_(LoadEmbeddedConverter) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
-    setFixedSize(kClientSize);
+    client_area_ = new QWidget(this);
+    client_area_->setObjectName(QStringLiteral("ClientArea"));
+    client_area_->resize(kDesignedArea);
+    setCentralWidget(client_area_);
     // The rows are designed for a small dialog font; a desktop's larger default would clip the
     // captions. Every element gets it itself: a font that the desktop gives a kind of element
     // (a platform theme's label or button font) is not overridden by the window's.
@@ -64,25 +74,22 @@ MainWindow::MainWindow(Toolkit& toolkit, QWidget* parent)
     designed_font.setPointSizeF(9.0);
     setFont(designed_font);
     CreateElements();
+    CreateMenus();
+    ApplyWindowPalette(*this);
     for (QWidget* element : findChildren<QWidget*>()) {
         element->setFont(designed_font);
     }
+    LetElementsGrow();
+    placement_ = new WindowPlacement(*this);  // owned by the window
     SetUpHoverRules();
     SetUpFocusOrder();
     ConnectCommands();
+    resize(sizeHint());  // the designed area below the menu bar
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::CreateElements() {
-    // White as designed; a skin turns it to the button face. A dark desktop keeps its own
-    // background, as its light text would be unreadable on white.
-    QPalette background = palette();
-    if (!IsDarkPalette(background)) {
-        background.setColor(QPalette::Window, Qt::white);
-    }
-    setPalette(background);
-    setAutoFillBackground(true);
     // A plain bar: the desktop style's animated, gradient bar repaints so often during a run
     // that it cost about a tenth of the converter's time per file. A skin replaces this sheet.
     setStyleSheet(
@@ -90,24 +97,25 @@ void MainWindow::CreateElements() {
                        " background: palette(base); text-align: center; }"
                        " QProgressBar::chunk { background: palette(highlight); }"));
 
-    file_list_ = new FileListView(toolkit_, busy_, this);
-    file_list_->setGeometry(TwipsRect(120, 120, 7800, 2535));
+    QWidget* const area = client_area_;
+    file_list_ = new FileListView(toolkit_, busy_, area);
+    file_list_->setGeometry(kDesignedListPlace);
 
-    add_files_button_ = PlaceButton(this, "PushButton1", QStringLiteral("Add JPG File(s)"),
+    add_files_button_ = PlaceButton(area, "PushButton1", QStringLiteral("Add JPG File(s)"),
                                     TwipsRect(120, 2750, 3840, 405));
     add_folder_button_ =
-        PlaceButton(this, "PushButton3", QStringLiteral("Add All JPG File(s) In Folder"),
+        PlaceButton(area, "PushButton3", QStringLiteral("Add All JPG File(s) In Folder"),
                     TwipsRect(4080, 2750, 3840, 405));
-    clear_list_button_ = PlaceButton(this, "PushButton4", QStringLiteral("Clear List"),
+    clear_list_button_ = PlaceButton(area, "PushButton4", QStringLiteral("Clear List"),
                                      TwipsRect(120, 3260, 3840, 405));
-    samples_button_ = PlaceButton(this, "PushButton5", QStringLiteral("Load Sample/Example Files"),
+    samples_button_ = PlaceButton(area, "PushButton5", QStringLiteral("Load Sample/Example Files"),
                                   TwipsRect(4080, 3260, 3840, 405));
 
-    options_panel_ = new OptionsPanel(*this, toolkit_);
+    options_panel_ = new OptionsPanel(*area, toolkit_);
 
-    start_button_ = PlaceButton(this, "PushButton2", QStringLiteral("Start Converting"),
+    start_button_ = PlaceButton(area, "PushButton2", QStringLiteral("Start Converting"),
                                 TwipsRect(120, 8730, 7800, 405));
-    progress_bar_ = new QProgressBar(this);
+    progress_bar_ = new QProgressBar(area);
     progress_bar_->setObjectName(QStringLiteral("ProgressBar1"));
     progress_bar_->setGeometry(TwipsRect(120, 9250, 7800, 405));
     progress_bar_->setRange(0, 100);
@@ -123,12 +131,81 @@ void MainWindow::CreateElements() {
     run_progress_ = std::make_unique<ProgressBarDisplay>(*progress_bar_);
 }
 
+void MainWindow::CreateMenus() {
+    // An item of a button clicks it, so both run one handler.
+    const auto click = [](QPushButton* button) { return [button] { button->click(); }; };
+    MenuCommands commands;
+    commands.add_files = click(add_files_button_);
+    commands.add_folder = click(add_folder_button_);
+    commands.load_samples = click(samples_button_);
+    commands.start_converting = click(start_button_);
+    commands.stop = [this] { StopRun(); };
+    // The same as closing the window.
+    commands.quit = [this] { close(); };
+    // What Delete in the list runs.
+    commands.remove_selected = [this] { file_list_->RemoveSelected(); };
+    commands.clear_list = click(clear_list_button_);
+    commands.show_shortcuts = [this] { ShowKeyboardShortcuts(); };
+    commands.show_about = [this] { ShowAbout(); };
+    main_menu_ = new MainMenu(*menuBar(), *file_list_, commands);  // owned by the menu bar
+}
+
+QMenu* MainWindow::options_menu() const {
+    return main_menu_->options_menu();
+}
+
+// Extra height goes to the list; extra width to the list, the paired buttons and the frames
+// (whose sliders and folder box take it up). A small window gives up rows of the list.
+void MainWindow::LetElementsGrow() {
+    layout_ = new DesignedLayout(*client_area_, kDesignedArea);  // owned by the area
+    layout_->SetArrangement(ArrangeInWindow);
+    layout_->Keep(file_list_, {.right = Share::All, .bottom = Share::All});
+    layout_->Keep(add_files_button_, MovedDown(follow::kLeftOfPair));
+    layout_->Keep(add_folder_button_, MovedDown(follow::kRightOfPair));
+    layout_->Keep(clear_list_button_, MovedDown(follow::kLeftOfPair));
+    layout_->Keep(samples_button_, MovedDown(follow::kRightOfPair));
+    for (QWidget* const element :
+         {static_cast<QWidget*>(options_panel_->size_frame()),
+          static_cast<QWidget*>(options_panel_->quality_option_frame()),
+          static_cast<QWidget*>(options_panel_->save_option_frame()),
+          static_cast<QWidget*>(start_button_), static_cast<QWidget*>(progress_bar_)}) {
+        layout_->Keep(element, MovedDown(follow::kWidens));
+    }
+    const int row = std::max(file_list_->fontMetrics().height(), file_list_->iconSize().height());
+    const int least_list_height = file_list_->header()->sizeHint().height() + kLeastListRows * row +
+                                  2 * file_list_->frameWidth();
+    layout_->SetLeastGrowth({0, std::min(0, least_list_height - kDesignedListPlace.height())});
+    file_list_->installEventFilter(this);
+    connect(file_list_->header(), &QHeaderView::sectionResized, this,
+            [this](int, int, int width) { KeepUsersColumnWidth(width); });
+}
+
+// The column grows and shrinks with the list: as designed at the designed size, and a width the
+// user dragged it to is kept relative to the list's edge.
+void MainWindow::FitColumnToList() {
+    const int growth = file_list_->width() - kDesignedListPlace.width();
+    const QScopedValueRollback fitting(fitting_column_, true);
+    file_list_->setColumnWidth(0, std::max(kListColumnWidth + growth + column_offset_,
+                                           file_list_->header()->minimumSectionSize()));
+}
+
+void MainWindow::KeepUsersColumnWidth(int width) {
+    if (!fitting_column_) {
+        column_offset_ =
+            width - kListColumnWidth - (file_list_->width() - kDesignedListPlace.width());
+    }
+}
+
 void MainWindow::SetUpHoverRules() {
-    default_pointer_areas_ = {
-        options_panel_->size_frame(),          options_panel_->quality_option_frame(),
-        options_panel_->output_folder_frame(), options_panel_->quality_frame(),
-        options_panel_->save_option_frame(),   options_panel_->smart_detect(),
-        options_panel_->fixed_quality(),       options_panel_->folder_box()};
+    default_pointer_areas_ = {client_area_,
+                              options_panel_->size_frame(),
+                              options_panel_->quality_option_frame(),
+                              options_panel_->output_folder_frame(),
+                              options_panel_->quality_frame(),
+                              options_panel_->save_option_frame(),
+                              options_panel_->smart_detect(),
+                              options_panel_->fixed_quality(),
+                              options_panel_->folder_box()};
     hand_pointer_areas_ = {add_files_button_,
                            start_button_,
                            add_folder_button_,
@@ -182,9 +259,36 @@ void MainWindow::OnStartConverting() {
         return;
     }
     progress_bar_->setToolTip(QLatin1String(kStopHint));
+    main_menu_->stop_action()->setEnabled(true);
     StartConverting(toolkit_, busy_, *run_entries_, *run_options_, *run_progress_,
                     converter_loader_);
+    main_menu_->stop_action()->setEnabled(false);
     progress_bar_->setToolTip({});
+}
+
+void MainWindow::StopRun() {
+    if (busy_.IsSet()) {
+        toolkit_.RequestStop();
+    }
+}
+
+void MainWindow::ShowKeyboardShortcuts() {
+    Toolkit::Message message;
+    message.text = main_menu_->ShortcutsText();
+    message.title = QStringLiteral("Keyboard Shortcuts");
+    toolkit_.ShowMessage(message);
+}
+
+void MainWindow::ShowAbout() {
+    Toolkit::Message message;
+    message.text =
+        AboutText(AskConverterVersion(toolkit_, converter_loader_, kConverterAnswerLimit));
+    message.title = QLatin1String(kAboutTitle);
+    toolkit_.ShowMessage(message);
+}
+
+void MainWindow::ShowInPlace() {
+    placement_->ShowInPlace();
 }
 
 void MainWindow::RunStartUp() {
@@ -231,6 +335,9 @@ QStringList MainWindow::AddStartArguments(const QStringList& arguments,
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == file_list_ && event->type() == QEvent::Resize) {
+        FitColumnToList();
+    }
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         if (hand_pointer_areas_.contains(watched)) {
             ShowHandPointer();
@@ -238,12 +345,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             ShowDefaultPointer();
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     ShowDefaultPointer();
-    QWidget::mouseMoveEvent(event);
+    QMainWindow::mouseMoveEvent(event);
 }
 
 // The hover rules never replace the hourglass of a long operation.
@@ -259,20 +366,20 @@ void MainWindow::ShowHandPointer() {
     }
 }
 
-// Escape reaches the window from any of its controls, none of which uses it; a box open over the
-// window takes its own Escape.
+// During a run Escape is the Stop item's shortcut and never arrives here; this keeps it from the
+// window's controls at other times. A box open over the window takes its own Escape.
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
-        if (busy_.IsSet()) {
-            toolkit_.RequestStop();
-        }
+        StopRun();
         return;
     }
-    QWidget::keyPressEvent(event);
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // A size the user has just given the window is kept, even when it closes at once.
+    placement_->WriteWaitingChange();
     // Ends the program at once: long loops see the request at their next event pump.
     toolkit_.RequestEnd();
     event->accept();

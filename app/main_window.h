@@ -1,26 +1,31 @@
-// The program's one window: it creates the elements, runs the start-up sequence, applies the
-// hover rules and routes every click to the code that does the work.
+// The program's one window: it creates the elements and the menus, runs the start-up sequence,
+// applies the hover rules and routes every click, key and menu item to the code that does the
+// work.
 #pragma once
 
 #include <memory>
 
+#include <QMainWindow>
 #include <QStringList>
-#include <QWidget>
 
 #include "app/run_views.h"
 #include "base/busy_flag.h"
 #include "convert/run.h"
 
+class QMenu;
 class QProgressBar;
 class QPushButton;
 
 namespace marrowlake {
 
+class DesignedLayout;
 class FileListView;
+class MainMenu;
 class OptionsPanel;
 class Toolkit;
+class WindowPlacement;
 
-class MainWindow : public QWidget {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
   public:
@@ -29,6 +34,9 @@ class MainWindow : public QWidget {
 
     // The start-up sequence; runs once, before the window is first shown.
     void RunStartUp();
+    // Shows the window after the start-up: with the size and place it was left with, fitted
+    // onto the screen, or at its designed size in the middle of the screen.
+    void ShowInPlace();
     // After the start-up: the program's file arguments join the list as a drop of them would
     // add them; relative ones are taken from working_folder. Returns "ARGUMENT: reason" for
     // each argument left out (missing, unreadable, not a regular file).
@@ -37,6 +45,11 @@ class MainWindow : public QWidget {
     FileListView* file_list() const { return file_list_; }
     OptionsPanel* options() const { return options_panel_; }
     QProgressBar* progress_bar() const { return progress_bar_; }
+    // The area below the menu bar, which holds every designed element; 536 x 651 as designed.
+    QWidget* client_area() const { return client_area_; }
+    QMenu* options_menu() const;
+    MainMenu* main_menu() const { return main_menu_; }
+    WindowPlacement* placement() const { return placement_; }
 
     // The converter a run writes out: the one built into the program unless a test sets
     // another (a stand-in that lets it watch several converters at work).
@@ -50,15 +63,26 @@ class MainWindow : public QWidget {
 
   private:
     void CreateElements();
+    void CreateMenus();
+    void LetElementsGrow();
     void SetUpHoverRules();
     void SetUpFocusOrder();
     void ConnectCommands();
     void OnStartConverting();
+    void StopRun();
+    void ShowKeyboardShortcuts();
+    void ShowAbout();
+    void FitColumnToList();
+    void KeepUsersColumnWidth(int width);
     void ShowDefaultPointer();
     void ShowHandPointer();
 
     Toolkit& toolkit_;
     BusyFlag busy_;
+    QWidget* client_area_ = nullptr;
+    DesignedLayout* layout_ = nullptr;
+    MainMenu* main_menu_ = nullptr;
+    WindowPlacement* placement_ = nullptr;
     FileListView* file_list_ = nullptr;
     QPushButton* add_files_button_ = nullptr;   // "Add JPG File(s)"
     QPushButton* add_folder_button_ = nullptr;  // "Add All JPG File(s) In Folder"
@@ -73,6 +97,8 @@ class MainWindow : public QWidget {
     ConverterLoader converter_loader_;
     QList<QObject*> default_pointer_areas_;
     QList<QObject*> hand_pointer_areas_;
+    int column_offset_ = 0;  // how much wider than designed the user made the list's column
+    bool fitting_column_ = false;
 };
 
 }  // namespace marrowlake

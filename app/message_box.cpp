@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QTextEdit>
 
 namespace marrowlake {
@@ -78,6 +82,21 @@ void FitDetails(QMessageBox& box, const QString& details) {
                          pane->horizontalScrollBar()->sizeHint().height());
 }
 
+// Qt widens a box for its title by only a little; a desktop's title bar also holds the window's
+// icon and buttons, so a short message's box showed its title as "M…". The title's font may be
+// larger or bold there. The box sizes itself from its layout's minimum, which this sets.
+void KeepTitleInSight(QMessageBox& box, const QString& title) {
+    auto* const grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) {
+        return;
+    }
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    const int icon_and_buttons = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int needed = metrics.horizontalAdvance(title) * 5 / 4 + icon_and_buttons;
+    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 void FillMessageBox(QMessageBox& box, const Toolkit::Message& message, const QString& title) {
@@ -96,6 +115,8 @@ void FillMessageBox(QMessageBox& box, const Toolkit::Message& message, const QSt
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    // Last: the box builds its layout anew when its parts change.
+    KeepTitleInSight(box, title);
 }
 
 }  // namespace marrowlake

@@ -118,9 +118,19 @@ QString QtToolkit::ProgramFolder() const {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 }
 
+// The desktop the system names (its user directories, which may be localised; ~/Desktop when
+// they name none). A system without that folder gets the pictures folder, else the home
+// folder, so that the first Start finds its folder.
 QString QtToolkit::DesktopFolder() const {
-    return QDir::toNativeSeparators(
-        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    for (const QString& folder :
+         {desktop, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+          QStandardPaths::writableLocation(QStandardPaths::HomeLocation)}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+            return QDir::toNativeSeparators(folder);
+        }
+    }
+    return QDir::toNativeSeparators(desktop);
 }
 
 }  // namespace marrowlake

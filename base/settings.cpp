@@ -19,8 +19,8 @@ struct SettingEntry {
     QString default_text;
 };
 
-const std::array<SettingEntry, 12>& SettingTable() {
-    static const std::array<SettingEntry, 12> kTable = {{
+const std::array<SettingEntry, 14>& SettingTable() {
+    static const std::array<SettingEntry, 14> kTable = {{
         {SettingKey::Option1, "Option1", QStringLiteral("1")},
         {SettingKey::Option2, "Option2", QStringLiteral("0")},
         {SettingKey::Option21, "Option21", QStringLiteral("1")},
@@ -33,6 +33,8 @@ const std::array<SettingEntry, 12>& SettingTable() {
         {SettingKey::LastFolder, "LastFolder", QString()},
         {SettingKey::Snapshot, "Snapshot", QString()},
         {SettingKey::Converters, "Converters", QString()},  // empty: one per logical processor
+        {SettingKey::WindowGeometry, "WindowGeometry", QString()},  // empty: the designed size
+        {SettingKey::WindowMaximized, "WindowMaximized", QStringLiteral("0")},
     }};
     return kTable;
 }

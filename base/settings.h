@@ -19,18 +19,20 @@ inline constexpr int kDefaultQuality = 85;
 // Every key of the store. Nothing else in the program spells a key; settings.cpp holds the one
 // table of their names and defaults.
 enum class SettingKey {
-    Option1,        // "Save results to this folder:" is selected
-    Option2,        // "Save results in folder of original file" is selected
-    Option21,       // "Smart-Detect" is selected
-    Option22,       // "Fixed Quality:" is selected
-    Slider1,        // fixed output quality, percent
-    Slider2,        // thumbnail size, percent of the source
-    Text1,          // output folder as shown in its box
-    LastFolderDot,  // folder last picked with the output-folder "..." button
-    Extension,      // extension last typed for "Add All JPG File(s) In Folder"
-    LastFolder,     // folder last picked for "Add All JPG File(s) In Folder"
-    Snapshot,       // recorded sample list, scrambled
-    Converters,     // how many converters a run keeps going at once; absent: one per processor
+    Option1,          // "Save results to this folder:" is selected
+    Option2,          // "Save results in folder of original file" is selected
+    Option21,         // "Smart-Detect" is selected
+    Option22,         // "Fixed Quality:" is selected
+    Slider1,          // fixed output quality, percent
+    Slider2,          // thumbnail size, percent of the source
+    Text1,            // output folder as shown in its box
+    LastFolderDot,    // folder last picked with the output-folder "..." button
+    Extension,        // extension last typed for "Add All JPG File(s) In Folder"
+    LastFolder,       // folder last picked for "Add All JPG File(s) In Folder"
+    Snapshot,         // recorded sample list, scrambled
+    Converters,       // how many converters a run keeps going at once; absent: one per processor
+    WindowGeometry,   // the main window's size and place when not maximised: "X,Y,WIDTH,HEIGHT"
+    WindowMaximized,  // the main window was maximised
 };
 
 // The key's name in the store.

@@ -61,6 +61,7 @@ class Toolkit {
     // The folder of the program's own file, without a trailing separator (a root keeps it).
     virtual QString ProgramFolder() const = 0;
     // The user's desktop folder without a trailing separator; empty when it cannot be found.
+    // Where it does not exist, the program's own toolkit names the pictures or home folder.
     virtual QString DesktopFolder() const = 0;
 
     // Closing the main window ends the program at once, even in the middle of a long loop:

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "base/designed_layout.h"
 #include "base/settings.h"
 #include "base/shared_texts.h"
 #include "base/step_trap.h"
@@ -92,6 +93,7 @@ void RestoreElement(QWidget& element, const QString& stored) {
 OptionsPanel::OptionsPanel(QWidget& window, Toolkit& toolkit)
     : QObject(&window), toolkit_(toolkit) {
     CreateControls(window);
+    LetFramesGrow();
     ConnectHandlers();
 }
 
@@ -146,6 +148,32 @@ void OptionsPanel::CreateControls(QWidget& window) {
                                  smart_detect_option_, fixed_quality_option_}) {
         option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
     }
+}
+
+// A wider frame gives its room to the sliders and the folder box; "?", "..." and the size as text
+// keep to the right edge. The choices keep their places.
+void OptionsPanel::LetFramesGrow() {
+    auto* const size = new DesignedLayout(*size_frame_, size_frame_->size());  // owned by its frame
+    size->Keep(size_slider_, follow::kWidens);
+    size->Keep(size_label_, follow::kMovesRight);
+
+    auto* const quality_options =
+        new DesignedLayout(*quality_option_frame_, quality_option_frame_->size());
+    quality_options->Keep(smart_detect_option_, follow::kStays);
+    quality_options->Keep(fixed_quality_option_, follow::kStays);
+    quality_options->Keep(quality_help_button_, follow::kMovesRight);
+    quality_options->Keep(quality_frame_, follow::kWidens);
+    auto* const quality = new DesignedLayout(*quality_frame_, quality_frame_->size());
+    quality->Keep(quality_slider_, follow::kWidens);
+
+    auto* const save_options = new DesignedLayout(*save_option_frame_, save_option_frame_->size());
+    save_options->Keep(save_to_folder_option_, follow::kStays);
+    save_options->Keep(output_folder_frame_, follow::kWidens);
+    save_options->Keep(save_beside_original_option_, follow::kStays);
+    auto* const output_folder =
+        new DesignedLayout(*output_folder_frame_, output_folder_frame_->size());
+    output_folder->Keep(output_folder_box_, follow::kWidens);
+    output_folder->Keep(browse_folder_button_, follow::kMovesRight);
 }
 
 // The controls without text of their own: a screen reader would otherwise read a slider by its

@@ -21,7 +21,8 @@ class OptionsPanel : public QObject {
     Q_OBJECT
 
   public:
-    // Creates the panel's controls on the window, at their designed places.
+    // Creates the panel's controls on the window, at their designed places; the controls inside
+    // each frame follow the frame's width (the window places the frames themselves).
     OptionsPanel(QWidget& window, Toolkit& toolkit);
 
     QGroupBox* size_frame() const { return size_frame_; }                                // Frame1
@@ -54,6 +55,7 @@ class OptionsPanel : public QObject {
 
   private:
     void CreateControls(QWidget& window);
+    void LetFramesGrow();
     void NameForScreenReaders();
     void ConnectHandlers();
     void OnSaveOptionClicked();

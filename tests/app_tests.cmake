@@ -3,6 +3,7 @@ marrowlake_add_test(main_window_test SOURCES main_window_test.cpp LIBS app)
 marrowlake_add_test(skin_test SOURCES skin_test.cpp LIBS app)
 marrowlake_add_test(main_window_run_test SOURCES main_window_run_test.cpp LIBS app)
 marrowlake_add_test(message_box_test SOURCES message_box_test.cpp LIBS app)
+marrowlake_add_test(qt_toolkit_test SOURCES qt_toolkit_test.cpp LIBS app)
 # Stop signals end the program as closing the window does.
 marrowlake_add_test(stop_signals_test SOURCES stop_signals_test.cpp LIBS app)
 # The program's own options, through the built program.
@@ -16,3 +17,9 @@ if(UNIX AND NOT APPLE)
     # 77: a tool is missing; the test's output says which.
     set_tests_properties(accessible_names_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
+# The window's size and place on a 1920 x 1080 screen with window frames.
+marrowlake_add_test(window_placement_test SOURCES window_placement_test.cpp LIBS app)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/screen-1920x1080.json
+    [=[{"windowFrameMargins": true, "screens": [{"name": "Screen1920", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}]=])
+set_tests_properties(window_placement_test PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_BINARY_DIR}/screen-1920x1080.json;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config/window_placement_test")

@@ -9,3 +9,5 @@ marrowlake_add_test(file_checks_test SOURCES file_checks_test.cpp LIBS base)
 # The layers of the whole program, read from its #include lines.
 add_test(NAME layering_test
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/layering_test.sh ${PROJECT_SOURCE_DIR})
+# Designed elements that follow a growing window.
+marrowlake_add_test(elastic_geometry_test SOURCES elastic_geometry_test.cpp LIBS base_ui)

@@ -1,12 +1,15 @@
 // Start-up of the main window: every option restored from the store, failures reported at
 // their step, the title rule, the layout and the hover rules.
 #include <QAccessible>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,8 +18,11 @@
 #include <QTest>
 
 #include "app/application_title.h"
+#include "app/command_line.h"
+#include "app/main_menu.h"
 #include "app/main_window.h"
 #include "base/settings.h"
+#include "base/twips.h"
 #include "filelist/file_list_view.h"
 #include "options/options_panel.h"
 #include "tests/support/files.h"
@@ -26,6 +32,7 @@
 using namespace marrowlake;
 
 using StoredValues = QMap<QString, QString>;
+Q_DECLARE_METATYPE(QRect)
 
 namespace {
 
@@ -168,8 +175,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(window.windowTitle(), QStringLiteral("Marrowlake Imaging"));
         QVERIFY(!window.windowIcon().isNull());
         QCOMPARE(toolkit_->ApplicationTitle(), QStringLiteral("Marrowlake"));
-        QCOMPARE(window.size(), QSize(536, 651));
-        QCOMPARE(window.minimumSize(), window.maximumSize());
+        // The area below the menu bar is the designed client area; the window can grow.
+        QCOMPARE(window.client_area()->size(), QSize(536, 651));
+        QVERIFY(window.maximumSize().height() > 651 && window.maximumSize().width() > 536);
         const QList<QPair<QString, QString>> buttons = {
             {"PushButton1", "Add JPG File(s)"},
             {"PushButton2", "Start Converting"},
@@ -208,8 +216,9 @@ class MainWindowTest : public QObject {
                  QStringLiteral("JPG File(s)"));
         QCOMPARE(list->columnWidth(0), 467);
         // Every element lies inside the designed client area.
-        for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            QVERIFY2(window.rect().contains(child->geometry()), qPrintable(child->objectName()));
+        const QWidget& area = *window.client_area();
+        for (const QWidget* child : area.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(area.rect().contains(child->geometry()), qPrintable(child->objectName()));
         }
     }
 
@@ -434,6 +443,55 @@ class MainWindowTest : public QObject {
         QApplication::setPalette(desktop_palette);
     }
 
+    // On a dark desktop the ring of an option and the disabled quality slider stand out from
+    // the background (the style draws them a shade darker than the background by itself).
+    void MarksVisibleOnADarkDesktop() {
+        if (QApplication::style()->name() != QLatin1String("fusion")) {
+            QSKIP("the shades are those of the Fusion style");
+        }
+        const QPalette desktop_palette = QApplication::palette();
+        const QColor window(53, 53, 53);
+        const QColor text(230, 230, 230);
+        QPalette dark(window, window);
+        for (const QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            dark.setColor(role, text);
+            dark.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
+        }
+        dark.setColor(QPalette::Base, QColor(42, 42, 42));
+        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(QPalette::Disabled, QPalette::Highlight, QColor(80, 80, 80));
+        QApplication::setPalette(dark);
+        // The strongest difference in lightness from the background within the area.
+        const auto contrast = [&window](QWidget& frame, const QRect& area) {
+            const QImage picture = frame.grab().toImage();
+            int strongest = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    strongest = std::max(strongest, std::abs(picture.pixelColor(x, y).lightness() -
+                                                             window.lightness()));
+                }
+            }
+            return strongest;
+        };
+        {
+            MainWindow main_window(*toolkit_);
+            main_window.RunStartUp();
+            const OptionsPanel& options = *main_window.options();
+            const QRadioButton& option = *options.fixed_quality();  // not selected
+            const QRect ring(option.pos(), QSize(option.height(), option.height()));
+            QVERIFY2(contrast(*options.quality_option_frame(), ring) > 60,
+                     qPrintable(QString::number(contrast(*options.quality_option_frame(), ring))));
+            QVERIFY(!options.quality_frame()->isEnabled());
+            const QSlider& slider = *options.quality_slider();
+            // The groove, left of the handle at 85 %.
+            const QRect groove(slider.x(), slider.y(), slider.width() / 2, slider.height());
+            QVERIFY2(contrast(*options.quality_frame(), groove) > 80,
+                     qPrintable(QString::number(contrast(*options.quality_frame(), groove))));
+        }
+        QApplication::setPalette(desktop_palette);
+    }
+
     // The rows are designed for one small font, which every element keeps whatever fonts the
     // desktop gives its kinds of elements.
     void EveryElementHasTheDesignedFont() {
@@ -454,6 +512,289 @@ class MainWindowTest : public QObject {
             }
         }
         QApplication::setFont(desktop_font);
+    }
+
+    // At the first start every element lies exactly where it was designed, in an area of
+    // 536 x 651 below the menu bar.
+    void ElementsWhereDesigned_data() {
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QRect>("designed");
+        const auto row = [](const char* name, const char* container, const QRect& designed) {
+            QTest::newRow(name) << QString::fromLatin1(container) << designed;
+        };
+        row("ListView1", "ClientArea", TwipsRect(120, 120, 7800, 2535));
+        row("PushButton1", "ClientArea", TwipsRect(120, 2750, 3840, 405));
+        row("PushButton3", "ClientArea", TwipsRect(4080, 2750, 3840, 405));
+        row("PushButton4", "ClientArea", TwipsRect(120, 3260, 3840, 405));
+        row("PushButton5", "ClientArea", TwipsRect(4080, 3260, 3840, 405));
+        row("Frame1", "ClientArea", TwipsRect(120, 3720, 7800, 885));
+        row("Slider2", "Frame1", TwipsRect(240, 270, 6720, 495));
+        row("Label1", "Frame1", TwipsRect(7020, 240, 660, 300));
+        row("Frame2", "ClientArea", TwipsRect(120, 4680, 7800, 2055));
+        row("Option21", "Frame2", TwipsRect(240, 300, 1515, 255));
+        row("Option22", "Frame2", TwipsRect(240, 650, 1455, 255));
+        row("PushButton8", "Frame2", TwipsRect(6720, 270, 600, 405));
+        row("Frame4", "Frame2", TwipsRect(480, 960, 6840, 885));
+        row("Slider1", "Frame4", TwipsRect(120, 240, 6600, 540));
+        row("Frame5", "ClientArea", TwipsRect(120, 6800, 7800, 1815));
+        row("Option1", "Frame5", TwipsRect(240, 300, 3615, 255));
+        row("Frame3", "Frame5", TwipsRect(480, 510, 6840, 810));
+        row("Text1", "Frame3", TwipsRect(240, 300, 5670, 345));
+        row("PushButton9", "Frame3", TwipsRect(6000, 300, 600, 345));
+        row("Option2", "Frame5", TwipsRect(240, 1410, 3615, 255));
+        row("PushButton2", "ClientArea", TwipsRect(120, 8730, 7800, 405));
+        row("ProgressBar1", "ClientArea", TwipsRect(120, 9250, 7800, 405));
+    }
+    void ElementsWhereDesigned() {
+        QFETCH(QString, container);
+        QFETCH(QRect, designed);
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        window.ShowInPlace();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.client_area()->size(), QSize(536, 651));
+        QCOMPARE(window.client_area()->y(), window.menuBar()->geometry().bottom() + 1);
+        const QWidget* const element = window.findChild<QWidget*>(QTest::currentDataTag());
+        QVERIFY(element != nullptr);
+        QCOMPARE(element->parentWidget()->objectName(), container);
+        QRect expected = designed;
+        // An option is as wide as its caption needs, should the font need more than designed.
+        if (qobject_cast<const QRadioButton*>(element) != nullptr) {
+            expected.setWidth(std::max(designed.width(), element->sizeHint().width()));
+        }
+        QCOMPARE(element->geometry(), expected);
+        QCOMPARE(window.file_list()->columnWidth(0), 467);
+    }
+
+    // Extra height goes to the list, extra width to the list, the paired buttons, the frames,
+    // the sliders and the folder box; margins and gaps stay as designed. An odd extra width
+    // is split between the paired buttons without a gap or an overlap.
+    void ResizedWindowGrowsListAndControls_data() {
+        QTest::addColumn<QSize>("growth");
+        QTest::newRow("taller") << QSize(0, 300);
+        QTest::newRow("wider by an odd width") << QSize(201, 0);
+        QTest::newRow("both") << QSize(400, 250);
+        QTest::newRow("shorter") << QSize(0, -60);
+    }
+    void ResizedWindowGrowsListAndControls() {
+        QFETCH(QSize, growth);
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        window.ShowInPlace();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(window.size() + growth);
+        QTRY_COMPARE(window.client_area()->size(), QSize(536, 651) + growth);
+        const int dx = growth.width();
+        const int dy = growth.height();
+        const auto at = [&window](const char* name) {
+            return window.findChild<QWidget*>(QLatin1String(name))->geometry();
+        };
+        // The list: same corner, larger by the growth; its column grows with it.
+        QCOMPARE(at("ListView1"), QRect(8, 8, 520 + dx, 169 + dy));
+        QCOMPARE(window.file_list()->columnWidth(0), 467 + dx);
+        // Below it everything moves down by the extra height and keeps the 8-pixel margins.
+        for (const char* name : {"PushButton1", "PushButton4", "Frame1", "Frame2", "Frame5",
+                                 "PushButton2", "ProgressBar1"}) {
+            QCOMPARE(at(name).left(), 8);
+        }
+        for (const char* name : {"PushButton3", "PushButton5", "Frame1", "Frame2", "Frame5",
+                                 "PushButton2", "ProgressBar1"}) {
+            QCOMPARE(536 + dx - at(name).right() - 1, 8);
+        }
+        QCOMPARE(at("PushButton1").top(), Twips(2750) + dy);
+        QCOMPARE(at("Frame2").top(), Twips(4680) + dy);
+        QCOMPARE(651 + dy - at("ProgressBar1").bottom() - 1, 7);
+        // The pairs share the width with the designed gap between them.
+        for (const auto& [left, right] :
+             {std::pair{"PushButton1", "PushButton3"}, std::pair{"PushButton4", "PushButton5"}}) {
+            QCOMPARE(at(right).left() - at(left).right() - 1, 8);
+            QVERIFY(std::abs(at(left).width() - at(right).width()) <= 1);
+        }
+        // Inside the frames: the sliders and the folder box take the width; "?", "..." and
+        // the size as text keep to the right edge; the choices stay.
+        QCOMPARE(at("Slider2").width(), 448 + dx);
+        QCOMPARE(at("Slider1").width(), 440 + dx);
+        QCOMPARE(at("Text1").width(), 378 + dx);
+        QCOMPARE(at("Label1").left(), 468 + dx);
+        QCOMPARE(at("PushButton8").left(), 448 + dx);
+        QCOMPARE(at("PushButton9").left(), 400 + dx);
+        QCOMPARE(at("Option2").topLeft(), TwipsRect(240, 1410, 0, 0).topLeft());
+    }
+
+    // The smallest window keeps four rows of the list in sight, and fits, title bar included,
+    // on a 1366 x 768 screen at 125 %.
+    void SmallestWindowFitsALaptopAt125Percent() {
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        for (int i = 0; i < 20; ++i) {
+            window.file_list()->Append(QStringLiteral("/photos/%1.jpg").arg(i));
+        }
+        window.ShowInPlace();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QSize least = window.minimumSizeHint();
+        window.resize(least);
+        QTRY_COMPARE(window.size(), least);
+        QCOMPARE(window.client_area()->width(), 536);
+        FileListView& list = *window.file_list();
+        const int row = list.visualRect(list.model()->index(0, 0)).height();
+        QVERIFY(list.viewport()->height() >= 4 * row);
+        QVERIFY(list.viewport()->height() < 5 * row);
+        // A desktop's title bar at that scale is at most 40 pixels high, its borders thin.
+        constexpr double kScale = 1.25;
+        QVERIFY2(least.height() * kScale + 40 <= 768, qPrintable(QString::number(least.height())));
+        QVERIFY(least.width() * kScale + 10 <= 1366);
+    }
+
+    // Every menu and item can be found and is named for a screen reader; the menus have
+    // mnemonics, and the items the shortcuts the window's keys have.
+    void MenusNamedWithMnemonicsAndShortcuts() {
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        QMenuBar& bar = *window.menuBar();
+        QStringList titles;
+        for (QAction* const title : bar.actions()) {
+            QMenu* const menu = title->menu();
+            QVERIFY(menu != nullptr);
+            titles << title->text();
+            QVERIFY2(!menu->objectName().isEmpty(), qPrintable(title->text()));
+            QVERIFY(!menu->accessibleName().isEmpty());
+            for (QAction* const item : menu->actions()) {
+                if (item->isSeparator()) {
+                    continue;
+                }
+                QVERIFY2(!item->objectName().isEmpty(), qPrintable(item->text()));
+                QVERIFY2(item->text().contains(QLatin1Char('&')), qPrintable(item->text()));
+            }
+        }
+        QCOMPARE(titles, QStringList({"&File", "&Edit", "&Options", "&Help"}));
+        QCOMPARE(window.options_menu()->objectName(), QStringLiteral("OptionsMenu"));
+        QVERIFY(window.options_menu()->actions().isEmpty());
+        // A screen reader reads each item by its text, without the mnemonic's mark.
+        window.show();
+        QAccessibleInterface* const bar_accessible = QAccessible::queryAccessibleInterface(&bar);
+        QCOMPARE(bar_accessible->childCount(), 4);
+        QStringList item_names;
+        for (int i = 0; i < bar_accessible->childCount(); ++i) {
+            QAccessibleInterface* const title = bar_accessible->child(i);
+            QVERIFY(!title->text(QAccessible::Name).isEmpty());
+            QAccessibleInterface* const menu = title->child(0);
+            QVERIFY(menu != nullptr || title->text(QAccessible::Name) == "Options");
+            for (int j = 0; menu != nullptr && j < menu->childCount(); ++j) {
+                if (menu->child(j)->role() != QAccessible::Separator) {
+                    item_names << menu->child(j)->text(QAccessible::Name);
+                }
+            }
+        }
+        QCOMPARE(item_names, QStringList({"Add JPG File(s)…", "Add All JPG File(s) In Folder…",
+                                          "Load Sample/Example Files", "Start Converting", "Stop",
+                                          "Quit", "Remove Selected", "Clear List",
+                                          "Keyboard Shortcuts", "About Marrowlake Imaging"}));
+        const QList<QPair<QString, QString>> shortcuts = {{"StartConvertingAction", "Ctrl+Return"},
+                                                          {"StopAction", "Esc"},
+                                                          {"QuitAction", "Ctrl+Q"},
+                                                          {"RemoveSelectedAction", "Del"}};
+        for (const auto& [name, keys] : shortcuts) {
+            auto* const action = window.findChild<QAction*>(name);
+            QVERIFY2(action != nullptr, qPrintable(name));
+            QCOMPARE(action->shortcut().toString(), keys);
+        }
+        QVERIFY(!window.findChild<QAction*>("StopAction")->isEnabled());
+    }
+
+    // Each item runs what its button runs: the same dialogs, prompts and boxes.
+    void MenuItemsRunTheirButtonsHandlers_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("add files") << "AddFilesAction"
+                                   << "PushButton1";
+        QTest::newRow("add folder") << "AddFolderAction"
+                                    << "PushButton3";
+        QTest::newRow("samples") << "LoadSamplesAction"
+                                 << "PushButton5";
+        QTest::newRow("start with nothing listed") << "StartConvertingAction"
+                                                   << "PushButton2";
+    }
+    void MenuItemsRunTheirButtonsHandlers() {
+        QFETCH(QString, item);
+        QFETCH(QString, button);
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        window.findChild<QPushButton*>(button)->click();
+        const qsizetype dialogs = toolkit_->file_dialogs.size();
+        const qsizetype prompts = toolkit_->prompts.size();
+        const qsizetype messages = toolkit_->messages.size();
+        QVERIFY(dialogs + prompts + messages > 0);
+        window.findChild<QAction*>(item)->trigger();
+        QCOMPARE(toolkit_->file_dialogs.size(), 2 * dialogs);
+        QCOMPARE(toolkit_->prompts.size(), 2 * prompts);
+        QCOMPARE(toolkit_->messages.size(), 2 * messages);
+        if (messages > 0) {
+            QCOMPARE(toolkit_->messages.last().text, toolkit_->messages.at(messages - 1).text);
+        }
+    }
+
+    // The keys: Ctrl+Return starts, Delete removes the selected entry in the list (once) and
+    // a character in the folder box, Esc outside a run does nothing, Ctrl+Q closes the window
+    // as closing it does.
+    void KeysRunTheirHandlers() {
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        window.ShowInPlace();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        FileListView& list = *window.file_list();
+
+        QTest::keyClick(&list, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(toolkit_->messages.size(), 1);
+        QCOMPARE(toolkit_->messages.last().text, QStringLiteral("No files added."));
+
+        for (const char* name : {"/a.jpg", "/b.jpg", "/c.jpg"}) {
+            list.Append(QLatin1String(name));
+        }
+        list.setFocus();
+        list.setCurrentIndex(list.model()->index(1, 0));
+        QTest::keyClick(&list, Qt::Key_Delete);
+        QCOMPARE(list.Texts(), QStringList({"/a.jpg", "/c.jpg"}));
+        QLineEdit& folder_box = *window.options()->folder_box();
+        folder_box.setFocus();
+        folder_box.setText(QStringLiteral("/out/"));
+        folder_box.setCursorPosition(0);
+        QTest::keyClick(&folder_box, Qt::Key_Delete);
+        QCOMPARE(folder_box.text(), QStringLiteral("out/"));
+        QCOMPARE(list.Count(), 2);
+        window.findChild<QAction*>("RemoveSelectedAction")->trigger();
+        QCOMPARE(list.Count(), 1);
+        window.findChild<QAction*>("ClearListAction")->trigger();
+        QCOMPARE(list.Count(), 0);
+
+        QTest::keyClick(&list, Qt::Key_Escape);
+        QCOMPARE(toolkit_->StopRequests(), 0);
+        QTest::keyClick(&list, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!window.isVisible());
+        QVERIFY(toolkit_->EndRequested());
+    }
+
+    // The Help menu's boxes: the keys as the menus show them, and the versions of the program
+    // and of the converter, which answers for itself.
+    void HelpBoxes() {
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        window.findChild<QAction*>("KeyboardShortcutsAction")->trigger();
+        window.findChild<QAction*>("AboutAction")->trigger();
+        QCOMPARE(toolkit_->messages.size(), 2);
+        const Toolkit::Message& keys = toolkit_->messages.first();
+        QCOMPARE(keys.title, QStringLiteral("Keyboard Shortcuts"));
+        for (const char* line : {"Ctrl+Return: Start Converting", "Ctrl+Q: Quit", "Esc: Stop",
+                                 "Ctrl+O: Add JPG File(s)"}) {
+            QVERIFY2(keys.text.contains(QLatin1String(line)), line);
+        }
+        const Toolkit::Message& about = toolkit_->messages.last();
+        QCOMPARE(about.title, QStringLiteral("About Marrowlake Imaging"));
+        QVERIFY(about.text.startsWith(VersionText() + QLatin1Char('\n')));
+        const QString version = VersionText().section(QLatin1Char(' '), -1);
+        const QRegularExpression converter(QStringLiteral("\nConverter: \\S*thumbnailer %1\n")
+                                               .arg(QRegularExpression::escape(version)));
+        QVERIFY2(converter.match(about.text).hasMatch(), qPrintable(about.text));
+        QVERIFY(about.text.contains(QStringLiteral("rights reserved")));
     }
 
   private:

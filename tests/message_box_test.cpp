@@ -71,6 +71,26 @@ class MessageBoxTest : public QObject {
         QVERIFY(box.detailedText().isEmpty());
     }
 
+    // A short message's box is still wide enough for its title beside the title bar's icon
+    // and buttons.
+    void TitleInSight_data() {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("application title") << "Marrowlake";
+        QTest::newRow("long title") << "About Marrowlake Imaging";
+    }
+    void TitleInSight() {
+        QFETCH(QString, title);
+        QMessageBox box;
+        Toolkit::Message message;
+        message.text = QStringLiteral("Done.");
+        FillMessageBox(box, message, title);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+        QVERIFY2(box.width() >= metrics.horizontalAdvance(title) + 100,
+                 qPrintable(QString::number(box.width())));
+    }
+
     void DetailsKeepOneLinePerFile_data() {
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<bool>("fits");  // whether the screen has room for the longest line

@@ -1,0 +1,57 @@
+#include "app/about_box.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+
+#include "app/command_line.h"
+#include "base/toolkit.h"
+#include "convert/converter.h"
+
+namespace marrowlake {
+
+QString AboutText(const QString& converter_version) {
+    return VersionText() +
+           QStringLiteral(
+               "\nTurns a batch of JPEG photographs into thumbnail JPEGs.\n\n"
+               "Converter: %1\n\n"
+               "Copyright 2026 Quillmoor. Proprietary software: all rights reserved. No licence "
+               "to copy, modify or redistribute it is granted.")
+               .arg(converter_version);
+}
+
+QString AskConverterVersion(Toolkit& toolkit, const ConverterLoader& load_converter,
+                            std::chrono::milliseconds limit) {
+    const std::optional<QByteArray> program = load_converter();
+    if (!program || program->isEmpty()) {
+        return QStringLiteral("not part of this build");
+    }
+    ConverterInstall::Result written = ConverterInstall::WriteOut(*program);
+    if (!written.install) {
+        return QStringLiteral("cannot be written out (%1)").arg(written.error);
+    }
+    QProcess converter;
+    converter.setProgram(written.install->ProgramPath());
+    converter.setArguments({QStringLiteral("--version")});
+    converter.start();
+    if (!converter.waitForStarted()) {
+        return QStringLiteral("cannot be started (%1)").arg(converter.errorString());
+    }
+    const QDeadlineTimer deadline(limit);
+    // Pumping lets Qt notice the end itself, after which waitForFinished answers false.
+    while (converter.state() != QProcess::NotRunning && !converter.waitForFinished(20)) {
+        toolkit.PumpEvents();
+        if (deadline.hasExpired() || toolkit.EndRequested()) {
+            converter.kill();
+            converter.waitForFinished();
+            return QStringLiteral("did not answer");
+        }
+    }
+    const QString answer = QString::fromUtf8(converter.readAllStandardOutput()).trimmed();
+    if (converter.exitStatus() != QProcess::NormalExit || converter.exitCode() != 0 ||
+        answer.isEmpty()) {
+        return QStringLiteral("did not answer");
+    }
+    return answer;
+}
+
+}  // namespace marrowlake

@@ -1,0 +1,25 @@
+#include "app/window_arrangement.h"
+
+namespace marrowlake {
+
+bool IsWideArrangement(const QSize& area) {
+    return area.width() >= 2 * kDesignedArea.width() && area.width() > area.height();
+}
+
+QRect ArrangeInWindow(const QRect& designed, const Follow& follow, const QSize& area) {
+    if (!IsWideArrangement(area)) {
+        return ElasticRect(designed, follow, area - kDesignedArea);
+    }
+    // Beside each other: the controls keep their designed sizes at the right, with the list's
+    // margin, their top level with the list's; the list fills the rest of the area.
+    const int margin = kDesignedListPlace.left();
+    const QPoint controls_shift(area.width() - kDesignedArea.width(),
+                                kDesignedListPlace.top() - kDesignedControlsTop);
+    if (designed == kDesignedListPlace) {
+        const int controls_left = margin + controls_shift.x();
+        return {margin, margin, controls_left - 2 * margin, area.height() - 2 * margin};
+    }
+    return designed.translated(controls_shift);
+}
+
+}  // namespace marrowlake

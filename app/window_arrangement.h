@@ -1,0 +1,28 @@
+// Where the main window's elements go as the area below its menu bar grows or shrinks. At the
+// designed size every element lies where it was designed; a taller area gives its extra height
+// to the file list; a wider one stretches the list, the paired buttons and the frames. Once the
+// area is at least twice as wide as designed and wider than tall, the controls stand beside the
+// list, as designed, and the list takes the whole height.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+#include "base/elastic_geometry.h"
+#include "base/twips.h"
+
+namespace marrowlake {
+
+// The area below the menu bar as designed, and the file list's place in it.
+inline constexpr QSize kDesignedArea{Twips(8040), Twips(9765)};
+inline constexpr QRect kDesignedListPlace = TwipsRect(120, 120, 7800, 2535);
+// The top of the first row of buttons: everything below the list starts here.
+inline constexpr int kDesignedControlsTop = Twips(2750);
+
+bool IsWideArrangement(const QSize& area);
+
+// The place of an element designed at `designed` that follows `follow`, in an area of size
+// `area`. The list is told apart by its designed place.
+QRect ArrangeInWindow(const QRect& designed, const Follow& follow, const QSize& area);
+
+}  // namespace marrowlake
