@@ -75,7 +75,7 @@ MainWindow::MainWindow(Toolkit& toolkit, QWidget* parent)
     setFont(designed_font);
     CreateElements();
     CreateMenus();
-    ApplyWindowPalette(*this);
+    KeepMarksVisible(*this);
     for (QWidget* element : findChildren<QWidget*>()) {
         element->setFont(designed_font);
     }
@@ -84,12 +84,12 @@ MainWindow::MainWindow(Toolkit& toolkit, QWidget* parent)
     SetUpHoverRules();
     SetUpFocusOrder();
     ConnectCommands();
-    resize(sizeHint());  // the designed area below the menu bar
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::CreateElements() {
+    SetWindowBackground(*this);
     // A plain bar: the desktop style's animated, gradient bar repaints so often during a run
     // that it cost about a tenth of the converter's time per file. A skin replaces this sheet.
     setStyleSheet(

@@ -47,19 +47,22 @@ bool IsDarkPalette(const QPalette& palette) {
            palette.color(QPalette::Window).lightness();
 }
 
-void ApplyWindowPalette(QWidget& window) {
+void SetWindowBackground(QWidget& window) {
     QPalette background = window.palette();
+    // White as designed; a skin turns it to the button face. Light text would be unreadable on
+    // white, so a dark desktop keeps its own background.
     if (!IsDarkPalette(background)) {
-        // White as designed; a skin turns it to the button face.
         background.setColor(QPalette::Window, Qt::white);
-        window.setPalette(background);
-        window.setAutoFillBackground(true);
-        return;
     }
-    // Light text would be unreadable on white.
     window.setPalette(background);
     window.setAutoFillBackground(true);
-    const QPalette marks = MarksPalette(background);
+}
+
+void KeepMarksVisible(QWidget& window) {
+    if (!IsDarkPalette(window.palette())) {
+        return;
+    }
+    const QPalette marks = MarksPalette(window.palette());
     for (QWidget* const element : window.findChildren<QWidget*>()) {
         if (qobject_cast<QRadioButton*>(element) != nullptr ||
             qobject_cast<QCheckBox*>(element) != nullptr ||

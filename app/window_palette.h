@@ -11,8 +11,10 @@ namespace marrowlake {
 // A dark desktop writes light text on a dark background.
 bool IsDarkPalette(const QPalette& palette);
 
-// Sets the window's background, and on a dark desktop gives its option buttons, check boxes and
-// sliders colours that stand out from it, enabled or not.
-void ApplyWindowPalette(QWidget& window);
+// White as designed on a light desktop; a dark one's own background.
+void SetWindowBackground(QWidget& window);
+// On a dark desktop gives the window's option buttons, check boxes and sliders colours that
+// stand out from its background, enabled or not.
+void KeepMarksVisible(QWidget& window);
 
 }  // namespace marrowlake

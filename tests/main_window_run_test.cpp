@@ -2,6 +2,7 @@
 // sets them, the real embedded converter, and closing the window in the middle of a run.
 #include <signal.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -733,6 +734,49 @@ class MainWindowRunTest : public QObject {
         QVERIFY(
             QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
         QVERIFY(QDir(temp_->path()).isEmpty());
+    }
+
+    // The keys of the menus during a run: Ctrl+Return starts it, Esc (the Stop item, enabled
+    // only while the run goes on) stops it, each press once; Ctrl+Q then ends the program as
+    // closing the window does.
+    void MenuKeysStartAndStopARun() {
+        const SlowStandIn stand_in(work_->filePath("markers"), ThumbnailerPath());
+        const QString out = ThreeFilesForTheStandIn(QStringLiteral("1"), QSize(60, 40));
+        QVERIFY(!out.isEmpty());
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        FileListView& list = *window_->file_list();
+        list.setFocus();
+        const QAction& stop = *window_->findChild<QAction*>("StopAction");
+        QVERIFY(!stop.isEnabled());
+        bool enabled_in_run = false;
+        toolkit_->on_pump = [&] {
+            if (!enabled_in_run && stand_in.Held() == QStringList{"a.jpg"}) {
+                enabled_in_run = stop.isEnabled();
+                QTest::keyClick(&list, Qt::Key_Escape);
+                QTest::keyClick(&list, Qt::Key_Escape);
+            }
+        };
+        QTest::keyClick(&list, Qt::Key_Return, Qt::ControlModifier);
+        toolkit_->on_pump = nullptr;
+        QVERIFY(enabled_in_run);
+        QVERIFY(!stop.isEnabled());
+        QCOMPARE(toolkit_->StopRequests(), 2);
+        QCOMPARE(toolkit_->messages.size(), 1);
+        QVERIFY(toolkit_->messages.first().text.startsWith("Stopped after 1 of 3 files.\n"));
+        QCOMPARE(ChildProcessesWithArgument(work_->filePath("in/")), 0);
+
+        toolkit_->on_pump = [&] {
+            if (stand_in.Held() == QStringList{"a.jpg"} && !toolkit_->EndRequested()) {
+                QTest::keyClick(&list, Qt::Key_Q, Qt::ControlModifier);
+            }
+        };
+        QTest::keyClick(&list, Qt::Key_Return, Qt::ControlModifier);
+        toolkit_->on_pump = nullptr;
+        QVERIFY(toolkit_->EndRequested());
+        QVERIFY(!window_->isVisible());
+        QCOMPARE(ChildProcessesWithArgument(work_->filePath("in/")), 0);
+        QVERIFY2(QDir(temp_->path()).isEmpty(), "the converter's folder was left behind");
+        QCOMPARE(toolkit_->messages.size(), 1);
     }
 
   private:
