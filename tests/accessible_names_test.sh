@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window as a screen reader sees it, through AT-SPI: the program runs on a virtual display
 # with an accessibility bus, and every control without text of its own (the list, the folder
-# box, both sliders, the progress bar) must carry a name and a description, each name its own.
+# box, both sliders, the progress bar) must carry a name and a description, each name its own;
+# every menu and menu item must carry a name.
 # Usage: accessible_names_test.sh PROGRAM. Exits 77, "skipped", when Xvfb, the AT-SPI bus,
 # dbus-run-session or Debian's python3-pyatspi is not installed.
 set -euo pipefail
@@ -60,23 +61,32 @@ import sys, time
 import pyatspi
 
 ROLES = {"tree table", "tree", "table", "list", "text", "slider", "progress bar"}
+MENU_ROLES = {"menu bar", "menu", "menu item"}
 WANTED = {"tree": "Files to convert", "text": "Output folder"}
+MENU_ITEMS = ["File", "Add JPG File(s)…", "Add All JPG File(s) In Folder…",
+              "Load Sample/Example Files", "Start Converting", "Stop", "Quit", "Edit",
+              "Remove Selected", "Clear List", "Options", "Help", "Keyboard Shortcuts",
+              "About Marrowlake Imaging"]
 
-def walk(node, found):
+def walk(node, found, menus):
     role = node.getRoleName()
     if role in ROLES:
         found.append((role, node.name or "", node.description or ""))
+    if role in MENU_ROLES:
+        menus.append((role, node.name or ""))
     for child in node:
         if child is not None:
-            walk(child, found)
+            walk(child, found, menus)
 
 found = []
+menus = []
 for _ in range(300):
     desktop = pyatspi.Registry.getDesktop(0)
     apps = [a for a in desktop if a is not None and "marrowlake" in (a.name or "").lower()]
     if apps:
         found = []
-        walk(apps[0], found)
+        menus = []
+        walk(apps[0], found, menus)
         if len(found) >= 5:
             break
     time.sleep(0.2)
@@ -93,9 +103,17 @@ if any(not description for _, _, description in found):
 for role, name, _ in found:
     if role in WANTED and name != WANTED[role]:
         failures.append(f"{role} is named {name!r}, not {WANTED[role]!r}")
+unnamed = [role for role, name in menus if not name]
+if unnamed:
+    failures.append(f"menus or items without a name: {menus}")
+named = [name for role, name in menus if role != "menu bar"]
+missing = [item for item in MENU_ITEMS if item not in named]
+if missing:
+    failures.append(f"menus or items not seen: {missing} (seen: {menus})")
 if failures:
     print("FAIL:", *failures, sep="\n  ")
     sys.exit(1)
 for role, name, description in found:
     print(f"{role}: {name} ({description})")
+print("menus:", ", ".join(f"{role} {name}" for role, name in menus))
 PY
