@@ -78,7 +78,9 @@ void WindowPlacement::ShowInPlace() {
     if (!kept) {
         wanted.moveCenter(available.center());
     }
-    window_.setGeometry(FitOnScreen(wanted, QMargins(), available, LeastSize()));
+    // Known before the window exists, the least size goes to the window system with it.
+    window_.setMinimumSize(LeastSize());
+    window_.setGeometry(FitOnScreen(wanted, QMargins(), available, window_.minimumSize()));
     shown_ = true;
     fit_when_framed_ = true;
     if (maximized) {

@@ -807,7 +807,10 @@ class MainWindowRunTest : public QObject {
         toolkit_->SetDesktopFolder(work_->filePath("Desktop"));
         window_ = std::make_unique<MainWindow>(*toolkit_);
         window_->RunStartUp();
-        window_->show();
+        // As the program shows it: fitted into the screen before it appears, so no resize
+        // comes in the middle of a run.
+        window_->ShowInPlace();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
 
     std::unique_ptr<QTemporaryDir> work_;
