@@ -5,6 +5,7 @@
 #include <map>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSize>
 
 #include "base/busy_flag.h"
@@ -395,7 +396,8 @@ class ConversionRun {
                                                  call.output_path, pending.expected);
         if (reason.isEmpty()) {
             if (pending.into_chosen_folder) {
-                results_folders_[file] = FolderPart(call.output_path);
+                results_folders_[file] =
+                    QDir::toNativeSeparators(QFileInfo(call.output_path).absolutePath());
             }
             if (call.output_path != pending.planned_path) {
                 renamed_[file] = {call.source_path, call.output_path};

@@ -757,11 +757,11 @@ void RunTest::LostNameMovesOn() {
         QStringLiteral(
             "#!/bin/sh\n"
             "[ \"$1\" = --version ] && exit 0\n"
-            "for arg; do [ \"$prev\" = -o ] && out=$arg; prev=$arg; done\n"
+            "for arg; do [ \"$prev\" = -o ] && out=$arg; prev=$arg; in=$arg; done\n"
             "if [ ! -e '%1' ]; then\n"
             "  : > '%1'\n"
             "  %2\n"
-            "  echo \"thumbnailer: $out: taken\" >&2; exit 3\n"
+            "  echo \"thumbnailer: $in: $out already exists\" >&2; exit 3\n"
             "fi\n"
             "cp '%3' \"$out\"\n")
             .arg(once, name_taken ? QStringLiteral("echo mine > \"$out\"") : QStringLiteral(":"),
@@ -791,7 +791,8 @@ void RunTest::LostNameMovesOn() {
         // Refused for another reason: the file failed; no other name is tried.
         QCOMPARE(command_lines_.size(), 1);
         QCOMPARE(report.failures.size(), 1);
-        QCOMPARE(report.failures.at(0).reason, QStringLiteral("thumbnailer: %1: taken").arg(first));
+        QCOMPARE(report.failures.at(0).reason,
+                 QStringLiteral("the thumbnail could not be written (%1 already exists)").arg(first));
         QVERIFY(report.renamed.isEmpty());
         QVERIFY(QDir(out).isEmpty());
     }
