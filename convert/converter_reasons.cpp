@@ -105,8 +105,7 @@ QString OverLimit(const QString& raw) {
     static const QRegularExpression pixels(QStringLiteral(
         R"(^(the thumbnail's )?(\d+) x (\d+) pixels is more than the limit of (\d+) megapixels$)"));
     if (const QRegularExpressionMatch match = pixels.match(raw); match.hasMatch()) {
-        const QString size =
-            Pixels(match.captured(2).toLongLong(), match.captured(3).toLongLong());
+        const QString size = Pixels(match.captured(2).toLongLong(), match.captured(3).toLongLong());
         return (match.capturedLength(1) > 0 ? QStringLiteral("the thumbnail would be ")
                                             : QStringLiteral("the picture is ")) +
                size +

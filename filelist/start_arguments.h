@@ -24,7 +24,6 @@ ArgumentPaths PathsFromArguments(const QStringList& arguments, const QString& wo
 // The same for the program's arguments as the system hands them over: an argument that is
 // not valid UTF-8 is left out as "NAME: the name is not valid UTF-8", NAME showing each
 // invalid byte as U+FFFD.
-ArgumentPaths PathsFromArguments(const QList<QByteArray>& arguments,
-                                 const QString& working_folder);
+ArgumentPaths PathsFromArguments(const QList<QByteArray>& arguments, const QString& working_folder);
 
 }  // namespace marrowlake

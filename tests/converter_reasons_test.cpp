@@ -32,17 +32,17 @@ class ConverterReasonsTest : public QObject {
             << "marrowlake-thumbnailer: /in/a b.jpg: while reading the header: Bogus marker length"
             << 1 << jpeg << "damaged or incomplete JPEG (Bogus marker length)";
         QTest::newRow("any program name, truncated PNG")
-            << "thumb-old: /in/a b.jpg: while decoding: IDAT: CRC error" << 1
-            << PictureFormat::kPng << "damaged or incomplete PNG (IDAT: CRC error)";
+            << "thumb-old: /in/a b.jpg: while decoding: IDAT: CRC error" << 1 << PictureFormat::kPng
+            << "damaged or incomplete PNG (IDAT: CRC error)";
         QTest::newRow("corrupt WebP") << "thumbnailer: /in/a b.jpg: while decoding: truncated or "
                                          "corrupt WebP"
                                       << 1 << PictureFormat::kWebp << "damaged or incomplete WebP";
         QTest::newRow("animated WebP")
             << "thumbnailer: /in/a b.jpg: animated WebP is not supported" << 1
             << PictureFormat::kWebp << "animated WebP is not supported";
-        QTest::newRow("not a picture") << "thumbnailer: /in/a b.jpg: not a picture we read" << 1
-                                       << PictureFormat::kUnknown
-                                       << "not a JPEG, PNG or WebP picture";
+        QTest::newRow("not a picture")
+            << "thumbnailer: /in/a b.jpg: not a picture we read" << 1 << PictureFormat::kUnknown
+            << "not a JPEG, PNG or WebP picture";
         QTest::newRow("empty") << "thumbnailer: /in/a b.jpg: empty file" << 1
                                << PictureFormat::kUnknown << "the file is empty";
         QTest::newRow("cannot open")
@@ -61,8 +61,8 @@ class ConverterReasonsTest : public QObject {
             << "the thumbnail would be 20000 × 20000 pixels, more than the converter's limit of "
                "200 megapixels";
         QTest::newRow("progressive scans")
-            << "thumbnailer: /in/a b.jpg: more progressive scans than the limit of 500" << 2
-            << jpeg << "the JPEG has more progressive scans than the converter's limit of 500";
+            << "thumbnailer: /in/a b.jpg: more progressive scans than the limit of 500" << 2 << jpeg
+            << "the JPEG has more progressive scans than the converter's limit of 500";
         QTest::newRow("output not written")
             << "thumbnailer: /in/a b.jpg: cannot write /out/a b.jpg: No space left on device" << 3
             << jpeg
@@ -76,7 +76,8 @@ class ConverterReasonsTest : public QObject {
                "from 0 to 65500)";
         QTest::newRow("no line") << "" << 9 << jpeg << "the converter ended with exit code 9";
         QTest::newRow("a line of another form")
-            << "something odd" << 1 << jpeg << "the converter could not use the file (something odd)";
+            << "something odd" << 1 << jpeg
+            << "the converter could not use the file (something odd)";
         // The input is matched whole: a ": " or an escaped control character in it is no end.
         QTest::newRow("name with a colon and a line break")
             << "thumbnailer: /in/a: b\\nc.jpg: while decoding: Premature end of input file" << 1
@@ -87,8 +88,9 @@ class ConverterReasonsTest : public QObject {
         QFETCH(int, exit_code);
         QFETCH(PictureFormat, format);
         QFETCH(QString, reason);
-        const QString source = QTest::currentDataTag() == QLatin1String("name with a colon and a "
-                                                                        "line break")
+        const QString source = QTest::currentDataTag() == QLatin1String(
+                                                              "name with a colon and a "
+                                                              "line break")
                                    ? QStringLiteral("/in/a: b\nc.jpg")
                                    : QStringLiteral("/in/a b.jpg");
         const QString plain = PlainReason(

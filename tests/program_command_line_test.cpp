@@ -76,10 +76,11 @@ class ProgramCommandLineTest : public QObject {
         connect(&program, &QProcess::readyReadStandardError, this,
                 [&] { errors += program.readAllStandardError(); });
         // The shell hands over the name's bytes as they are; QProcess would encode them.
-        program.start(QStringLiteral("/bin/sh"),
-                      {QStringLiteral("-c"),
-                       QStringLiteral(R"sh(exec "$0" "$(printf 'caf\351.jpg')" missing.jpg one.jpg)sh"),
-                       kProgram});
+        program.start(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"),
+             QStringLiteral(R"sh(exec "$0" "$(printf 'caf\351.jpg')" missing.jpg one.jpg)sh"),
+             kProgram});
         QVERIFY(program.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(errors.count('\n') >= 2 || program.state() == QProcess::NotRunning,
                                  30000);

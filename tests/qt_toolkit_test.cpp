@@ -52,8 +52,8 @@ class QtToolkitTest : public QObject {
     // whatever the letter case of its extension.
     void PicturesFilterShowsEveryKindInAnyCase() {
         QTemporaryDir folder;
-        const QStringList pictures{"a.jpg", "b.JPG", "c.jpeg", "d.JPEG", "e.jpe",
-                                   "f.jfif", "g.png", "h.PNG", "i.webp", "j.WebP"};
+        const QStringList pictures{"a.jpg",  "b.JPG", "c.jpeg", "d.JPEG", "e.jpe",
+                                   "f.jfif", "g.png", "h.PNG",  "i.webp", "j.WebP"};
         for (const QString& name : pictures + QStringList{"notes.txt", "raw.cr2"}) {
             QVERIFY(WriteFile(folder.filePath(name), "x"));
         }

@@ -442,9 +442,9 @@ void RunTest::BeyondTheConvertersLimitsStartsNoConverter() {
 
 void RunTest::OpenFolder_data() {
     QTest::addColumn<SaveTarget>("save");
-    QTest::addColumn<bool>("converts");   // false: every file fails
-    QTest::addColumn<bool>("opener");     // whether the desktop has a program to open folders
-    QTest::addColumn<bool>("offered");    // "Open Folder" beside OK
+    QTest::addColumn<bool>("converts");  // false: every file fails
+    QTest::addColumn<bool>("opener");    // whether the desktop has a program to open folders
+    QTest::addColumn<bool>("offered");   // "Open Folder" beside OK
     QTest::newRow("into a folder") << SaveTarget::ChosenFolder << true << true << true;
     QTest::newRow("into a folder, no opener") << SaveTarget::ChosenFolder << true << false << true;
     QTest::newRow("nothing written") << SaveTarget::ChosenFolder << false << true << false;
@@ -485,8 +485,7 @@ void RunTest::OpenFolder() {
     const Toolkit::Message& closing =
         toolkit().messages.at(toolkit().messages.size() - (offered && !opener ? 2 : 1));
     QVERIFY(closing.text.startsWith(QLatin1String("Done.")));
-    QCOMPARE(closing.buttons,
-             offered ? Toolkit::Buttons::OkOpenFolder : Toolkit::Buttons::Ok);
+    QCOMPARE(closing.buttons, offered ? Toolkit::Buttons::OkOpenFolder : Toolkit::Buttons::Ok);
     QCOMPARE(toolkit().opened_folders, offered ? QStringList{options.folder} : QStringList());
     if (offered && !opener) {
         const Toolkit::Message& told = toolkit().messages.constLast();
@@ -791,8 +790,9 @@ void RunTest::LostNameMovesOn() {
         // Refused for another reason: the file failed; no other name is tried.
         QCOMPARE(command_lines_.size(), 1);
         QCOMPARE(report.failures.size(), 1);
-        QCOMPARE(report.failures.at(0).reason,
-                 QStringLiteral("the thumbnail could not be written (%1 already exists)").arg(first));
+        QCOMPARE(
+            report.failures.at(0).reason,
+            QStringLiteral("the thumbnail could not be written (%1 already exists)").arg(first));
         QVERIFY(report.renamed.isEmpty());
         QVERIFY(QDir(out).isEmpty());
     }
@@ -918,8 +918,9 @@ void RunTest::SideBySide() {
     QCOMPARE(done.text, QStringLiteral("Done.\n2 of 6 files could not be converted."));
     const QStringList details = done.details.split(QLatin1Char('\n'));
     QCOMPARE(details.size(), 2);
-    QVERIFY2(details.at(0).startsWith(failed.at(0) + QStringLiteral(" — damaged or incomplete JPEG (")),
-             qPrintable(details.at(0)));
+    QVERIFY2(
+        details.at(0).startsWith(failed.at(0) + QStringLiteral(" — damaged or incomplete JPEG (")),
+        qPrintable(details.at(0)));
     QVERIFY2(details.at(1).startsWith(failed.at(1) + QStringLiteral(" — ")),
              qPrintable(details.at(1)));
     QCOMPARE(report.failures.size(), 2);

@@ -60,8 +60,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     // Every line names the program as it was started, so a user of the installed command reads
     // the name they typed.
-    const std::string program =
-        Escaped(thumbnailer::ProgramName(argc > 0 ? argv[0] : nullptr));
+    const std::string program = Escaped(thumbnailer::ProgramName(argc > 0 ? argv[0] : nullptr));
     const auto parsed = thumbnailer::ParseCommandLine(args);
     using Action = thumbnailer::ParsedCommandLine::Action;
     switch (parsed.action) {
@@ -80,8 +79,8 @@ int main(int argc, char** argv) {
     }
     const thumbnailer::Outcome outcome = thumbnailer::ConvertFile(parsed.request);
     if (!outcome.ok()) {
-        std::fprintf(stderr, "%s: %s: %s\n", program.c_str(),
-                     Escaped(parsed.request.input).c_str(), Escaped(outcome.reason).c_str());
+        std::fprintf(stderr, "%s: %s: %s\n", program.c_str(), Escaped(parsed.request.input).c_str(),
+                     Escaped(outcome.reason).c_str());
     }
     return ExitCode(outcome.status);
 }
