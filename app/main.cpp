@@ -55,7 +55,12 @@ int main(int argc, char* argv[]) {
     window.ShowInPlace();
     // Files and folders named on the command line ("Open with") join the list once the window
     // is up, so a large tree is read with the window already live.
-    const QStringList arguments = QApplication::arguments().mid(1);
+    // As bytes: Qt's own decoding would turn a name that is not UTF-8 into another name.
+    // QApplication has taken its own options out of argv by now.
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.append(QByteArray(argv[i]));
+    }
     const QString working_folder = QDir::currentPath();
     QTimer::singleShot(0, &window, [&window, arguments, working_folder] {
         for (const QString& left_out : window.AddStartArguments(arguments, working_folder)) {

@@ -327,7 +327,7 @@ void MainWindow::RunStartUp() {
     options_panel_->RestoreStoredOptions(trap);
 }
 
-QStringList MainWindow::AddStartArguments(const QStringList& arguments,
+QStringList MainWindow::AddStartArguments(const QList<QByteArray>& arguments,
                                           const QString& working_folder) {
     const ArgumentPaths start = PathsFromArguments(arguments, working_folder);
     file_list_->AddDroppedPaths(start.paths);

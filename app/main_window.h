@@ -39,8 +39,10 @@ class MainWindow : public QMainWindow {
     void ShowInPlace();
     // After the start-up: the program's file arguments join the list as a drop of them would
     // add them; relative ones are taken from working_folder. Returns "ARGUMENT: reason" for
-    // each argument left out (missing, unreadable, not a regular file).
-    QStringList AddStartArguments(const QStringList& arguments, const QString& working_folder);
+    // each argument left out (missing, unreadable, not a regular file, a name not in UTF-8).
+    // The arguments are the bytes the system handed over.
+    QStringList AddStartArguments(const QList<QByteArray>& arguments,
+                                  const QString& working_folder);
 
     FileListView* file_list() const { return file_list_; }
     OptionsPanel* options() const { return options_panel_; }

@@ -5,13 +5,20 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpacerItem>
 #include <QStyle>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+
+#include "base/shared_texts.h"
 
 namespace marrowlake {
 
@@ -19,6 +26,8 @@ namespace {
 
 // At most this many detail lines show at once; more scroll.
 constexpr int kVisibleDetailLines = 12;
+// The details are never wider than this many average characters.
+constexpr int kReadableCharacters = 100;
 
 // The box grows to the right and down when its details open; this moves it back where it
 // then reaches past the screen's edge.
@@ -62,24 +71,44 @@ void FitDetails(QMessageBox& box, const QString& details) {
     if (pane == nullptr) {
         return;
     }
-    // A path broken mid-word is hard to read; one entry per line scrolls sideways instead.
-    pane->setLineWrapMode(QTextEdit::NoWrap);
+    // Every entry is read whole: lines wrap at the pane's edge (a long path anywhere), and
+    // many entries scroll down, never sideways.
+    pane->setLineWrapMode(QTextEdit::WidgetWidth);
+    pane->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QFontMetrics metrics(pane->font());
-    const QStringList lines = details.split(QLatin1Char('\n'));
+    // An entry's wrapped lines stand indented under its first, with a little space below it,
+    // so where one entry ends shows at a glance.
+    const int indent = metrics.horizontalAdvance(QLatin1Char('M')) * 2;
+    QTextBlockFormat entry;
+    entry.setLeftMargin(indent);
+    entry.setTextIndent(-indent);
+    entry.setBottomMargin(metrics.lineSpacing() / 3.0);
+    QTextCursor all(pane->document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(entry);
+
     int widest = 0;
-    for (const QString& line : lines) {
+    for (const QString& line : details.split(QLatin1Char('\n'))) {
         widest = std::max(widest, metrics.horizontalAdvance(line));
     }
     const int margins =
         2 * (pane->frameWidth() + static_cast<int>(pane->document()->documentMargin()));
     const int scroll_bar = pane->verticalScrollBar()->sizeHint().width();
-    // The box's own margins and the screen's edge leave about a tenth of the screen.
+    // About a hundred characters read comfortably; the box's own margins and the screen's edge
+    // leave a fifth of a small screen.
     const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
-    const int screen_room = screen ? screen->availableGeometry().width() * 9 / 10 : widest;
-    pane->setMinimumWidth(std::min(widest + margins + scroll_bar, screen_room));
-    const int shown_lines = std::clamp(static_cast<int>(lines.size()), 1, kVisibleDetailLines);
-    pane->setFixedHeight(shown_lines * metrics.lineSpacing() + margins +
-                         pane->horizontalScrollBar()->sizeHint().height());
+    const int screen_room = screen ? screen->availableGeometry().width() * 4 / 5 : widest;
+    const int width = std::min({widest + indent + margins + scroll_bar,
+                                metrics.averageCharWidth() * kReadableCharacters, screen_room});
+    pane->setFixedWidth(width);
+    // As high as the wrapped entries need, up to a screenful's share; more scroll.
+    QTextDocument* document = pane->document();
+    document->setTextWidth(width - margins - scroll_bar);
+    const int most = std::min(kVisibleDetailLines * metrics.lineSpacing(),
+                              screen ? screen->availableGeometry().height() / 3 : 0);
+    const int needed = static_cast<int>(document->size().height());
+    pane->setFixedHeight(std::max(metrics.lineSpacing(), std::min(needed, most)) + margins);
 }
 
 // Qt widens a box for its title by only a little; a desktop's title bar also holds the window's
@@ -114,9 +143,34 @@ void FillMessageBox(QMessageBox& box, const Toolkit::Message& message, const QSt
         box.setDefaultButton(QMessageBox::Yes);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
+        if (message.buttons == Toolkit::Buttons::OkOpenFolder) {
+            QPushButton* open = box.addButton(QString::fromLatin1(shared_text::kOpenFolderButton),
+                                              QMessageBox::ActionRole);
+            open->setObjectName(QLatin1String(kOpenFolderButtonName));
+        }
+        // Enter and Esc both mean OK, as in a box with OK alone.
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
     }
     // Last: the box builds its layout anew when its parts change.
     KeepTitleInSight(box, title);
+}
+
+Toolkit::Answer AnswerOf(const QMessageBox& box, Toolkit::Buttons buttons, int pressed) {
+    switch (buttons) {
+        case Toolkit::Buttons::YesNo:
+            return pressed == QMessageBox::Yes ? Toolkit::Answer::Yes : Toolkit::Answer::No;
+        case Toolkit::Buttons::OkOpenFolder: {
+            const QAbstractButton* clicked = box.clickedButton();
+            return clicked != nullptr &&
+                           clicked->objectName() == QLatin1String(kOpenFolderButtonName)
+                       ? Toolkit::Answer::OpenFolder
+                       : Toolkit::Answer::Ok;
+        }
+        case Toolkit::Buttons::Ok:
+            break;
+    }
+    return Toolkit::Answer::Ok;
 }
 
 }  // namespace marrowlake

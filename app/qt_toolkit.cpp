@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -44,15 +45,12 @@ void QtToolkit::DoPumpEvents() {
 
 Toolkit::Answer QtToolkit::ShowMessage(const Message& message) {
     if (EndRequested()) {
-        return message.buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+        return message.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     }
     QMessageBox box(window_);
     FillMessageBox(box, message, message.title.isEmpty() ? ApplicationTitle() : message.title);
     const int pressed = box.exec();
-    if (message.buttons == Buttons::YesNo) {
-        return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
-    }
-    return Answer::Ok;
+    return AnswerOf(box, message.buttons, pressed);
 }
 
 QString QtToolkit::Prompt(const QString& prompt, const QString& title, const QString& preset) {
@@ -95,8 +93,22 @@ bool QtToolkit::LoadCustomPointer(const QString& file) {
     return true;
 }
 
+void PrepareOpenFilesDialog(QFileDialog& dialog, const QString& title, const QString& filter) {
+    dialog.setWindowTitle(title);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // The desktop's own dialogs match a filter's patterns case-sensitively on Linux (GTK's
+    // does), which would hide "IMG_0001.JPEG" under "*.jpeg"; Qt's own dialog matches them
+    // in any case once its file list is told to.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    dialog.setNameFilters(filter.split(QStringLiteral(";;")));
+}
+
 QStringList QtToolkit::ChooseFilesToOpen(const QString& title, const QString& filter) {
-    QStringList files = QFileDialog::getOpenFileNames(window_, title, QString(), filter);
+    QFileDialog dialog(window_);
+    PrepareOpenFilesDialog(dialog, title, filter);
+    QStringList files = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
     for (QString& file : files) {
         file = QDir::toNativeSeparators(file);
     }
@@ -110,8 +122,15 @@ QString QtToolkit::ChooseFolder(const QString& prompt, const QString& start_fold
     return QDir::toNativeSeparators(chosen);
 }
 
-void QtToolkit::OpenFolderInFileManager(const QString& folder) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+bool QtToolkit::OpenFolderInFileManager(const QString& folder) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The desktop's own opener, looked up on PATH at each click: Qt's services remember the
+    // opener they found first and only warn on standard error when there is none.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    return !opener.isEmpty() && QProcess::startDetached(opener, {folder});
+#else
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+#endif
 }
 
 QString QtToolkit::ProgramFolder() const {

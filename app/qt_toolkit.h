@@ -7,7 +7,13 @@
 
 #include "base/toolkit.h"
 
+class QFileDialog;
+
 namespace marrowlake {
+
+// Sets up the open-file dialog of ChooseFilesToOpen: several existing files, the filters of
+// filter (separated by ";;", the first chosen), each matching names in any letter case.
+void PrepareOpenFilesDialog(QFileDialog& dialog, const QString& title, const QString& filter);
 
 class QtToolkit : public Toolkit {
   public:
@@ -23,7 +29,7 @@ class QtToolkit : public Toolkit {
     bool LoadCustomPointer(const QString& file) override;
     QStringList ChooseFilesToOpen(const QString& title, const QString& filter) override;
     QString ChooseFolder(const QString& prompt, const QString& start_folder) override;
-    void OpenFolderInFileManager(const QString& folder) override;
+    bool OpenFolderInFileManager(const QString& folder) override;
     QString ProgramFolder() const override;
     QString DesktopFolder() const override;
 

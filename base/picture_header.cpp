@@ -282,19 +282,24 @@ PictureHeader ReadWebp(HeaderBytes& bytes) {
     return header;
 }
 
+PictureHeader WithFormat(PictureHeader header, PictureFormat format) {
+    header.format = format;
+    return header;
+}
+
 PictureHeader ReadOpenFile(HeaderBytes& bytes, Reach reach) {
     const QByteArray start = bytes.At(0, 12);
     if (start.startsWith("\xFF\xD8\xFF")) {
-        return ReadJpeg(bytes, reach);
+        return WithFormat(ReadJpeg(bytes, reach), PictureFormat::kJpeg);
     }
     if (reach == Reach::kMark) {
         return {};  // only our JPEGs carry the mark
     }
     if (start.startsWith("\x89PNG\r\n\x1A\n")) {
-        return ReadPng(bytes);
+        return WithFormat(ReadPng(bytes), PictureFormat::kPng);
     }
     if (start.size() == 12 && start.startsWith("RIFF") && start.mid(8) == "WEBP") {
-        return ReadWebp(bytes);
+        return WithFormat(ReadWebp(bytes), PictureFormat::kWebp);
     }
     return Invalid(kUnsupported);
 }

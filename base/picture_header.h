@@ -10,11 +10,14 @@
 
 namespace marrowlake {
 
+enum class PictureFormat { kUnknown, kJpeg, kPng, kWebp };
+
 struct PictureHeader {
     std::optional<QSize> size;  // as stored; set when the header could be read
     int orientation = 0;        // EXIF orientation 1..8 of a JPEG; 0 when it has none
     QByteArray mark;            // the comment that marks one of our thumbnails; empty: none
     QString error;              // why there is no size, otherwise
+    PictureFormat format = PictureFormat::kUnknown;  // by the signature, even when damaged
 };
 
 enum class FollowLinks { kYes, kNo };

@@ -9,13 +9,16 @@
 #include <QString>
 #include <QStringList>
 
+#include "base/shared_texts.h"
+
 namespace marrowlake {
 
 class Toolkit {
   public:
-    enum class Buttons { Ok, YesNo };
+    // OkOpenFolder: OK, and beside it "Open Folder", which answers OpenFolder.
+    enum class Buttons { Ok, YesNo, OkOpenFolder };
     enum class Icon { None, Exclamation };
-    enum class Answer { Ok, Yes, No };
+    enum class Answer { Ok, Yes, No, OpenFolder };
     // The values are the program's own pointer numbers; only these three are used.
     enum class Pointer { Default = 0, Hourglass = 11, Custom = 99 };
 
@@ -55,8 +58,17 @@ class Toolkit {
     // Modal folder chooser showing the prompt, opening at start_folder when it exists.
     // The chosen folder (a root keeps its separator, others have none), or empty text on cancel.
     virtual QString ChooseFolder(const QString& prompt, const QString& start_folder) = 0;
-    // Asks the desktop to show a folder in its file manager.
-    virtual void OpenFolderInFileManager(const QString& folder) = 0;
+    // Asks the desktop to show a folder in its file manager; false when no program to open
+    // folders could be started.
+    virtual bool OpenFolderInFileManager(const QString& folder) = 0;
+    // Shows a folder in the file manager, or says in a box that nothing can.
+    void ShowFolder(const QString& folder) {
+        if (!OpenFolderInFileManager(folder)) {
+            Message message;
+            message.text = QString::fromLatin1(shared_text::kNoFolderOpener);
+            ShowMessage(message);
+        }
+    }
 
     // The folder of the program's own file, without a trailing separator (a root keeps it).
     virtual QString ProgramFolder() const = 0;

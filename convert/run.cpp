@@ -5,6 +5,7 @@
 #include <map>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSize>
 
 #include "base/busy_flag.h"
@@ -17,6 +18,7 @@
 #include "base/step_trap.h"
 #include "convert/converter.h"
 #include "convert/converter_pool.h"
+#include "convert/converter_reasons.h"
 #include "convert/output_names.h"
 #include "convert/process_runner.h"
 #include "convert/progress_display.h"
@@ -38,8 +40,8 @@ Toolkit::Message PlainMessage(const QString& text) {
 
 // Why a conversion the converter finished did not give the thumbnail asked for; empty when it
 // did. The output counts only when its header shows the expected size.
-QString ConversionProblem(const ProcessOutcome& outcome, const QString& output_path,
-                          QSize expected) {
+QString ConversionProblem(const ProcessOutcome& outcome, const QString& source_path,
+                          PictureFormat format, const QString& output_path, QSize expected) {
     if (!outcome.started) {
         return kNotStarted;
     }
@@ -50,9 +52,10 @@ QString ConversionProblem(const ProcessOutcome& outcome, const QString& output_p
         return QStringLiteral("the converter stopped unexpectedly");
     }
     if (outcome.exit_code != 0) {
-        return outcome.error_line.isEmpty()
-                   ? QStringLiteral("the converter ended with exit code %1").arg(outcome.exit_code)
-                   : outcome.error_line;
+        return PlainReason({.error_line = outcome.error_line,
+                            .source_path = source_path,
+                            .exit_code = outcome.exit_code,
+                            .format = format});
     }
     const PictureHeader written = ReadPictureHeader(output_path);
     if (!written.size) {
@@ -102,6 +105,9 @@ Toolkit::Message OutcomeMessage(const RunReport& report) {
         lines << renamed.source + QStringLiteral(" → ") + renamed.output;
     }
     message.details = lines.join(QLatin1Char('\n'));
+    if (!report.results_folder.isEmpty()) {
+        message.buttons = Toolkit::Buttons::OkOpenFolder;
+    }
     return message;
 }
 
@@ -113,6 +119,8 @@ struct PendingFile {
     QSize expected;        // the thumbnail's size as the converter writes it: turned upright
     QString planned_path;  // the output's planned name, before another was chosen
     int number = 0;        // the candidate call.output_path is; 0 when none was chosen
+    PictureFormat format = PictureFormat::kUnknown;  // the source's, for the reason's words
+    bool into_chosen_folder = false;  // "Save results to this folder:" held for this file
 };
 
 // One click's run. Its members are the run's state, which a failed step leaves as it was, so
@@ -175,6 +183,9 @@ class ConversionRun {
         }
         for (const auto& [file, renamed] : renamed_) {
             report_.renamed.append(renamed);
+        }
+        if (!results_folders_.empty()) {
+            report_.results_folder = results_folders_.begin()->second;
         }
         Finish();
         return report_;
@@ -326,7 +337,8 @@ class ConversionRun {
                 UprightSize(QSize(std::max(width_, 1), std::max(height_, 1)), orientation_);
             written_.Note(call.output_path);
             Watch(call);
-            pending_[i] = {call, expected, planned_path_, number_};
+            pending_[i] = {call,    expected, planned_path_,
+                           number_, format_,  save_ == SaveTarget::ChosenFolder};
             list_.ShowState(i, FileState::Converting);
             pool_->Start(i, call.converter_path, ConverterArguments(call));
             ending = !pool_->WaitForSlot(CurrentWaitDisplay());
@@ -380,8 +392,13 @@ class ConversionRun {
         if (!outcome.started && report_.converter_problem.isEmpty()) {
             report_.converter_problem = outcome.start_error;
         }
-        const QString reason = ConversionProblem(outcome, call.output_path, pending.expected);
+        const QString reason = ConversionProblem(outcome, call.source_path, pending.format,
+                                                 call.output_path, pending.expected);
         if (reason.isEmpty()) {
+            if (pending.into_chosen_folder) {
+                results_folders_[file] =
+                    QDir::toNativeSeparators(QFileInfo(call.output_path).absolutePath());
+            }
             if (call.output_path != pending.planned_path) {
                 renamed_[file] = {call.source_path, call.output_path};
             }
@@ -433,7 +450,8 @@ class ConversionRun {
     void SettleOutputPath() {
         // The planned name: the source's name in the chosen folder, or "<stem>_thumb<ext>" beside
         // the original (and in a chosen folder that would make it the original itself).
-        if (options_.Save() == SaveTarget::ChosenFolder) {
+        save_ = options_.Save();
+        if (save_ == SaveTarget::ChosenFolder) {
             FileStep(146, [&] {
                 output_path_ = PlannedInChosenFolder(options_.FolderText(), source_path_);
             });
@@ -469,6 +487,7 @@ class ConversionRun {
             if (read) {
                 creator_ = Require(read->size, read->error);
                 orientation_ = read->orientation;
+                format_ = read->format;
             }
         });
         FileStep(158, [&] {
@@ -477,6 +496,12 @@ class ConversionRun {
         FileStep(160, [&] {
             height_ = Require(ScaledSide(creator_.height(), scale_), QStringLiteral("Overflow"));
         });
+        // A thumbnail the converter cannot make is refused here, with the limit it passes,
+        // instead of starting the converter only to read its usage error. Not an error of a
+        // step: the file is simply not converted, and the closing box says why.
+        if (file_reason_.isEmpty()) {
+            NoteReason(BeyondConverterLimits(creator_, QSize(width_, height_)));
+        }
     }
 
     void Finish() {
@@ -488,7 +513,12 @@ class ConversionRun {
         trap_.Step(170, [&] { toolkit_.SetPointer(Toolkit::Pointer::Default); });
         trap_.Step(172, [&] { bar_.SetValue(0.0); });
         trap_.Step(174, [&] { bar_.SetText(QLatin1String(shared_text::kProgressBarIdle)); });
-        trap_.Step(176, [&] { toolkit_.ShowMessage(OutcomeMessage(report_)); });
+        trap_.Step(176, [&] {
+            if (toolkit_.ShowMessage(OutcomeMessage(report_)) == Toolkit::Answer::OpenFolder &&
+                !report_.results_folder.isEmpty()) {
+                toolkit_.ShowFolder(report_.results_folder);
+            }
+        });
     }
 
     void ShowPlain(const QString& text) { toolkit_.ShowMessage(PlainMessage(text)); }
@@ -509,6 +539,7 @@ class ConversionRun {
     std::map<int, PendingFile> pending_;   // by file number
     std::map<int, FileFailure> failures_;  // by file number: the list order
     std::map<int, RenamedOutput> renamed_;
+    std::map<int, QString> results_folders_;  // by file number: the chosen folder it went to
     QString converter_path_;
     QString source_path_;
     QString output_path_;
@@ -522,6 +553,8 @@ class ConversionRun {
     QSize picture1_;       // the size last read for Smart-Detect
     QSize creator_;        // the size last read for the thumbnail's sides
     int orientation_ = 0;  // of the picture last read for the thumbnail's sides
+    PictureFormat format_ = PictureFormat::kUnknown;  // of that picture
+    SaveTarget save_ = SaveTarget::ChosenFolder;      // as read for the current file
     int width_ = 0;
     int height_ = 0;
     int threads_ = 2;  // per converter, chosen for the batch

@@ -89,13 +89,17 @@ struct RunReport {
     QList<FileFailure> failures;
     QString converter_problem;     // why the converter could not be written out or started
     QList<RenamedOutput> renamed;  // converted files saved under a new name, in list order
+    // The chosen output folder ("Save results to this folder:") of the first file, in list
+    // order, whose thumbnail was written there; empty when none was.
+    QString results_folder;
 };
 
 // The closing box: "Done." alone when nothing failed and every thumbnail took its planned name.
 // Otherwise "Done.", how many of the files could not be converted, and how many thumbnails were
 // saved under new names; the details list every failed file as "path — reason", then every
 // renamed thumbnail as "source → output". A stopped run begins "Stopped after N of M files."
-// instead of "Done.", and counts its failures among the N files it reached.
+// instead of "Done.", and counts its failures among the N files it reached. When thumbnails
+// went into a chosen folder, the box offers "Open Folder" beside OK.
 Toolkit::Message OutcomeMessage(const RunReport& report);
 
 // The click on "Start Converting". Does nothing while busy is set, and holds it set while it runs.
@@ -108,7 +112,9 @@ Toolkit::Message OutcomeMessage(const RunReport& report);
 // killed, the temporary converter folder removed, and the run returns at once, writing and
 // showing nothing more. A stop request (Toolkit::RequestStop, Esc) starts no converter after
 // it; the run waits for those running (stopping them too on a second request) and ends as
-// every run ends, its rows not reached showing no state.
+// every run ends, its rows not reached showing no state. A file whose thumbnail passes the
+// converter's limits is not converted, and the converter is not started for it. "Open Folder"
+// in the closing box shows the results folder (or says that nothing can show folders).
 RunReport StartConverting(Toolkit& toolkit, BusyFlag& busy, ListEntriesView& list,
                           const ConversionOptionsView& options, ProgressDisplay& bar,
                           const ConverterLoader& load_converter,

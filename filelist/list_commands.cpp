@@ -87,7 +87,7 @@ void LoadSampleFiles(Toolkit& toolkit, FileListView& list) {
         question.text = OpenSamplesFolderQuestion();
         question.buttons = Toolkit::Buttons::YesNo;
         if (toolkit.ShowMessage(question) == Toolkit::Answer::Yes) {
-            toolkit.OpenFolderInFileManager(SamplesFolder(toolkit));
+            toolkit.ShowFolder(SamplesFolder(toolkit));
         }
     });
 }

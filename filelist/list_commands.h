@@ -22,9 +22,11 @@ void LoadSampleFiles(Toolkit& toolkit, FileListView& list);
 // The texts the handlers show.
 namespace list_text {
 inline constexpr const char* kOpenFilesTitle = "Add File(s) - Hold Ctrl to select multiple files";
-// Both spellings, as cameras name their files in capitals and not every dialog matches names
-// without regard to case.
-inline constexpr const char* kOpenFilesFilter = "All JPEG (*.jpg *.JPG)";
+// The first filter names both spellings, as cameras name their files in capitals and not every
+// dialog matches names without regard to case; the second holds everything the converter
+// reads (the program's own dialog matches it in any case).
+inline constexpr const char* kOpenFilesFilter =
+    "All JPEG (*.jpg *.JPG);;Pictures (*.jpg *.jpeg *.jpe *.jfif *.png *.webp)";
 inline constexpr const char* kExtensionPrompt =
     "Enter file extension to load:\n\n"
     "(* for all files, txt for all txt files, doc for all doc files, etc.)";

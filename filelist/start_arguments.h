@@ -1,6 +1,8 @@
 // The program's file arguments ("Open with", or a command line) as paths for the file list.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,5 +21,9 @@ struct ArgumentPaths {
 // offers one in a drop and the list takes no entry that could never be converted. Empty
 // arguments are passed over.
 ArgumentPaths PathsFromArguments(const QStringList& arguments, const QString& working_folder);
+// The same for the program's arguments as the system hands them over: an argument that is
+// not valid UTF-8 is left out as "NAME: the name is not valid UTF-8", NAME showing each
+// invalid byte as U+FFFD.
+ArgumentPaths PathsFromArguments(const QList<QByteArray>& arguments, const QString& working_folder);
 
 }  // namespace marrowlake

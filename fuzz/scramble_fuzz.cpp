@@ -33,7 +33,7 @@ class QuietToolkit final : public marrowlake::Toolkit {
     QString ChooseFolder(const QString& /*prompt*/, const QString& /*start_folder*/) override {
         return {};
     }
-    void OpenFolderInFileManager(const QString& /*folder*/) override {}
+    bool OpenFolderInFileManager(const QString& /*folder*/) override { return false; }
     QString ProgramFolder() const override { return {}; }
     QString DesktopFolder() const override { return {}; }
 

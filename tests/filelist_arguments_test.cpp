@@ -1,5 +1,6 @@
 // Tests of the program's file arguments: which of them a drop of them would add, and how their
 // paths are handed over.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,11 +91,29 @@ class StartArgumentsTest : public QObject {
         MakeFile(d + "/locked.jpg", QFileDevice::WriteOwner);
         MakeFile(d + "/open.jpg", QFileDevice::ReadOwner | QFileDevice::ReadOther);
         const std::optional<QByteArray> kept = RunAsOrdinaryUser([&] {
-            const ArgumentPaths paths = PathsFromArguments({"locked.jpg", "open.jpg"}, d);
+            const ArgumentPaths paths =
+                PathsFromArguments(QStringList{"locked.jpg", "open.jpg"}, d);
             return (paths.paths + paths.left_out).join(QLatin1Char(',')).toUtf8();
         });
         QVERIFY(kept);
         QCOMPARE(QString::fromUtf8(*kept), d + "/open.jpg,locked.jpg: Permission denied");
+    }
+
+    // The arguments as the system hands them over: a name in another encoding than UTF-8 is
+    // there, but Qt could never open it; it is named for what it is, not as missing.
+    void NameNotInUtf8IsNamedSo() {
+        const QString d = work_->path();
+        const QByteArray latin1_name("caf\xE9.jpg");
+        const QByteArray full = QFile::encodeName(d) + '/' + latin1_name;
+        const int made = ::open(full.constData(), O_CREAT | O_WRONLY | O_EXCL, 0600);
+        QVERIFY(made >= 0);
+        ::close(made);
+        const ArgumentPaths paths =
+            PathsFromArguments(QList<QByteArray>{latin1_name, "one.jpg", "caf\xC3\xA9.jpg"}, d);
+        QCOMPARE(paths.paths, QStringList{d + "/one.jpg"});
+        QCOMPARE(paths.left_out,
+                 QStringList({QString::fromUtf8("caf\uFFFD.jpg: the name is not valid UTF-8"),
+                              QString::fromUtf8("café.jpg: No such file or directory")}));
     }
 
   private:

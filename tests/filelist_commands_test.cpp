@@ -71,7 +71,10 @@ void ListCommandsTest::AddFilesByDialog() {
     QCOMPARE(toolkit.file_dialogs.size(), 1);
     QCOMPARE(toolkit.file_dialogs[0].title_or_prompt,
              QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"));
-    QVERIFY(toolkit.file_dialogs[0].filter_or_start.contains("*.JPG"));
+    // The specified filter first, then every kind of picture the converter reads.
+    QCOMPARE(toolkit.file_dialogs[0].filter_or_start,
+             QStringLiteral("All JPEG (*.jpg *.JPG);;"
+                            "Pictures (*.jpg *.jpeg *.jpe *.jfif *.png *.webp)"));
     QVERIFY(toolkit.messages.isEmpty());
 }
 
@@ -203,6 +206,15 @@ void ListCommandsTest::LoadSampleFilesAddsOnceAndOffersTheFolder() {
     QCOMPARE(list.Count(), 3);
     QCOMPARE(toolkit.messages.size(), 2);
     QCOMPARE(toolkit.opened_folders.size(), 1);
+
+    // Where nothing can open folders, "Yes" says so instead of doing nothing visible.
+    toolkit.folder_opener_found = false;
+    toolkit.message_answers << Toolkit::Answer::Yes;
+    LoadSampleFiles(toolkit, list);
+    QCOMPARE(toolkit.opened_folders.size(), 2);
+    QCOMPARE(toolkit.messages.size(), 4);
+    QCOMPARE(toolkit.messages[3].text, QStringLiteral("No program to open folders was found."));
+    QCOMPARE(toolkit.messages[3].buttons, Toolkit::Buttons::Ok);
 }
 
 QTEST_MAIN(ListCommandsTest)

@@ -137,8 +137,17 @@ class MainWindowRunTest : public QObject {
         QCOMPARE(done.title, QStringLiteral("Marrowlake"));
         const QStringList details = done.details.split('\n');
         QCOMPARE(details.size(), 2);
-        QVERIFY(details[0].startsWith(list.EntryText(4) + QStringLiteral(" — ")));
+        // Each entry names its file once and says why in plain words: the library's message in
+        // a sentence, never the converter's name.
+        QCOMPARE(details[0], list.EntryText(4) + QStringLiteral(" — damaged or incomplete JPEG "
+                                                                "(Premature end of input file)"));
         QVERIFY(details[1].startsWith(list.EntryText(5) + QStringLiteral(" — ")));
+        for (const QString& entry : details) {
+            QVERIFY2(!entry.contains(QLatin1String("thumbnailer")), qPrintable(entry));
+            QCOMPARE(entry.count(QLatin1String("/in/")), 1);
+        }
+        // Thumbnails went into the chosen folder: the box offers to open it.
+        QCOMPARE(done.buttons, Toolkit::Buttons::OkOpenFolder);
     }
 
     void EveryFileConvertedSaysDoneAlone() {

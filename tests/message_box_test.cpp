@@ -1,5 +1,5 @@
-// Tests of the Qt message box of the program: icon and buttons, and details that keep one line
-// per entry, wide enough to read.
+// Tests of the Qt message box of the program: icon and buttons ("Open Folder" among them), and
+// details that wrap and scroll inside a box that fits the screen.
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -91,42 +91,77 @@ class MessageBoxTest : public QObject {
                  qPrintable(QString::number(box.width())));
     }
 
-    void DetailsKeepOneLinePerFile_data() {
-        QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<bool>("fits");  // whether the screen has room for the longest line
+    // "Open Folder" stands beside OK and answers OpenFolder; OK (and Esc) answer Ok.
+    void OpenFolderBesideOk() {
+        for (const bool open : {true, false}) {
+            QMessageBox box;
+            Toolkit::Message message;
+            message.text = QStringLiteral("Done.");
+            message.buttons = Toolkit::Buttons::OkOpenFolder;
+            FillMessageBox(box, message, QStringLiteral("Marrowlake"));
+            QCOMPARE(int(box.standardButtons()), int(QMessageBox::Ok));
+            auto* button = box.findChild<QPushButton*>(QLatin1String(kOpenFolderButtonName));
+            QVERIFY(button);
+            QCOMPARE(button->text(), QStringLiteral("Open Folder"));
+            QCOMPARE(box.defaultButton(), box.button(QMessageBox::Ok));
+            QCOMPARE(box.escapeButton(), box.button(QMessageBox::Ok));
+            box.show();
+            (open ? button : box.button(QMessageBox::Ok))->click();
+            QCOMPARE(AnswerOf(box, message.buttons, box.result()),
+                     open ? Toolkit::Answer::OpenFolder : Toolkit::Answer::Ok);
+        }
+    }
+
+    void DetailsWrapAndFitTheScreen_data() {
+        QTest::addColumn<QStringList>("entries");
         const QString common = QStringLiteral(
-            "/home/someone/Pictures/2024 Lake/IMG_20240812_153012.jpg — not a picture we read");
-        QTest::newRow("a common path and reason fit")
-            << QStringList{common, QStringLiteral("/home/someone/a.jpg — could not be started")}
-            << true;
+            "/home/someone/Pictures/2024 Lake/IMG_20240812_153012.jpg — damaged or incomplete "
+            "JPEG (Premature end of input file)");
+        QTest::newRow("a common path and reason")
+            << QStringList{common, QStringLiteral("/home/someone/a.jpg — could not be started")};
         QStringList many;
         for (int i = 0; i < 40; ++i) {
             many << common;
         }
-        QTest::newRow("many files scroll") << many << true;
-        QTest::newRow("longer than the screen scrolls sideways")
-            << QStringList{QStringLiteral("/deep").repeated(400) + QStringLiteral(" — gone")}
-            << false;
+        QTest::newRow("many files scroll down") << many;
+        QTest::newRow("a path longer than the screen")
+            << QStringList{QStringLiteral("/deep").repeated(400) +
+                           QStringLiteral(" — not a JPEG, PNG or WebP picture")};
+        QTest::newRow("a long reason with spaces")
+            << QStringList{QStringLiteral("/in/a.jpg — ") +
+                           QStringLiteral("the converter could not use the file ").repeated(30)};
     }
-    void DetailsKeepOneLinePerFile() {
-        QFETCH(QStringList, lines);
-        QFETCH(bool, fits);
+    // Every entry is read whole without scrolling sideways: it wraps at the pane's edge, and
+    // the box, its details open, fits the screen.
+    void DetailsWrapAndFitTheScreen() {
+        QFETCH(QStringList, entries);
         QMessageBox box;
         Toolkit::Message message;
         message.text = QStringLiteral("Done.\n2 of 10 files could not be converted.");
-        message.details = lines.join(QLatin1Char('\n'));
+        message.details = entries.join(QLatin1Char('\n'));
         FillMessageBox(box, message, QStringLiteral("Marrowlake"));
         QTextEdit* pane = OpenDetails(box);
         QVERIFY(pane);
-        QCOMPARE(pane->lineWrapMode(), QTextEdit::NoWrap);
-        QCOMPARE(pane->document()->lineCount(), lines.size());
+        QCOMPARE(pane->lineWrapMode(), QTextEdit::WidgetWidth);
+        QCOMPARE(pane->toPlainText(), message.details);  // one paragraph per entry
+        QCOMPARE(pane->document()->blockCount(), entries.size());
         const QRect screen = box.screen()->availableGeometry();
-        // The grown box is moved back onto the screen where it reached past its edge.
-        QVERIFY(screen.contains(box.geometry()));
-        // A line that fits the screen is read whole, without scrolling sideways.
-        QCOMPARE(pane->horizontalScrollBar()->maximum() == 0, fits);
-        QVERIFY(pane->viewport()->height() >=
-                pane->fontMetrics().lineSpacing() * std::min<int>(lines.size(), 12));
+        QTRY_VERIFY(screen.contains(box.frameGeometry()));
+        QVERIFY(box.frameGeometry().width() <= screen.width());
+        QVERIFY(pane->geometry().right() < box.width());
+        // No line is wider than the pane: nothing to scroll sideways.
+        QCOMPARE(pane->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(pane->document()->size().width() <= pane->viewport()->width() + 1);
+        // A long entry takes several lines; the pane shows a few lines at least and scrolls
+        // down when the entries need more room.
+        const int line = pane->fontMetrics().lineSpacing();
+        QVERIFY(pane->viewport()->height() >= line);
+        const bool overflows = pane->document()->size().height() > pane->viewport()->height();
+        QCOMPARE(pane->verticalScrollBar()->maximum() > 0, overflows);
+        if (entries.size() == 40) {
+            QVERIFY(overflows);
+            QVERIFY(pane->viewport()->height() >= line * 8);
+        }
     }
 };
 

@@ -1,5 +1,9 @@
 // The program itself started with its own options: --help and --version answer without any
 // window (no display is reachable), and a file argument left out is named on standard error.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,10 +57,15 @@ class ProgramCommandLineTest : public QObject {
     }
 
     // Each file argument left out is one line on standard error, and the window opens all
-    // the same (the list it shows: MainWindowTest::FileArgumentsJoinTheListAfterStartUp).
-    void MissingFileIsNamedOnStandardError() {
+    // the same (the list it shows: MainWindowTest::FileArgumentsJoinTheListAfterStartUp). A
+    // name that is not UTF-8 is there, but named for what it is, not as missing.
+    void LeftOutArgumentsAreNamedOnStandardError() {
         QTemporaryDir work;
         QVERIFY(marrowlake::WriteFile(work.filePath(QStringLiteral("one.jpg")), "x"));
+        const QByteArray latin1 = QFile::encodeName(work.path()) + "/caf\xE9.jpg";
+        const int made = ::open(latin1.constData(), O_CREAT | O_WRONLY | O_EXCL, 0600);
+        QVERIFY(made >= 0);
+        ::close(made);
         QTemporaryDir runtime;  // keeps Qt's own warning about a missing one off standard error
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
@@ -66,12 +75,18 @@ class ProgramCommandLineTest : public QObject {
         QByteArray errors;
         connect(&program, &QProcess::readyReadStandardError, this,
                 [&] { errors += program.readAllStandardError(); });
-        program.start(kProgram, {QStringLiteral("missing.jpg"), QStringLiteral("one.jpg")});
+        // The shell hands over the name's bytes as they are; QProcess would encode them.
+        program.start(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"),
+             QStringLiteral(R"sh(exec "$0" "$(printf 'caf\351.jpg')" missing.jpg one.jpg)sh"),
+             kProgram});
         QVERIFY(program.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(errors.endsWith('\n') || program.state() == QProcess::NotRunning,
+        QTRY_VERIFY_WITH_TIMEOUT(errors.count('\n') >= 2 || program.state() == QProcess::NotRunning,
                                  30000);
         QCOMPARE(program.state(), QProcess::Running);
-        QCOMPARE(errors, QByteArray("marrowlake: missing.jpg: No such file or directory\n"));
+        QCOMPARE(errors, QByteArray("marrowlake: caf\xEF\xBF\xBD.jpg: the name is not valid UTF-8\n"
+                                    "marrowlake: missing.jpg: No such file or directory\n"));
         program.terminate();
         QVERIFY(program.waitForFinished(30000));
     }

@@ -166,6 +166,9 @@ class RunTest : public QObject {
     void SecondClickIsIgnored();
     void FailedStepStartsNoConverter_data();
     void FailedStepStartsNoConverter();
+    void BeyondTheConvertersLimitsStartsNoConverter();
+    void OpenFolder_data();
+    void OpenFolder();
     void NoConverterIsReportedOnce_data();
     void NoConverterIsReportedOnce();
     void OutcomeMessageText_data();
@@ -404,6 +407,93 @@ void RunTest::FailedStepStartsNoConverter() {
              QStringLiteral("Done.\n2 of 4 files could not be converted."));
 }
 
+// A thumbnail the converter cannot make (a side over its 65500) is refused at the size step
+// with a reason naming the limit; no converter starts for it, no error box shows, and the
+// files around it convert.
+void RunTest::BeyondTheConvertersLimitsStartsNoConverter() {
+#ifndef MARROWLAKE_EXPECT_CONVERTER
+    QSKIP("this build has no converter to embed yet");
+#endif
+    QTemporaryDir work;
+    TestList list;
+    list.entries << work.filePath(QStringLiteral("strip.png"));
+    QImage strip(200000, 1, QImage::Format_RGB888);
+    strip.fill(Qt::darkGreen);
+    QVERIFY(strip.save(list.entries.constLast(), "PNG"));
+    QVERIFY(AddSmallPictures(list, work, {QStringLiteral("after.jpg")}));
+    TestOptions options;
+    options.folder = work.filePath(QStringLiteral("out"));
+    options.size = 50;
+    QVERIFY(QDir().mkpath(options.folder));
+    RecordingProgress bar;
+    const RunReport report = Convert(list, options, bar, LoadEmbeddedConverter);
+    QCOMPARE(command_lines_.size(), 1);
+    QVERIFY(command_lines_.at(0).contains(QLatin1String("after.jpg")));
+    QCOMPARE(ErrorReports(toolkit()), QStringList());
+    QCOMPARE(report.failures.size(), 1);
+    QCOMPARE(report.failures.at(0).path, list.entries.at(0));
+    QCOMPARE(report.failures.at(0).reason,
+             QStringLiteral("the thumbnail would be 100000 × 1 pixels, and the converter makes "
+                            "no side longer than 65500 pixels"));
+    QCOMPARE(list.states.at(0), FileState::NotConverted);
+    QCOMPARE(list.tips.at(0), report.failures.at(0).reason);
+    QCOMPARE(QDir(options.folder).entryList(QDir::Files), QStringList({"after.jpg"}));
+}
+
+void RunTest::OpenFolder_data() {
+    QTest::addColumn<SaveTarget>("save");
+    QTest::addColumn<bool>("converts");  // false: every file fails
+    QTest::addColumn<bool>("opener");    // whether the desktop has a program to open folders
+    QTest::addColumn<bool>("offered");   // "Open Folder" beside OK
+    QTest::newRow("into a folder") << SaveTarget::ChosenFolder << true << true << true;
+    QTest::newRow("into a folder, no opener") << SaveTarget::ChosenFolder << true << false << true;
+    QTest::newRow("nothing written") << SaveTarget::ChosenFolder << false << true << false;
+    QTest::newRow("beside the originals") << SaveTarget::SourceFolder << true << true << false;
+}
+
+// After a run that wrote into the chosen folder, "Open Folder" hands that folder to the
+// desktop's file manager; where there is none, a box says so instead of nothing happening.
+void RunTest::OpenFolder() {
+    QFETCH(SaveTarget, save);
+    QFETCH(bool, converts);
+    QFETCH(bool, opener);
+    QFETCH(bool, offered);
+#ifndef MARROWLAKE_EXPECT_CONVERTER
+    QSKIP("this build has no converter to embed yet");
+#endif
+    QTemporaryDir work;
+    TestList list;
+    if (converts) {
+        QVERIFY(AddSmallPictures(list, work, {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
+    } else {
+        list.entries << work.filePath(QStringLiteral("strip.png"));
+        QImage strip(140000, 1, QImage::Format_RGB888);
+        strip.fill(Qt::darkGreen);
+        QVERIFY(strip.save(list.entries.constLast(), "PNG"));
+    }
+    TestOptions options;
+    options.save = save;
+    options.folder = work.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(options.folder));
+    toolkit().folder_opener_found = opener;
+    toolkit().message_answers << Toolkit::Answer::OpenFolder;
+    RecordingProgress bar;
+    const RunReport report = Convert(list, options, bar, LoadEmbeddedConverter);
+    QCOMPARE(report.failures.isEmpty(), converts);
+    QCOMPARE(report.results_folder, offered ? options.folder : QString());
+    QVERIFY(!toolkit().messages.isEmpty());
+    const Toolkit::Message& closing =
+        toolkit().messages.at(toolkit().messages.size() - (offered && !opener ? 2 : 1));
+    QVERIFY(closing.text.startsWith(QLatin1String("Done.")));
+    QCOMPARE(closing.buttons, offered ? Toolkit::Buttons::OkOpenFolder : Toolkit::Buttons::Ok);
+    QCOMPARE(toolkit().opened_folders, offered ? QStringList{options.folder} : QStringList());
+    if (offered && !opener) {
+        const Toolkit::Message& told = toolkit().messages.constLast();
+        QCOMPARE(told.text, QStringLiteral("No program to open folders was found."));
+        QCOMPARE(told.buttons, Toolkit::Buttons::Ok);
+    }
+}
+
 // The name holds an earlier thumbnail of the same photo, so the run lets the converter replace
 // it; while the converter is held stopped, a user's file takes the name (a sync client, a file
 // manager). The converter, checking at the replacement, keeps that file; the run moves the
@@ -587,7 +677,7 @@ void RunTest::OutcomeMessageText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("details");
     const QString failed = QStringLiteral(
-        "/in/a.jpg — thumbnailer: /in/a.jpg: bad\n"
+        "/in/a.jpg — damaged or incomplete JPEG (Premature end of input file)\n"
         "/in/b.jpg — Invalid picture");
     QTest::newRow("all converted") << 0 << 0 << 0 << "Done."
                                    << "";
@@ -624,7 +714,8 @@ void RunTest::OutcomeMessageText() {
     report.stopped = reached != 0;
     report.reached = std::max(reached, 0);
     const QList<FileFailure> all_failures{
-        {QStringLiteral("/in/a.jpg"), QStringLiteral("thumbnailer: /in/a.jpg: bad")},
+        {QStringLiteral("/in/a.jpg"),
+         QStringLiteral("damaged or incomplete JPEG (Premature end of input file)")},
         {QStringLiteral("/in/b.jpg"), QStringLiteral("Invalid picture")}};
     const QList<RenamedOutput> all_renamed{
         {QStringLiteral("/d1/x.jpg"), QStringLiteral("/out/x (2).jpg")},
@@ -636,6 +727,11 @@ void RunTest::OutcomeMessageText() {
     QCOMPARE(message.details, details);
     // Any file not converted brings the warning icon; renamed files alone do not.
     QCOMPARE(message.icon, failures > 0 ? Toolkit::Icon::Exclamation : Toolkit::Icon::None);
+    QCOMPARE(message.buttons, Toolkit::Buttons::Ok);
+    // Thumbnails written into a chosen folder: "Open Folder" beside OK, whatever else happened.
+    report.results_folder = QStringLiteral("/out");
+    QCOMPARE(OutcomeMessage(report).buttons, Toolkit::Buttons::OkOpenFolder);
+    QCOMPARE(OutcomeMessage(report).text, text);
 }
 
 void RunTest::LostNameMovesOn_data() {
@@ -660,11 +756,11 @@ void RunTest::LostNameMovesOn() {
         QStringLiteral(
             "#!/bin/sh\n"
             "[ \"$1\" = --version ] && exit 0\n"
-            "for arg; do [ \"$prev\" = -o ] && out=$arg; prev=$arg; done\n"
+            "for arg; do [ \"$prev\" = -o ] && out=$arg; prev=$arg; in=$arg; done\n"
             "if [ ! -e '%1' ]; then\n"
             "  : > '%1'\n"
             "  %2\n"
-            "  echo \"thumbnailer: $out: taken\" >&2; exit 3\n"
+            "  echo \"thumbnailer: $in: $out already exists\" >&2; exit 3\n"
             "fi\n"
             "cp '%3' \"$out\"\n")
             .arg(once, name_taken ? QStringLiteral("echo mine > \"$out\"") : QStringLiteral(":"),
@@ -694,7 +790,9 @@ void RunTest::LostNameMovesOn() {
         // Refused for another reason: the file failed; no other name is tried.
         QCOMPARE(command_lines_.size(), 1);
         QCOMPARE(report.failures.size(), 1);
-        QCOMPARE(report.failures.at(0).reason, QStringLiteral("thumbnailer: %1: taken").arg(first));
+        QCOMPARE(
+            report.failures.at(0).reason,
+            QStringLiteral("the thumbnail could not be written (%1 already exists)").arg(first));
         QVERIFY(report.renamed.isEmpty());
         QVERIFY(QDir(out).isEmpty());
     }
@@ -820,8 +918,9 @@ void RunTest::SideBySide() {
     QCOMPARE(done.text, QStringLiteral("Done.\n2 of 6 files could not be converted."));
     const QStringList details = done.details.split(QLatin1Char('\n'));
     QCOMPARE(details.size(), 2);
-    QVERIFY2(details.at(0).startsWith(failed.at(0) + QStringLiteral(" — thumbnailer: ")),
-             qPrintable(details.at(0)));
+    QVERIFY2(
+        details.at(0).startsWith(failed.at(0) + QStringLiteral(" — damaged or incomplete JPEG (")),
+        qPrintable(details.at(0)));
     QVERIFY2(details.at(1).startsWith(failed.at(1) + QStringLiteral(" — ")),
              qPrintable(details.at(1)));
     QCOMPARE(report.failures.size(), 2);
@@ -1000,7 +1099,10 @@ void RunTest::RealConverterOverMixedList() {
     // size steps, each reported once in the error box.
     const QString damaged_line =
         details.at(failed.indexOf(work.filePath(QStringLiteral("in/damaged.jpg"))));
-    QVERIFY2(damaged_line.contains(QLatin1String("thumbnailer: ")), qPrintable(damaged_line));
+    // In plain words: the path once, the library's message in a sentence, no program name.
+    QCOMPARE(damaged_line, work.filePath(QStringLiteral("in/damaged.jpg")) +
+                               QStringLiteral(" — damaged or incomplete JPEG (Premature end of "
+                                              "input file)"));
     const QStringList reports = ErrorReports(toolkit());
     QCOMPARE(reports.size(), quality == QualityMode::SmartDetect ? 2 : 1);
     QVERIFY(reports.constLast().contains(QLatin1String("PushButton2_Click at line 156")));

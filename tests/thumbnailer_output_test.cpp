@@ -91,7 +91,8 @@ class ThumbnailerOutputTest : public QObject {
   private slots:
     void init();
 
-    void HelpAndVersion();
+    void NamesItselfAsStarted_data();
+    void NamesItselfAsStarted();
     void UsageError_data();
     void UsageError();
     void QualityClamped_data();
@@ -131,13 +132,41 @@ void ThumbnailerOutputTest::init() {
     QVERIFY(WriteFile(Path("in.jpg"), source_));
 }
 
-void ThumbnailerOutputTest::HelpAndVersion() {
-    for (const char* option : {"--help", "--version"}) {
-        const ProcessResult run = RunThumbnailer({option});
-        QCOMPARE(run.exit_code, 0);
-        QVERIFY(run.out.startsWith(option == QString("--help") ? "Usage: thumbnailer"
-                                                               : "thumbnailer "));
-    }
+void ThumbnailerOutputTest::NamesItselfAsStarted_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("build tree") << "thumbnailer";
+    QTest::newRow("installed command") << "marrowlake-thumbnailer";
+}
+
+// The help, the version, a usage error and a failed conversion all speak with the name the
+// converter was started as (the package installs it as a link named marrowlake-thumbnailer).
+void ThumbnailerOutputTest::NamesItselfAsStarted() {
+    QFETCH(QString, name);
+    const QString program = Path(name);
+    QVERIFY(QFile::link(ThumbnailerPath(), program));
+    const ProcessResult help = RunProgram(program, {"--help"});
+    QCOMPARE(help.exit_code, 0);
+    const QByteArray lead = "Usage: " + name.toUtf8() + " ";
+    QVERIFY2(help.out.startsWith(lead + "[-n"), help.out);
+    // The synopsis's second line stands under the first's options.
+    QVERIFY2(help.out.contains("\n" + QByteArray(lead.size(), ' ') + "-thumb WIDTH"), help.out);
+    QVERIFY(!help.out.contains("Usage: thumbnailer ") || name == "thumbnailer");
+
+    const ProcessResult version = RunProgram(program, {"--version"});
+    QCOMPARE(version.exit_code, 0);
+    QCOMPARE(version.out, name.toUtf8() + " 1.0.0\n");
+
+    const ProcessResult usage = RunProgram(program, {"-thumb", "5"});
+    QCOMPARE(usage.exit_code, 4);
+    QVERIFY2(usage.err.startsWith(name.toUtf8() + ": "), usage.err);
+    QVERIFY2(usage.err.endsWith("(see " + name.toUtf8() + " --help)\n"), usage.err);
+
+    QVERIFY(WriteFile(Path("bad.jpg"), source_.left(source_.size() / 2)));
+    const ProcessResult failed =
+        RunProgram(program, ThumbArgs(8, 6, 85, Path("o.jpg"), Path("bad.jpg")));
+    QCOMPARE(failed.exit_code, 1);
+    QVERIFY2(failed.err.startsWith(name.toUtf8() + ": " + Path("bad.jpg").toUtf8() + ": "),
+             failed.err);
 }
 
 void ThumbnailerOutputTest::UsageError_data() {

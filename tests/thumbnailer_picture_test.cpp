@@ -101,6 +101,7 @@ class ThumbnailerPictureTest : public QObject {
     void TurnedUpright();
     void BadInputFails_data();
     void BadInputFails();
+    void AnimatedWebpNamed();
 
   private:
     QString Path(const QString& name) const { return folder_->filePath(name); }
@@ -395,6 +396,19 @@ void ThumbnailerPictureTest::BadInputFails() {
     }
     QCOMPARE(Leftovers(folder_->path(), {"in.jpg", "out.jpg"}), QStringList());
     QCOMPARE(QFile::exists(Path("out.jpg")), output_exists);
+}
+
+// A valid animation is not damaged: its reason says what is missing.
+void ThumbnailerPictureTest::AnimatedWebpNamed() {
+    const ProcessResult made = RunProgram(
+        "convert", {"-size", "16x12", "xc:red", "xc:blue", "-loop", "0", Path("moving.webp")});
+    QCOMPARE(made.exit_code, 0);
+    const ProcessResult run =
+        RunThumbnailer(ThumbArgs(8, 6, 85, Path("out.jpg"), Path("moving.webp")));
+    QCOMPARE(run.exit_code, 1);
+    QCOMPARE(run.err,
+             "thumbnailer: " + Path("moving.webp").toUtf8() + ": animated WebP is not supported\n");
+    QVERIFY(!QFile::exists(Path("out.jpg")));
 }
 
 QTEST_GUILESS_MAIN(ThumbnailerPictureTest)

@@ -185,9 +185,18 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     return parsed;
 }
 
-std::string_view UsageText() {
-    return "Usage: thumbnailer [-n | -replace-own] [-threads N] [-mark-source PATH]\n"
-           "                   -thumb WIDTH HEIGHT -q QUALITY -o OUTPUT [--] INPUT\n"
+std::string_view ProgramName(const char* argv0) {
+    const std::string_view path = argv0 != nullptr ? argv0 : "";
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return name.empty() ? std::string_view("thumbnailer") : name;
+}
+
+std::string UsageText(std::string_view program) {
+    const std::string lead = "Usage: " + std::string(program) + " ";
+    // The second line of the synopsis lines up under the first's options.
+    return lead + "[-n | -replace-own] [-threads N] [-mark-source PATH]\n" +
+           std::string(lead.size(), ' ') + "-thumb WIDTH HEIGHT -q QUALITY -o OUTPUT [--] INPUT\n" +
            "Writes a JPEG of exactly WIDTH x HEIGHT pixels at QUALITY (1-100) made from INPUT\n"
            "(JPEG, PNG or WebP, judged by content), turned upright by its EXIF orientation\n"
            "(HEIGHT x WIDTH for orientations 5 to 8). OUTPUT is replaced atomically; INPUT is\n"

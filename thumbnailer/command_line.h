@@ -41,6 +41,11 @@ struct ParsedCommandLine {
 // those groups, at most once each, but not after `--`. `--help` and `--version` stand alone.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
 
-std::string_view UsageText();
+// The name the program was started as (the last part of argv[0]): "marrowlake-thumbnailer"
+// when installed, "thumbnailer" in the build tree and the window's runs; "thumbnailer" when
+// argv[0] is empty or missing. It begins the usage, the version and every error line.
+std::string_view ProgramName(const char* argv0);
+
+std::string UsageText(std::string_view program);
 
 }  // namespace thumbnailer

@@ -58,25 +58,28 @@ std::string Escaped(std::string_view text) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // Every line names the program as it was started, so a user of the installed command reads
+    // the name they typed.
+    const std::string program = Escaped(thumbnailer::ProgramName(argc > 0 ? argv[0] : nullptr));
     const auto parsed = thumbnailer::ParseCommandLine(args);
     using Action = thumbnailer::ParsedCommandLine::Action;
     switch (parsed.action) {
         case Action::kHelp:
-            std::fputs(thumbnailer::UsageText().data(), stdout);
+            std::fputs(thumbnailer::UsageText(program).c_str(), stdout);
             return 0;
         case Action::kVersion:
-            std::puts("thumbnailer " THUMBNAILER_VERSION);
+            std::printf("%s %s\n", program.c_str(), THUMBNAILER_VERSION);
             return 0;
         case Action::kUsageError:
-            std::fprintf(stderr, "thumbnailer: %s (see thumbnailer --help)\n",
-                         Escaped(parsed.error).c_str());
+            std::fprintf(stderr, "%s: %s (see %s --help)\n", program.c_str(),
+                         Escaped(parsed.error).c_str(), program.c_str());
             return ExitCode(Status::kUsage);
         case Action::kConvert:
             break;
     }
     const thumbnailer::Outcome outcome = thumbnailer::ConvertFile(parsed.request);
     if (!outcome.ok()) {
-        std::fprintf(stderr, "thumbnailer: %s: %s\n", Escaped(parsed.request.input).c_str(),
+        std::fprintf(stderr, "%s: %s: %s\n", program.c_str(), Escaped(parsed.request.input).c_str(),
                      Escaped(outcome.reason).c_str());
     }
     return ExitCode(outcome.status);

@@ -51,6 +51,11 @@ class WebpSource final : public ImageSource {
         if (WebPGetFeatures(head.data(), head.size(), &features) != VP8_STATUS_OK) {
             return Outcome::Fail(Status::kBadInput, "while reading the header: not a valid WebP");
         }
+        // The simple API decodes still pictures only; an animation would otherwise fail later
+        // as if it were damaged.
+        if (features.has_animation != 0) {
+            return Outcome::Fail(Status::kBadInput, "animated WebP is not supported");
+        }
         facts_.width = static_cast<std::uint32_t>(features.width);
         facts_.height = static_cast<std::uint32_t>(features.height);
         if (Outcome pixels = CheckPixels(facts_.width, facts_.height); !pixels.ok()) {

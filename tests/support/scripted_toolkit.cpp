@@ -49,8 +49,9 @@ QString ScriptedToolkit::ChooseFolder(const QString& prompt, const QString& star
     return folder_answers.isEmpty() ? QString() : folder_answers.dequeue();
 }
 
-void ScriptedToolkit::OpenFolderInFileManager(const QString& folder) {
+bool ScriptedToolkit::OpenFolderInFileManager(const QString& folder) {
     opened_folders.append(folder);
+    return folder_opener_found;
 }
 
 }  // namespace marrowlake

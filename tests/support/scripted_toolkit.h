@@ -22,7 +22,7 @@ class ScriptedToolkit : public Toolkit {
     bool LoadCustomPointer(const QString& file) override;
     QStringList ChooseFilesToOpen(const QString& title, const QString& filter) override;
     QString ChooseFolder(const QString& prompt, const QString& start_folder) override;
-    void OpenFolderInFileManager(const QString& folder) override;
+    bool OpenFolderInFileManager(const QString& folder) override;
     QString ProgramFolder() const override { return program_folder_; }
     QString DesktopFolder() const override { return desktop_folder_; }
 
@@ -43,6 +43,7 @@ class ScriptedToolkit : public Toolkit {
     QList<DialogCall> file_dialogs;    // title and filter of every open-file dialog
     QList<DialogCall> folder_dialogs;  // prompt and start folder of every folder dialog
     QStringList opened_folders;        // folders handed to the file manager
+    bool folder_opener_found = true;   // false: as where no program can open folders
     QString custom_pointer_file;       // the last picture loaded for the custom pointer
     int pumps = 0;
     // Called on every PumpEvents(), after the real event loop ran: lets a test act "during" a

@@ -1,0 +1,136 @@
+// Tests of the converter's failures in plain words, and of the limits the window checks before
+// it starts the converter (held equal to the converter's own).
+#include <QTest>
+
+#include "base/converter_limits.h"
+#include "convert/converter_reasons.h"
+#include "thumbnailer/converter_limits.h"
+
+using namespace marrowlake;
+
+static_assert(kConverterMaxSide == thumbnailer::kMaxSide);
+static_assert(kConverterMaxPixels == static_cast<std::int64_t>(thumbnailer::kMaxPixels));
+static_assert(kConverterMaxOutputPixels ==
+              static_cast<std::int64_t>(thumbnailer::kMaxOutputPixels));
+
+Q_DECLARE_METATYPE(PictureFormat)
+
+class ConverterReasonsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void PlainWords_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("exit_code");
+        QTest::addColumn<PictureFormat>("format");
+        QTest::addColumn<QString>("reason");
+        const auto jpeg = PictureFormat::kJpeg;
+        QTest::newRow("truncated JPEG")
+            << "thumbnailer: /in/a b.jpg: while decoding: Premature end of input file" << 1 << jpeg
+            << "damaged or incomplete JPEG (Premature end of input file)";
+        QTest::newRow("installed name, header damage")
+            << "marrowlake-thumbnailer: /in/a b.jpg: while reading the header: Bogus marker length"
+            << 1 << jpeg << "damaged or incomplete JPEG (Bogus marker length)";
+        QTest::newRow("any program name, truncated PNG")
+            << "thumb-old: /in/a b.jpg: while decoding: IDAT: CRC error" << 1 << PictureFormat::kPng
+            << "damaged or incomplete PNG (IDAT: CRC error)";
+        QTest::newRow("corrupt WebP") << "thumbnailer: /in/a b.jpg: while decoding: truncated or "
+                                         "corrupt WebP"
+                                      << 1 << PictureFormat::kWebp << "damaged or incomplete WebP";
+        QTest::newRow("animated WebP")
+            << "thumbnailer: /in/a b.jpg: animated WebP is not supported" << 1
+            << PictureFormat::kWebp << "animated WebP is not supported";
+        QTest::newRow("not a picture")
+            << "thumbnailer: /in/a b.jpg: not a picture we read" << 1 << PictureFormat::kUnknown
+            << "not a JPEG, PNG or WebP picture";
+        QTest::newRow("empty") << "thumbnailer: /in/a b.jpg: empty file" << 1
+                               << PictureFormat::kUnknown << "the file is empty";
+        QTest::newRow("cannot open")
+            << "thumbnailer: /in/a b.jpg: cannot open: Permission denied" << 1
+            << PictureFormat::kUnknown << "the file cannot be opened (Permission denied)";
+        QTest::newRow("picture over the pixel limit")
+            << "thumbnailer: /in/a b.jpg: 20000 x 20000 pixels is more than the limit of 200 "
+               "megapixels"
+            << 2 << jpeg
+            << "the picture is 20000 × 20000 pixels, more than the converter's limit of 200 "
+               "megapixels";
+        QTest::newRow("thumbnail over the pixel limit")
+            << "thumbnailer: /in/a b.jpg: the thumbnail's 20000 x 20000 pixels is more than the "
+               "limit of 200 megapixels"
+            << 2 << jpeg
+            << "the thumbnail would be 20000 × 20000 pixels, more than the converter's limit of "
+               "200 megapixels";
+        QTest::newRow("progressive scans")
+            << "thumbnailer: /in/a b.jpg: more progressive scans than the limit of 500" << 2 << jpeg
+            << "the JPEG has more progressive scans than the converter's limit of 500";
+        QTest::newRow("output not written")
+            << "thumbnailer: /in/a b.jpg: cannot write /out/a b.jpg: No space left on device" << 3
+            << jpeg
+            << "the thumbnail could not be written (cannot write /out/a b.jpg: No space left on "
+               "device)";
+        QTest::newRow("usage error, no usage text")
+            << "thumbnailer: width and height must be whole numbers from 0 to 65500 (see "
+               "thumbnailer --help)"
+            << 4 << jpeg
+            << "the converter refused its command line (width and height must be whole numbers "
+               "from 0 to 65500)";
+        QTest::newRow("no line") << "" << 9 << jpeg << "the converter ended with exit code 9";
+        QTest::newRow("a line of another form")
+            << "something odd" << 1 << jpeg
+            << "the converter could not use the file (something odd)";
+        // The input is matched whole: a ": " or an escaped control character in it is no end.
+        QTest::newRow("name with a colon and a line break")
+            << "thumbnailer: /in/a: b\\nc.jpg: while decoding: Premature end of input file" << 1
+            << jpeg << "damaged or incomplete JPEG (Premature end of input file)";
+    }
+    void PlainWords() {
+        QFETCH(QString, line);
+        QFETCH(int, exit_code);
+        QFETCH(PictureFormat, format);
+        QFETCH(QString, reason);
+        const QString source = QTest::currentDataTag() == QLatin1String(
+                                                              "name with a colon and a "
+                                                              "line break")
+                                   ? QStringLiteral("/in/a: b\nc.jpg")
+                                   : QStringLiteral("/in/a b.jpg");
+        const QString plain = PlainReason(
+            {.error_line = line, .source_path = source, .exit_code = exit_code, .format = format});
+        QCOMPARE(plain, reason);
+        QVERIFY(!plain.contains(source));
+    }
+
+    void Limits_data() {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("thumbnail");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a wide strip at 50 %")
+            << QSize(200000, 1) << QSize(100000, 0)
+            << "the thumbnail would be 100000 × 1 pixels, and the converter makes no side longer "
+               "than 65500 pixels";
+        QTest::newRow("the longest side") << QSize(131000, 10) << QSize(65500, 5) << "";
+        QTest::newRow("one past it") << QSize(65501, 10) << QSize(65501, 10)
+                                     << "the thumbnail would be 65501 × 10 pixels, and the "
+                                        "converter makes no side longer than 65500 pixels";
+        QTest::newRow("a tall one") << QSize(4, 70000) << QSize(4, 70000)
+                                    << "the thumbnail would be 4 × 70000 pixels, and the "
+                                       "converter makes no side longer than 65500 pixels";
+        QTest::newRow("the most pixels") << QSize(20000, 10000) << QSize(200, 100) << "";
+        QTest::newRow("a picture over them")
+            << QSize(20000, 10001) << QSize(200, 100)
+            << "the picture is 20000 × 10001 pixels, more than the converter's limit of 200 "
+               "megapixels";
+        QTest::newRow("an enlargement over them")
+            << QSize(100, 100) << QSize(20000, 10001)
+            << "the thumbnail would be 20000 × 10001 pixels, more than the converter's limit of "
+               "200 megapixels";
+    }
+    void Limits() {
+        QFETCH(QSize, source);
+        QFETCH(QSize, thumbnail);
+        QFETCH(QString, reason);
+        QCOMPARE(BeyondConverterLimits(source, thumbnail), reason);
+    }
+};
+
+QTEST_GUILESS_MAIN(ConverterReasonsTest)
+#include "converter_reasons_test.moc"
