@@ -46,7 +46,7 @@ QString AskConverterVersion(Toolkit& toolkit, const ConverterLoader& load_conver
             return QStringLiteral("did not answer");
         }
     }
-    const QString answer = QString::fromUtf8(converter.readAllStandardOutput()).trimmed();
+    QString answer = QString::fromUtf8(converter.readAllStandardOutput()).trimmed();
     if (converter.exitStatus() != QProcess::NormalExit || converter.exitCode() != 0 ||
         answer.isEmpty()) {
         return QStringLiteral("did not answer");

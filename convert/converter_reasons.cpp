@@ -42,8 +42,8 @@ QString RawReason(const ConverterFailure& failure) {
     }
     QString rest = line.mid(after_program + 2);
     if (failure.exit_code == 4) {
-        static const QRegularExpression see_help(QStringLiteral(R"( \(see \S+ --help\)$)"));
-        return rest.remove(see_help);
+        static const QRegularExpression kSeeHelp(QStringLiteral(R"( \(see \S+ --help\)$)"));
+        return rest.remove(kSeeHelp);
     }
     // The name may hold ": " itself, so it is matched whole, never split at a colon.
     const QString input = EscapedLikeConverter(failure.source_path) + QLatin1String(": ");
@@ -90,8 +90,8 @@ QString UnusableInput(const QString& raw, PictureFormat format) {
         return QStringLiteral("the file could not be read to its end (read error)");
     }
     // "while decoding: <the library's message>" and the like: the data is damaged.
-    static const QRegularExpression library(QStringLiteral(R"(^while [^:]+: (.+)$)"));
-    if (const QRegularExpressionMatch match = library.match(raw); match.hasMatch()) {
+    static const QRegularExpression kLibraryMessage(QStringLiteral(R"(^while [^:]+: (.+)$)"));
+    if (const QRegularExpressionMatch match = kLibraryMessage.match(raw); match.hasMatch()) {
         const QString message = match.captured(1);
         const QString damaged = QStringLiteral("damaged or incomplete ") + FormatName(format);
         return message == QLatin1String("truncated or corrupt WebP")
@@ -102,9 +102,9 @@ QString UnusableInput(const QString& raw, PictureFormat format) {
 }
 
 QString OverLimit(const QString& raw) {
-    static const QRegularExpression pixels(QStringLiteral(
+    static const QRegularExpression kPixelLimit(QStringLiteral(
         R"(^(the thumbnail's )?(\d+) x (\d+) pixels is more than the limit of (\d+) megapixels$)"));
-    if (const QRegularExpressionMatch match = pixels.match(raw); match.hasMatch()) {
+    if (const QRegularExpressionMatch match = kPixelLimit.match(raw); match.hasMatch()) {
         const QString size = Pixels(match.captured(2).toLongLong(), match.captured(3).toLongLong());
         return (match.capturedLength(1) > 0 ? QStringLiteral("the thumbnail would be ")
                                             : QStringLiteral("the picture is ")) +
@@ -112,9 +112,9 @@ QString OverLimit(const QString& raw) {
                QStringLiteral(", more than the converter's limit of %1 megapixels")
                    .arg(match.captured(4));
     }
-    static const QRegularExpression scans(
+    static const QRegularExpression kScanLimit(
         QStringLiteral(R"(^more progressive scans than the limit of (\d+)$)"));
-    if (const QRegularExpressionMatch match = scans.match(raw); match.hasMatch()) {
+    if (const QRegularExpressionMatch match = kScanLimit.match(raw); match.hasMatch()) {
         return QStringLiteral(
                    "the JPEG has more progressive scans than the converter's limit of %1")
             .arg(match.captured(1));
