@@ -75,6 +75,13 @@ int main(int argc, char** argv) {
             break;
     }
     const thumbnailer::Outcome outcome = thumbnailer::ConvertFile(parsed.request);
+    if (!outcome.kept.empty()) {
+        // The program reads this line to report the kept file: the output and the kept name
+        // stand in fixed places, escaped like every name.
+        std::fprintf(stderr, "thumbnailer: %s: a file found at %s was kept as %s\n",
+                     Escaped(parsed.request.input).c_str(), Escaped(parsed.request.output).c_str(),
+                     Escaped(outcome.kept).c_str());
+    }
     if (!outcome.ok()) {
         std::fprintf(stderr, "thumbnailer: %s: %s\n", Escaped(parsed.request.input).c_str(),
                      Escaped(outcome.reason).c_str());
