@@ -348,7 +348,8 @@ void OutputNamesTest::Choice() {
             changed[changed.size() - 3] = static_cast<char>(changed[changed.size() - 3] ^ 1);
             QVERIFY(WriteFile(path, changed));
         } else if (what == "copied mark") {
-            QVERIFY(WriteFile(path, WithComment(MakeJpeg(16, 12), FirstComment(MarkedJpeg(source)))));
+            // Another picture: the thumbnail's own bytes with its comment would be the thumbnail.
+            QVERIFY(WriteFile(path, WithComment(MakeJpeg(20, 10), FirstComment(MarkedJpeg(source)))));
         } else if (what == "ours via link") {
             QVERIFY(MakeLink(work.filePath(QStringLiteral("in")), work.filePath(QStringLiteral("via"))));
             QVERIFY(WriteFile(path, MarkedJpeg(work.filePath(QStringLiteral("via/../in/a.jpg")))));
