@@ -158,7 +158,8 @@ QString MarkedSourcePath(const QString& source) {
 }
 
 QByteArray SourceMark(const QString& source) {
-    return QByteArray(kThumbnailMark) + ' ' + ShortDigest(QFile::encodeName(MarkedSourcePath(source)));
+    return QByteArray(kThumbnailMark) + ' ' +
+           ShortDigest(QFile::encodeName(MarkedSourcePath(source)));
 }
 
 QByteArray WithSealedMark(const QByteArray& jpeg, const QString& source) {

@@ -107,8 +107,9 @@ Toolkit::Message OutcomeMessage(const RunReport& report) {
             "\n1 file that came to a thumbnail's name while it was replaced was kept under a new "
             "name.");
     } else if (report.kept.size() > 1) {
-        message.text += QStringLiteral("\n%1 files that came to thumbnails' names while they were "
-                                       "replaced were kept under new names.")
+        message.text += QStringLiteral(
+                            "\n%1 files that came to thumbnails' names while they were "
+                            "replaced were kept under new names.")
                             .arg(report.kept.size());
     }
     for (const RenamedOutput& kept : report.kept) {

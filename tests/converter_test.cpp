@@ -15,6 +15,7 @@
 #include "tests/support/broken_folders.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/thumbnailer_support.h"
+#include "thumbnailer/error_lines.h"
 
 using namespace marrowlake;
 
@@ -145,7 +146,8 @@ void ConverterTest::KeptFilesAreRead_data() {
     QTest::addColumn<QString>("output");
     QTest::addColumn<QStringList>("lines");  // the converter's standard error
     QTest::addColumn<QStringList>("kept");
-    QTest::newRow("none") << "/t/a.jpg" << QStringList{"thumbnailer: /p/a.jpg: /t/a.jpg already exists"}
+    QTest::newRow("none") << "/t/a.jpg"
+                          << QStringList{"thumbnailer: /p/a.jpg: /t/a.jpg already exists"}
                           << QStringList{};
     QTest::newRow("one, then the failure")
         << "/t/a.jpg"
@@ -169,6 +171,13 @@ void ConverterTest::KeptFilesAreRead() {
     QFETCH(QStringList, lines);
     QFETCH(QStringList, kept);
     QCOMPARE(KeptFiles(lines, output), kept);
+    // The line as the converter itself writes it reads back the same.
+    for (const QString& name : kept) {
+        const std::string line =
+            thumbnailer::KeptLine("/p/q.jpg", QFile::encodeName(output).toStdString(),
+                                  QFile::encodeName(name).toStdString());
+        QCOMPARE(KeptFiles({QString::fromStdString(line).trimmed()}, output), QStringList{name});
+    }
 }
 
 void ConverterTest::WriteOutIsPrivateExecutableAndRemoved() {

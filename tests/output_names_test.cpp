@@ -34,8 +34,8 @@ QByteArray PathDigestMark(const QString& source) {
 // The first comment segment's text: what a tool copies from one file into another.
 QByteArray FirstComment(const QByteArray& jpeg) {
     const qsizetype at = jpeg.indexOf(QByteArray("\xFF\xFE", 2));
-    const int length = (static_cast<unsigned char>(jpeg[at + 2]) << 8) |
-                       static_cast<unsigned char>(jpeg[at + 3]);
+    const int length =
+        (static_cast<unsigned char>(jpeg[at + 2]) << 8) | static_cast<unsigned char>(jpeg[at + 3]);
     return jpeg.mid(at + 4, length - 2);
 }
 
@@ -349,9 +349,11 @@ void OutputNamesTest::Choice() {
             QVERIFY(WriteFile(path, changed));
         } else if (what == "copied mark") {
             // Another picture: the thumbnail's own bytes with its comment would be the thumbnail.
-            QVERIFY(WriteFile(path, WithComment(MakeJpeg(20, 10), FirstComment(MarkedJpeg(source)))));
+            QVERIFY(
+                WriteFile(path, WithComment(MakeJpeg(20, 10), FirstComment(MarkedJpeg(source)))));
         } else if (what == "ours via link") {
-            QVERIFY(MakeLink(work.filePath(QStringLiteral("in")), work.filePath(QStringLiteral("via"))));
+            QVERIFY(MakeLink(work.filePath(QStringLiteral("in")),
+                             work.filePath(QStringLiteral("via"))));
             QVERIFY(WriteFile(path, MarkedJpeg(work.filePath(QStringLiteral("via/../in/a.jpg")))));
         } else if (what == "another's") {
             QVERIFY(WriteFile(path, MarkedJpeg(work.filePath(QStringLiteral("other/a.jpg")))));

@@ -14,8 +14,8 @@
 #include <QThread>
 
 #include "base/busy_flag.h"
-#include "base/thumbnail_mark.h"
 #include "base/settings.h"
+#include "base/thumbnail_mark.h"
 #include "convert/converter.h"
 #include "convert/embedded/embedded_converter.h"
 #include "convert/run.h"
@@ -1092,8 +1092,8 @@ void RunTest::ReRunKeepsOnlyUnchangedThumbnails() {
     QString changed;  // the thumbnail name whose file must be kept
     const QString leftover = QDir(out).filePath(QStringLiteral(".marrowlake-tmp-00c0ffee"));
     if (between == "linked") {
-        QVERIFY(QFile::link(work.filePath(QStringLiteral("in")),
-                            work.filePath(QStringLiteral("via"))));
+        QVERIFY(
+            QFile::link(work.filePath(QStringLiteral("in")), work.filePath(QStringLiteral("via"))));
         list.entries = QStringList{work.filePath(QStringLiteral("via/a.jpg")),
                                    work.filePath(QStringLiteral("via/b.jpg"))};
     } else if (between == "rotated") {
@@ -1119,13 +1119,12 @@ void RunTest::ReRunKeepsOnlyUnchangedThumbnails() {
     QVERIFY(!QFileInfo::exists(leftover));
     if (changed.isEmpty()) {
         QCOMPARE(toolkit().messages.constLast().text, QStringLiteral("Done."));
-        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden),
-                 QStringList({"a.jpg", "b.jpg"}));
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList({"a.jpg", "b.jpg"}));
         return;
     }
     QCOMPARE(ReadFile(changed), kept_bytes);
-    const QString renamed = QDir(out).filePath(QFileInfo(changed).completeBaseName() +
-                                               QStringLiteral(" (2).jpg"));
+    const QString renamed =
+        QDir(out).filePath(QFileInfo(changed).completeBaseName() + QStringLiteral(" (2).jpg"));
     QCOMPARE(report.renamed.size(), 1);
     QCOMPARE(report.renamed.at(0).output, renamed);
     QCOMPARE(QImageReader(renamed).size(), QSize(10, 10));

@@ -90,8 +90,8 @@ QByteArray FirstComment(const QByteArray& jpeg) {
     if (at < 0) {
         return {};
     }
-    const int length = (static_cast<unsigned char>(jpeg[at + 2]) << 8) |
-                       static_cast<unsigned char>(jpeg[at + 3]);
+    const int length =
+        (static_cast<unsigned char>(jpeg[at + 2]) << 8) | static_cast<unsigned char>(jpeg[at + 3]);
     return jpeg.mid(at + 4, length - 2);
 }
 
@@ -437,15 +437,16 @@ void ThumbnailerOutputTest::ReplaceOnlyOwn() {
         QVERIFY(WriteFile(output, WithComment(ReadFile(source), "Marrowlake Imaging thumbnail")));
     } else if (kind == "path digest") {
         const std::string hex = thumbnailer::Sha256Hex(QFile::encodeName(source).toStdString());
-        QVERIFY(WriteFile(output, WithComment(ReadFile(source), "Marrowlake Imaging thumbnail " +
-                                                                    QByteArray::fromStdString(hex))));
+        QVERIFY(WriteFile(
+            output, WithComment(ReadFile(source),
+                                "Marrowlake Imaging thumbnail " + QByteArray::fromStdString(hex))));
     } else if (kind == "rotated" || kind == "appended") {
         // Changed after we wrote it, by a tool that kept the comment.
         earlier(output, {"-mark-source", source});
         QByteArray changed = ReadFile(output) + "!";
         if (kind == "rotated") {
-            const ProcessResult turned = RunProgram(
-                "jpegtran", {"-copy", "all", "-rotate", "180", output});
+            const ProcessResult turned =
+                RunProgram("jpegtran", {"-copy", "all", "-rotate", "180", output});
             QCOMPARE(turned.exit_code, 0);
             changed = turned.out;
             QCOMPARE(FirstComment(changed), FirstComment(ReadFile(output)));
@@ -453,7 +454,8 @@ void ThumbnailerOutputTest::ReplaceOnlyOwn() {
         QVERIFY(WriteFile(output, changed));
     } else if (kind == "copied mark") {
         earlier(Path("ours.jpg"), {"-mark-source", source});
-        QVERIFY(WriteFile(output, WithComment(ReadFile(source), FirstComment(ReadFile(Path("ours.jpg"))))));
+        QVERIFY(WriteFile(output,
+                          WithComment(ReadFile(source), FirstComment(ReadFile(Path("ours.jpg"))))));
     } else if (kind == "photo") {
         QVERIFY(WriteFile(output, ReadFile(source)));
     } else if (kind == "link") {
@@ -637,10 +639,14 @@ void ThumbnailerOutputTest::ReplacesOnlyWhatWasVerified() {
 void ThumbnailerOutputTest::UndoKeepsWhatCameIn_data() {
     QTest::addColumn<QString>("meanwhile");  // at the output, right after the exchange
     QTest::addColumn<QString>("kept");       // the name the file that came in is kept under
-    QTest::newRow("nothing") << "nothing" << "";
-    QTest::newRow("a user's copy written into our file") << "written" << "out (2).jpg";
-    QTest::newRow("a user's file moved in") << "moved" << "out (2).jpg";
-    QTest::newRow("a user's copy, the next name taken") << "written, (2) taken" << "out (3).jpg";
+    QTest::newRow("nothing") << "nothing"
+                             << "";
+    QTest::newRow("a user's copy written into our file") << "written"
+                                                         << "out (2).jpg";
+    QTest::newRow("a user's file moved in") << "moved"
+                                            << "out (2).jpg";
+    QTest::newRow("a user's copy, the next name taken") << "written, (2) taken"
+                                                        << "out (3).jpg";
 }
 
 // An exchange that must be undone (the file it found was not the verified one) removes what
@@ -780,8 +786,8 @@ void ThumbnailerOutputTest::LeftoversOfKilledConvertersSwept() {
 
     // A live converter's file: locked by this process until the end of the test.
     thumbnailer::Outcome created;
-    const thumbnailer::TemporaryFile live =
-        thumbnailer::TemporaryFile::Create(QFile::encodeName(folder_->path()).toStdString(), created);
+    const thumbnailer::TemporaryFile live = thumbnailer::TemporaryFile::Create(
+        QFile::encodeName(folder_->path()).toStdString(), created);
     QVERIFY(created.ok());
     const QString live_path = QString::fromStdString(live.Path());
     // Look-alikes that are a user's.
@@ -818,8 +824,8 @@ void ThumbnailerOutputTest::LeftoversOfKilledConvertersSwept() {
     // Without -sweep nothing is looked at.
     QCOMPARE(RunThumbnailer(ThumbArgs(16, 12, 85, Path("a.jpg"), Path("in.jpg"))).exit_code, 0);
     QVERIFY(QFileInfo::exists(leftover));
-    const ProcessResult swept =
-        RunThumbnailer(QStringList{"-sweep"} + ThumbArgs(16, 12, 85, Path("b.jpg"), Path("in.jpg")));
+    const ProcessResult swept = RunThumbnailer(
+        QStringList{"-sweep"} + ThumbArgs(16, 12, 85, Path("b.jpg"), Path("in.jpg")));
     QVERIFY2(swept.exit_code == 0, swept.err);
     QVERIFY(!QFileInfo::exists(leftover));
     QVERIFY(!QFileInfo::exists(Path(".marrowlake-tmp-0000000f")));

@@ -39,8 +39,8 @@ struct ParsedCommandLine {
 // after an option is data even when it starts with '-', and `--` before INPUT lets INPUT start
 // with '-'. W or H of 0 becomes 1; a sign, a non-digit or a side above JPEG's 65500 is an
 // error. Q may carry a minus sign and is clamped to 1..100. The switches -n or -replace-own
-// (not both), -threads N (N = 1 or 2), -mark-source PATH and -sweep may stand before, between or after
-// those groups, at most once each, but not after `--`. `--help` and `--version` stand alone.
+// (not both), -threads N (N = 1 or 2), -mark-source PATH and -sweep may stand before, between or
+// after those groups, at most once each, but not after `--`. `--help` and `--version` stand alone.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
 
 std::string_view UsageText();

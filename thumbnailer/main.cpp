@@ -7,6 +7,7 @@
 
 #include "command_line.h"
 #include "convert_file.h"
+#include "error_lines.h"
 
 #ifndef THUMBNAILER_VERSION
 #define THUMBNAILER_VERSION "0"
@@ -32,28 +33,6 @@ int ExitCode(Status status) {
     return 1;
 }
 
-// A name is printed on one line whatever it holds: control characters are escaped.
-std::string Escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\') {
-            out += "\\\\";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
-            out += hex;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,22 +48,21 @@ int main(int argc, char** argv) {
             return 0;
         case Action::kUsageError:
             std::fprintf(stderr, "thumbnailer: %s (see thumbnailer --help)\n",
-                         Escaped(parsed.error).c_str());
+                         thumbnailer::Escaped(parsed.error).c_str());
             return ExitCode(Status::kUsage);
         case Action::kConvert:
             break;
     }
     const thumbnailer::Outcome outcome = thumbnailer::ConvertFile(parsed.request);
     if (!outcome.kept.empty()) {
-        // The program reads this line to report the kept file: the output and the kept name
-        // stand in fixed places, escaped like every name.
-        std::fprintf(stderr, "thumbnailer: %s: a file found at %s was kept as %s\n",
-                     Escaped(parsed.request.input).c_str(), Escaped(parsed.request.output).c_str(),
-                     Escaped(outcome.kept).c_str());
+        std::fputs(thumbnailer::KeptLine(parsed.request.input, parsed.request.output, outcome.kept)
+                       .c_str(),
+                   stderr);
     }
     if (!outcome.ok()) {
-        std::fprintf(stderr, "thumbnailer: %s: %s\n", Escaped(parsed.request.input).c_str(),
-                     Escaped(outcome.reason).c_str());
+        std::fprintf(stderr, "thumbnailer: %s: %s\n",
+                     thumbnailer::Escaped(parsed.request.input).c_str(),
+                     thumbnailer::Escaped(outcome.reason).c_str());
     }
     return ExitCode(outcome.status);
 }

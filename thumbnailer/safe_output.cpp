@@ -20,7 +20,6 @@ std::string Why(int error) {
     return std::strerror(error);
 }
 
-
 // Holds back the signals that ask the converter to stop (the program closing mid-run) while a
 // temporary file exists, so a stop never leaves one behind: a pending signal takes effect once
 // the file is renamed into place or removed. The pipeline's thread has ended by then, so this
@@ -225,15 +224,13 @@ std::string NumberedName(const std::string& path, int number) {
 // Moves what stands under the temporary name `hidden` (not ours) to the first free numbered
 // name beside path, without replacing anything. The name it is kept under: the numbered one, or
 // `hidden` itself when the file system offers no way to place it without replacing.
-std::string KeepAside(const std::string& hidden, const std::string& path,
-                      const PlaceCalls& calls) {
+std::string KeepAside(const std::string& hidden, const std::string& path, const PlaceCalls& calls) {
     constexpr int kLastNumber = 10000;
     for (int number = 2; number <= kLastNumber; ++number) {
         const std::string visible = NumberedName(path, number);
-        int error =
-            calls.rename_with_flags(hidden.c_str(), visible.c_str(), RENAME_NOREPLACE) == 0
-                ? 0
-                : errno;
+        int error = calls.rename_with_flags(hidden.c_str(), visible.c_str(), RENAME_NOREPLACE) == 0
+                        ? 0
+                        : errno;
         if (Unsupported(error)) {
             error = LinkIntoPlace(hidden, visible, calls);
         }

@@ -27,8 +27,7 @@ constexpr off_t kLargestThumbnail = off_t{256} << 20;
 constexpr int kMaxSegments = 64;
 
 std::string Base64Url(const std::uint8_t* bytes, std::size_t n) {
-    constexpr char kAlphabet[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
     std::string text;
     std::uint32_t bits = 0;
     int held = 0;
@@ -120,7 +119,7 @@ std::string AbsoluteSourcePath(std::string_view path) {
 std::string CanonicalSourcePath(std::string_view path) {
     const std::string text(path);
     const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(text.c_str(), nullptr),
-                                                                &std::free);
+                                                               &std::free);
     return resolved ? std::string(resolved.get()) : AbsoluteSourcePath(path);
 }
 
@@ -134,8 +133,8 @@ std::string UnsealedMark(std::string_view source_mark) {
 
 bool SealMark(std::vector<std::uint8_t>& jpeg, std::string_view source_mark) {
     const std::optional<std::size_t> mark = FindMark(jpeg);
-    if (!mark || View(jpeg, *mark, source_mark.size() + 1 + kDigestChars) !=
-                     UnsealedMark(source_mark)) {
+    if (!mark ||
+        View(jpeg, *mark, source_mark.size() + 1 + kDigestChars) != UnsealedMark(source_mark)) {
         return false;
     }
     const std::size_t digest_at = *mark + source_mark.size() + 1;

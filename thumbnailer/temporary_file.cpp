@@ -64,7 +64,8 @@ bool RemoveLeftover(int dir_fd, const char* name) {
 }  // namespace
 
 bool IsTemporaryName(std::string_view name) {
-    if (name.size() != kTemporaryPrefix.size() + kHexDigits || !name.starts_with(kTemporaryPrefix)) {
+    if (name.size() != kTemporaryPrefix.size() + kHexDigits ||
+        !name.starts_with(kTemporaryPrefix)) {
         return false;
     }
     for (const char c : name.substr(kTemporaryPrefix.size())) {
