@@ -79,6 +79,11 @@ PlaceCalls SystemPlaceCalls();
 // anything else (a user's copy written into our file while it stood at OUTPUT, a file moved to
 // OUTPUT in that moment) is kept under the first free "<stem> (n)<ext>" beside OUTPUT, placed
 // without replacing anything, and named in the outcome's `kept`.
+//
+// What no system call closes, and is left: a writer that opened the file at OUTPUT during the
+// exchange without truncating it and writes only after the comparison (or, on success, after
+// the check of the replaced thumbnail) writes into a file that is then removed; where the file
+// system has no exchange, something put at OUTPUT between the check and the rename is replaced.
 Outcome WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                         Replace replace = Replace::kAllowed,
                         const ReplaceCheck& is_replaceable = AnythingButAFolder,

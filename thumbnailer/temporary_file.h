@@ -77,7 +77,9 @@ class FolderLock {
 // behind: a name of our pattern, a regular file of this user with no other name, not locked by
 // a live converter, empty or beginning like a JPEG. Anything else, and everything on a file
 // system without locks, is left alone. Failures are ignored: the sweep only tidies up.
-// Returns how many were removed.
+// Returns how many were removed. Left: a file renamed onto such a name between the
+// last check and the removal (one call), and on a network share, converters of other machines
+// (folder locks there are local to each machine; the files' own locks are shared).
 int SweepLeftovers(const std::string& folder);
 
 }  // namespace thumbnailer
