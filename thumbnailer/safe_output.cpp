@@ -227,7 +227,7 @@ std::string NumberedName(const std::string& path, int number) {
 std::string KeepAside(const std::string& hidden, const std::string& path, const PlaceCalls& calls) {
     constexpr int kLastNumber = 10000;
     for (int number = 2; number <= kLastNumber; ++number) {
-        const std::string visible = NumberedName(path, number);
+        std::string visible = NumberedName(path, number);  // not const: returned by moving
         int error = calls.rename_with_flags(hidden.c_str(), visible.c_str(), RENAME_NOREPLACE) == 0
                         ? 0
                         : errno;
