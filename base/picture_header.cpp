@@ -169,8 +169,6 @@ bool MayPrecedeMark(unsigned char marker, qint64 payload) {
 
 PictureHeader ReadJpeg(HeaderBytes& bytes, Reach reach) {
     PictureHeader header;
-    const qsizetype mark_sizes[] = {qsizetype(sizeof kThumbnailMark) - 1,
-                                    qsizetype(sizeof kThumbnailMark) + 64};
     qint64 offset = 2;
     for (;;) {
         const QByteArray head = bytes.At(offset, 2);
@@ -209,8 +207,7 @@ PictureHeader ReadJpeg(HeaderBytes& bytes, Reach reach) {
         }
         if (marker == 0xE1 && header.orientation == 0) {
             header.orientation = ExifOrientation(bytes.At(start, payload));
-        } else if (marker == 0xFE && header.mark.isEmpty() &&
-                   (payload == mark_sizes[0] || payload == mark_sizes[1])) {
+        } else if (marker == 0xFE && header.mark.isEmpty() && payload <= kLongestMark) {
             const QByteArray comment = bytes.At(start, payload);
             if (IsThumbnailMark(comment)) {
                 header.mark = comment;

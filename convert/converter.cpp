@@ -38,6 +38,9 @@ namespace {
 // The switches before the size.
 QStringList Switches(const ConverterCall& call) {
     QStringList switches;
+    if (call.sweep) {
+        switches << QStringLiteral("-sweep");
+    }
     // The converter checks again when it puts the thumbnail in place: what was free must still
     // be free, and what is replaced must still be a thumbnail of the same source.
     switches << (call.never_replace ? QStringLiteral("-n") : QStringLiteral("-replace-own"));
@@ -47,7 +50,63 @@ QStringList Switches(const ConverterCall& call) {
     return switches;
 }
 
+// A name as the converter prints it on one line: backslash, line break, tab and the other
+// control characters escaped.
+QString EscapedName(const QString& name) {
+    QString out;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('\\')) {
+            out += QStringLiteral("\\\\");
+        } else if (c == QLatin1Char('\n')) {
+            out += QStringLiteral("\\n");
+        } else if (c == QLatin1Char('\t')) {
+            out += QStringLiteral("\\t");
+        } else if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString UnescapedName(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('\\') || i + 1 >= text.size()) {
+            out += text[i];
+            continue;
+        }
+        const QChar next = text[++i];
+        if (next == QLatin1Char('n')) {
+            out += QLatin1Char('\n');
+        } else if (next == QLatin1Char('t')) {
+            out += QLatin1Char('\t');
+        } else if (next == QLatin1Char('x') && i + 2 < text.size()) {
+            out += QChar(text.mid(i + 1, 2).toUShort(nullptr, 16));
+            i += 2;
+        } else {
+            out += next;
+        }
+    }
+    return out;
+}
+
 }  // namespace
+
+QStringList KeptFiles(const QStringList& error_lines, const QString& output_path) {
+    // The output is known, so its escaped text is found exactly, whatever the names hold.
+    const QString middle = QStringLiteral(": a file found at ") + EscapedName(output_path) +
+                           QStringLiteral(" was kept as ");
+    QStringList kept;
+    for (const QString& line : error_lines) {
+        const qsizetype at = line.indexOf(middle);
+        if (line.startsWith(QStringLiteral("thumbnailer: ")) && at >= 0) {
+            kept << UnescapedName(line.mid(at + middle.size()));
+        }
+    }
+    return kept;
+}
 
 QString ConverterCommandLine(const ConverterCall& call) {
     const QStringList switches = Switches(call);

@@ -27,11 +27,20 @@ struct ConverterCall {
     // The converter's threads: 2 (its own default) overlaps decoding and encoding; 1 keeps it on
     // one thread, for batches that already give every processor a converter.
     int threads = 2;
+    // -sweep: the converter first removes the temporary files that killed converters left in
+    // the output's folder (asked of the first converter into each folder of a run).
+    bool sweep = false;
 };
 
 // The converter's exit class when the output cannot be written; with -n also when the output
 // name is taken.
 inline constexpr int kConverterExitOutputRefused = 3;
+
+// The files the converter kept under a new name because they came in its output's way during a
+// replacement (a user's copy written there in that moment), read from the lines it wrote to
+// standard error: "thumbnailer: <source>: a file found at <output> was kept as <kept>", names
+// escaped as the converter escapes them.
+QStringList KeptFiles(const QStringList& error_lines, const QString& output_path);
 
 // The converter command: the converter's path between double quotes.
 QString ConverterCommand(const QString& converter_path);

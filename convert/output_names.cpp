@@ -147,11 +147,9 @@ bool WrittenFiles::Contains(const QString& path) const {
 }
 
 bool MayReplace(const QString& path, const QString& source_path) {
-    // The converter's mark names the source by its absolute path, as the run hands it over.
-    const QString absolute_source = QFileInfo(source_path).isAbsolute()
-                                        ? source_path
-                                        : QDir::currentPath() + QLatin1Char('/') + source_path;
-    return IsThumbnailOf(path, absolute_source) && !IsSameFile(path, source_path);
+    // The mark names the source by its canonical path, so another spelling of it (a linked
+    // folder, "..") is the same source.
+    return IsThumbnailOf(path, source_path) && !IsSameFile(path, source_path);
 }
 
 std::optional<OutputChoice> ChooseOutput(const QString& planned, const QString& source_path,

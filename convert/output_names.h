@@ -65,7 +65,8 @@ class WrittenFiles {
 };
 
 // True when the thumbnail of the source at source_path may take the place of what is at path:
-// a thumbnail whose mark names that source, and not the source itself.
+// a thumbnail whose mark names that source (by any path to it) and vouches for its unchanged
+// content, and not the source itself.
 bool MayReplace(const QString& path, const QString& source_path);
 
 // The name chosen for a thumbnail.

@@ -30,15 +30,14 @@ int StartErrorNumber(const QString& program) {
     return info.isFile() && !info.isExecutable() ? kStartErrorPermissionDenied : kStartErrorOther;
 }
 
-QString LastLine(const QByteArray& output) {
-    const QStringList lines = QString::fromUtf8(output).split(QLatin1Char('\n'));
-    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        QString trimmed = line->trimmed();  // not const: returned by moving
-        if (!trimmed.isEmpty()) {
-            return trimmed;
+QStringList NonEmptyLines(const QByteArray& output) {
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(output).split(QLatin1Char('\n'))) {
+        if (QString trimmed = line.trimmed(); !trimmed.isEmpty()) {
+            lines << trimmed;
         }
     }
-    return {};
+    return lines;
 }
 
 }  // namespace
@@ -55,7 +54,10 @@ ProcessOutcome EndedOutcome(QProcess& process) {
     outcome.started = true;
     outcome.crashed = process.exitStatus() == QProcess::CrashExit;
     outcome.exit_code = process.exitCode();
-    outcome.error_line = LastLine(process.readAllStandardError());
+    outcome.error_lines = NonEmptyLines(process.readAllStandardError());
+    if (!outcome.error_lines.isEmpty()) {
+        outcome.error_line = outcome.error_lines.back();
+    }
     return outcome;
 }
 

@@ -42,6 +42,7 @@ struct ProcessOutcome {
     bool stopped = false;      // asked to stop at once by a second stop request (Esc)
     int exit_code = 0;         // the program's exit code, or a kStartError number when not started
     QString error_line;        // the last non-empty line the program wrote to standard error
+    QStringList error_lines;   // every non-empty line it wrote there, in order
     QString start_error;       // why it could not be started
 };
 

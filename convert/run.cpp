@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QSize>
 
 #include "base/busy_flag.h"
@@ -104,6 +105,19 @@ Toolkit::Message OutcomeMessage(const RunReport& report) {
     for (const RenamedOutput& renamed : report.renamed) {
         lines << renamed.source + QStringLiteral(" → ") + renamed.output;
     }
+    if (report.kept.size() == 1) {
+        message.text += QStringLiteral(
+            "\n1 file that came to a thumbnail's name while it was replaced was kept under a new "
+            "name.");
+    } else if (report.kept.size() > 1) {
+        message.text += QStringLiteral(
+                            "\n%1 files that came to thumbnails' names while they were "
+                            "replaced were kept under new names.")
+                            .arg(report.kept.size());
+    }
+    for (const RenamedOutput& kept : report.kept) {
+        lines << kept.source + QStringLiteral(" → ") + kept.output;
+    }
     message.details = lines.join(QLatin1Char('\n'));
     if (!report.results_folder.isEmpty()) {
         message.buttons = Toolkit::Buttons::OkOpenFolder;
@@ -186,6 +200,9 @@ class ConversionRun {
         }
         if (!results_folders_.empty()) {
             report_.results_folder = results_folders_.begin()->second;
+        }
+        for (const auto& [file, kept] : kept_) {
+            report_.kept.append(kept);
         }
         Finish();
         return report_;
@@ -316,7 +333,9 @@ class ConversionRun {
                                  .output_path = output_path_,
                                  .source_path = source_path_,
                                  .never_replace = output_absent_,
-                                 .threads = threads_};
+                                 .threads = threads_,
+                                 .sweep = !swept_.contains(FolderPart(output_path_))};
+            swept_.insert(FolderPart(output_path_));
         });
         bool ending = false;
         FileStep(164, [&] {
@@ -369,6 +388,9 @@ class ConversionRun {
         }
         PendingFile pending = found->second;
         pending_.erase(found);
+        for (const QString& kept : KeptFiles(outcome.error_lines, pending.call.output_path)) {
+            kept_[file].append({pending.call.output_path, kept});
+        }
         // A name that something took before the converter put its thumbnail there: the next
         // name is chosen and the file converted again, in the slot just freed. The file system
         // decides, not the text.
@@ -379,6 +401,7 @@ class ConversionRun {
                 pending.call.output_path = choice->path;
                 pending.call.never_replace = choice->absent;
                 pending.number = choice->number;
+                pending.call.sweep = false;  // the folder was swept by its first converter
                 Watch(pending.call);
                 pending_[file] = pending;
                 pool_->Start(file, pending.call.converter_path, ConverterArguments(pending.call));
@@ -540,6 +563,8 @@ class ConversionRun {
     std::map<int, FileFailure> failures_;  // by file number: the list order
     std::map<int, RenamedOutput> renamed_;
     std::map<int, QString> results_folders_;  // by file number: the chosen folder it went to
+    std::map<int, QList<RenamedOutput>> kept_;  // by file number
+    QSet<QString> swept_;  // output folders whose first converter removed earlier leftovers
     QString converter_path_;
     QString source_path_;
     QString output_path_;

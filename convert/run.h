@@ -92,14 +92,19 @@ struct RunReport {
     // The chosen output folder ("Save results to this folder:") of the first file, in list
     // order, whose thumbnail was written there; empty when none was.
     QString results_folder;
+    // Files that came to a thumbnail's name while the converter replaced it (a user's copy
+    // written there in that moment), kept under a new name: source is the thumbnail's name,
+    // output the name the file was kept under. In list order.
+    QList<RenamedOutput> kept;
 };
 
 // The closing box: "Done." alone when nothing failed and every thumbnail took its planned name.
-// Otherwise "Done.", how many of the files could not be converted, and how many thumbnails were
-// saved under new names; the details list every failed file as "path — reason", then every
-// renamed thumbnail as "source → output". A stopped run begins "Stopped after N of M files."
-// instead of "Done.", and counts its failures among the N files it reached. When thumbnails
-// went into a chosen folder, the box offers "Open Folder" beside OK.
+// Otherwise "Done.", how many of the files could not be converted, how many thumbnails were
+// saved under new names, and how many files found in a replacement's way were kept under new
+// names; the details list every failed file as "path — reason", then every renamed thumbnail as
+// "source → output", then every kept file as "name → new name". A stopped run begins "Stopped
+// after N of M files." instead of "Done.", and counts its failures among the N files it
+// reached. When thumbnails went into a chosen folder, the box offers "Open Folder" beside OK.
 Toolkit::Message OutcomeMessage(const RunReport& report);
 
 // The click on "Start Converting". Does nothing while busy is set, and holds it set while it runs.

@@ -10,7 +10,8 @@ target_link_libraries(pool_orphan_helper PRIVATE test_support convert)
 add_dependencies(converter_pool_test pool_orphan_helper)
 target_compile_definitions(converter_pool_test PRIVATE
     POOL_ORPHAN_HELPER="$<TARGET_FILE:pool_orphan_helper>")
-marrowlake_add_test(converter_test SOURCES converter_test.cpp LIBS convert)
+# Also reads the converter's own error lines (thumbnailer_core writes them).
+marrowlake_add_test(converter_test SOURCES converter_test.cpp LIBS convert thumbnailer_core)
 marrowlake_add_test(output_names_test SOURCES output_names_test.cpp LIBS convert)
 # The converter's failures in words, and its limits as the window checks them (held equal to
 # the converter's own, whose header comes with thumbnailer_core).

@@ -15,6 +15,7 @@
 #include "tests/support/broken_folders.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/thumbnailer_support.h"
+#include "thumbnailer/error_lines.h"
 
 using namespace marrowlake;
 
@@ -50,6 +51,8 @@ class ConverterTest : public QObject {
   private slots:
     void CommandLineText_data();
     void CommandLineText();
+    void KeptFilesAreRead_data();
+    void KeptFilesAreRead();
     void WriteOutIsPrivateExecutableAndRemoved();
     void FolderOrder_data();
     void FolderOrder();
@@ -137,6 +140,44 @@ void ConverterTest::CommandLineText() {
     expected.insert(size_at, QStringLiteral("1"));
     expected.insert(size_at, QStringLiteral("-threads"));
     QCOMPARE(ConverterArguments(one_thread), expected);
+}
+
+void ConverterTest::KeptFilesAreRead_data() {
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QStringList>("lines");  // the converter's standard error
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("none") << "/t/a.jpg"
+                          << QStringList{"thumbnailer: /p/a.jpg: /t/a.jpg already exists"}
+                          << QStringList{};
+    QTest::newRow("one, then the failure")
+        << "/t/a.jpg"
+        << QStringList{"thumbnailer: /p/a.jpg: a file found at /t/a.jpg was kept as /t/a (2).jpg",
+                       "thumbnailer: /p/a.jpg: /t/a.jpg already exists"}
+        << QStringList{"/t/a (2).jpg"};
+    // Names are data: escapes undone, and the words of the line inside a name change nothing.
+    QTest::newRow("escaped names")
+        << "/t/x was kept as y\tz.jpg"
+        << QStringList{"thumbnailer: /p/q: was kept as .jpg: a file found at /t/x was kept as "
+                       "y\\tz.jpg was kept as /t/x was kept as y\\tz (2).jpg\\\\\\x01"}
+        << QStringList{"/t/x was kept as y\tz (2).jpg\\\x01"};
+    QTest::newRow("another output's line") << "/t/b.jpg"
+                                           << QStringList{"thumbnailer: /p/a.jpg: a file found "
+                                                          "at /t/a.jpg was kept as /t/a (2).jpg"}
+                                           << QStringList{};
+}
+
+void ConverterTest::KeptFilesAreRead() {
+    QFETCH(QString, output);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, kept);
+    QCOMPARE(KeptFiles(lines, output), kept);
+    // The line as the converter itself writes it reads back the same.
+    for (const QString& name : kept) {
+        const std::string line =
+            thumbnailer::KeptLine("marrowlake-thumbnailer", "/p/q.jpg", QFile::encodeName(output).toStdString(),
+                                  QFile::encodeName(name).toStdString());
+        QCOMPARE(KeptFiles({QString::fromStdString(line).trimmed()}, output), QStringList{name});
+    }
 }
 
 void ConverterTest::WriteOutIsPrivateExecutableAndRemoved() {

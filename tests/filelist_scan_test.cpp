@@ -415,13 +415,15 @@ void FolderScanTest::OurThumbnailsAreLeftOutOfATree() {
     QTemporaryDir dir;
     const QString d = dir.path();
     QVERIFY(WriteFile(d + "/a.jpg", MakeJpeg(20, 10)));
-    QVERIFY(WriteFile(d + "/a_thumb.jpg",
-                      WithComment(MakeJpeg(8, 4), SourceMark(d + QStringLiteral("/a.jpg")))));
+    QVERIFY(WriteFile(d + "/a_thumb.jpg", WithSealedMark(MakeJpeg(8, 4), d + "/a.jpg")));
+    // Changed after it was written (the comment kept): the user's file now, so it is listed.
+    QVERIFY(WriteFile(d + "/old/e_thumb.jpg", WithSealedMark(MakeJpeg(8, 4), d + "/e.jpg") + '!'));
     QVERIFY(WriteFile(d + "/old/b_thumb.jpg", WithComment(MakeJpeg(8, 4), kThumbnailMark)));
     QVERIFY(WriteFile(d + "/old/c.jpg", WithComment(MakeJpeg(8, 4), "Made by a camera")));
     QVERIFY(QFile::link(d + "/a_thumb.jpg", d + "/old/link_thumb.jpg"));
     ScriptedToolkit toolkit;
-    QCOMPARE(Collect(toolkit, d, "*.jpg"), QStringList({d + "/a.jpg", d + "/old/c.jpg"}));
+    QCOMPARE(Collect(toolkit, d, "*.jpg"),
+             QStringList({d + "/a.jpg", d + "/old/c.jpg", d + "/old/e_thumb.jpg"}));
 }
 
 QTEST_GUILESS_MAIN(FolderScanTest)

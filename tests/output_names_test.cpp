@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,8 +21,22 @@ namespace {
 
 // A thumbnail of ours: of the given source, or with an older mark that names none.
 QByteArray MarkedJpeg(const QString& source = {}) {
-    return WithComment(MakeJpeg(16, 12),
-                       source.isEmpty() ? QByteArray(kThumbnailMark) : SourceMark(source));
+    return source.isEmpty() ? WithComment(MakeJpeg(16, 12), kThumbnailMark)
+                            : WithSealedMark(MakeJpeg(16, 12), source);
+}
+
+// The mark the previous version wrote: the SHA-256 of the source's path in hex.
+QByteArray PathDigestMark(const QString& source) {
+    return QByteArray(kThumbnailMark) + ' ' +
+           QCryptographicHash::hash(QFile::encodeName(source), QCryptographicHash::Sha256).toHex();
+}
+
+// The first comment segment's text: what a tool copies from one file into another.
+QByteArray FirstComment(const QByteArray& jpeg) {
+    const qsizetype at = jpeg.indexOf(QByteArray("\xFF\xFE", 2));
+    const int length =
+        (static_cast<unsigned char>(jpeg[at + 2]) << 8) | static_cast<unsigned char>(jpeg[at + 3]);
+    return jpeg.mid(at + 4, length - 2);
 }
 
 bool MakeLink(const QString& target, const QString& link) {
@@ -193,6 +208,8 @@ void OutputNamesTest::Mark_data() {
     QTest::addColumn<bool>("absent");
     QTest::newRow("marked thumbnail, older mark") << "marked" << true << false;
     QTest::newRow("marked thumbnail naming its source") << "of source" << true << false;
+    QTest::newRow("marked thumbnail changed after it was written") << "changed" << false << false;
+    QTest::newRow("the earlier version's mark naming its source") << "path digest" << true << false;
     QTest::newRow("mark with a digest that is not hex") << "bad digest" << false << false;
     QTest::newRow("photo without a comment") << "photo" << false << false;
     QTest::newRow("another comment") << "other comment" << false << false;
@@ -222,6 +239,10 @@ void OutputNamesTest::Mark() {
         QVERIFY(WriteFile(path, MarkedJpeg()));
     } else if (kind == "of source") {
         QVERIFY(WriteFile(path, MarkedJpeg(QStringLiteral("/photos/IMG_0001.jpg"))));
+    } else if (kind == "changed") {
+        QVERIFY(WriteFile(path, MarkedJpeg(QStringLiteral("/photos/IMG_0001.jpg")) + '\0'));
+    } else if (kind == "path digest") {
+        QVERIFY(WriteFile(path, WithComment(photo, PathDigestMark("/photos/IMG_0001.jpg"))));
     } else if (kind == "bad digest") {
         QVERIFY(WriteFile(
             path, WithComment(photo, QByteArray(kThumbnailMark) + ' ' + QByteArray(64, 'G'))));
@@ -273,6 +294,14 @@ void OutputNamesTest::Choice_data() {
         << QStringList{"a.jpg=another's"} << "a (2).jpg" << true;
     QTest::newRow("ours with an older mark is kept")
         << QStringList{"a.jpg=marked"} << "a (2).jpg" << true;
+    QTest::newRow("ours with the earlier version's mark is kept")
+        << QStringList{"a.jpg=path digest"} << "a (2).jpg" << true;
+    QTest::newRow("ours of this source, changed since, is kept")
+        << QStringList{"a.jpg=changed"} << "a (2).jpg" << true;
+    QTest::newRow("a user's photo with a copied mark is kept")
+        << QStringList{"a.jpg=copied mark"} << "a (2).jpg" << true;
+    QTest::newRow("ours of this source by another path is replaced")
+        << QStringList{"a.jpg=ours via link"} << "a.jpg" << false;
     QTest::newRow("the planned name is a link to the source")
         << QStringList{"a.jpg=link to source"} << "a_thumb.jpg" << true;
     QTest::newRow("ours written earlier in the run")
@@ -311,6 +340,21 @@ void OutputNamesTest::Choice() {
             QVERIFY(WriteFile(path, MarkedJpeg()));
         } else if (what == "ours" || what == "written") {
             QVERIFY(WriteFile(path, MarkedJpeg(source)));
+        } else if (what == "path digest") {
+            QVERIFY(WriteFile(path, WithComment(MakeJpeg(16, 12), PathDigestMark(source))));
+        } else if (what == "changed") {
+            // Turned in place by a tool that kept the comment: other bytes after the mark.
+            QByteArray changed = MarkedJpeg(source);
+            changed[changed.size() - 3] = static_cast<char>(changed[changed.size() - 3] ^ 1);
+            QVERIFY(WriteFile(path, changed));
+        } else if (what == "copied mark") {
+            // Another picture: the thumbnail's own bytes with its comment would be the thumbnail.
+            QVERIFY(
+                WriteFile(path, WithComment(MakeJpeg(20, 10), FirstComment(MarkedJpeg(source)))));
+        } else if (what == "ours via link") {
+            QVERIFY(MakeLink(work.filePath(QStringLiteral("in")),
+                             work.filePath(QStringLiteral("via"))));
+            QVERIFY(WriteFile(path, MarkedJpeg(work.filePath(QStringLiteral("via/../in/a.jpg")))));
         } else if (what == "another's") {
             QVERIFY(WriteFile(path, MarkedJpeg(work.filePath(QStringLiteral("other/a.jpg")))));
         } else if (what == "source") {

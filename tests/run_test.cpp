@@ -15,6 +15,7 @@
 
 #include "base/busy_flag.h"
 #include "base/settings.h"
+#include "base/thumbnail_mark.h"
 #include "convert/converter.h"
 #include "convert/embedded/embedded_converter.h"
 #include "convert/run.h"
@@ -188,6 +189,9 @@ class RunTest : public QObject {
     void RealConverterOverMixedList();
     void BrokenRuntimeFolderIsPassedOver_data();
     void BrokenRuntimeFolderIsPassedOver();
+    void ReRunKeepsOnlyUnchangedThumbnails_data();
+    void ReRunKeepsOnlyUnchangedThumbnails();
+    void KeptFilesInTheClosingBox();
 
   private:
     std::unique_ptr<QTemporaryDir> temp_;  // TEMP of the run: the converter's folder goes here
@@ -1154,6 +1158,101 @@ void RunTest::BrokenRuntimeFolderIsPassedOver() {
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
         QCOMPARE(QImageReader(QDir(options.folder).filePath(name)).size(), QSize(10, 10));
     }
+}
+
+void RunTest::ReRunKeepsOnlyUnchangedThumbnails_data() {
+    QTest::addColumn<QString>("between");  // what happens to the folders between the two runs
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("the photos listed through a linked folder") << "linked";
+    QTest::newRow("a thumbnail rotated in place") << "rotated";
+    QTest::newRow("a photo with a copied mark") << "copied mark";
+    QTest::newRow("a killed converter's temporary file") << "leftover";
+}
+
+// A second run over the same photos replaces its own thumbnails, by whatever path the photos
+// are listed, and nothing else: a thumbnail changed since, or a user's photo carrying a copied
+// mark, is kept, and the new thumbnail takes the next name, reported. A killed converter's
+// temporary file in the folder goes.
+void RunTest::ReRunKeepsOnlyUnchangedThumbnails() {
+    QFETCH(QString, between);
+#ifndef MARROWLAKE_EXPECT_CONVERTER
+    QSKIP("this build has no converter to embed yet");
+#endif
+    QTemporaryDir work;
+    const QString out = work.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    TestList list;
+    QVERIFY(AddSmallPictures(list, work, {"in/a.jpg", "in/b.jpg"}));
+    TestOptions options;
+    options.folder = out + QLatin1Char('/');
+    RecordingProgress bar;
+    QCOMPARE(Convert(list, options, bar, LoadEmbeddedConverter).renamed.size(), 0);
+    const QString a = QDir(out).filePath(QStringLiteral("a.jpg"));
+    const QString b = QDir(out).filePath(QStringLiteral("b.jpg"));
+    QVERIFY(IsThumbnailOf(a, list.entries.at(0)));
+
+    QString changed;  // the thumbnail name whose file must be kept
+    const QString leftover = QDir(out).filePath(QStringLiteral(".marrowlake-tmp-00c0ffee"));
+    if (between == "linked") {
+        QVERIFY(
+            QFile::link(work.filePath(QStringLiteral("in")), work.filePath(QStringLiteral("via"))));
+        list.entries = QStringList{work.filePath(QStringLiteral("via/a.jpg")),
+                                   work.filePath(QStringLiteral("via/b.jpg"))};
+    } else if (between == "rotated") {
+        const ProcessResult turned = RunProgram("jpegtran", {"-copy", "all", "-rotate", "90", a});
+        QCOMPARE(turned.exit_code, 0);
+        QVERIFY(WriteFile(a, turned.out));
+        changed = a;
+    } else if (between == "copied mark") {
+        const QByteArray thumbnail = ReadFile(b);
+        const qsizetype at = thumbnail.indexOf(QByteArray("\xFF\xFE", 2));
+        const int length = (static_cast<unsigned char>(thumbnail[at + 2]) << 8) |
+                           static_cast<unsigned char>(thumbnail[at + 3]);
+        QVERIFY(WriteFile(b, WithComment(MakeJpeg(30, 30), thumbnail.mid(at + 4, length - 2))));
+        changed = b;
+    } else if (between == "leftover") {
+        QVERIFY(WriteFile(leftover, QByteArray("\xFF\xD8\xFF\xE0", 4)));
+    }
+    const QByteArray kept_bytes = changed.isEmpty() ? QByteArray() : ReadFile(changed);
+    toolkit().messages.clear();
+    const RunReport report = Convert(list, options, bar, LoadEmbeddedConverter);
+
+    QVERIFY(report.failures.isEmpty());
+    QVERIFY(!QFileInfo::exists(leftover));
+    if (changed.isEmpty()) {
+        QCOMPARE(toolkit().messages.constLast().text, QStringLiteral("Done."));
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList({"a.jpg", "b.jpg"}));
+        return;
+    }
+    QCOMPARE(ReadFile(changed), kept_bytes);
+    const QString renamed =
+        QDir(out).filePath(QFileInfo(changed).completeBaseName() + QStringLiteral(" (2).jpg"));
+    QCOMPARE(report.renamed.size(), 1);
+    QCOMPARE(report.renamed.at(0).output, renamed);
+    QCOMPARE(QImageReader(renamed).size(), QSize(10, 10));
+    QCOMPARE(toolkit().messages.constLast().text,
+             QStringLiteral(
+                 "Done.\n1 thumbnail was saved under a new name so that no file was replaced."));
+}
+
+void RunTest::KeptFilesInTheClosingBox() {
+    RunReport report;
+    report.ran = true;
+    report.files = 3;
+    report.kept = {{QStringLiteral("/t/a.jpg"), QStringLiteral("/t/a (2).jpg")}};
+    const Toolkit::Message one = OutcomeMessage(report);
+    QCOMPARE(one.text, QStringLiteral("Done.\n1 file that came to a thumbnail's name while it was "
+                                      "replaced was kept under a new name."));
+    QCOMPARE(one.details, QStringLiteral("/t/a.jpg → /t/a (2).jpg"));
+    report.kept << RenamedOutput{QStringLiteral("/t/b.jpg"), QStringLiteral("/t/b (3).jpg")};
+    report.renamed = {{QStringLiteral("/p/b.jpg"), QStringLiteral("/t/b (2).jpg")}};
+    const Toolkit::Message two = OutcomeMessage(report);
+    QCOMPARE(two.text,
+             QStringLiteral("Done.\n1 thumbnail was saved under a new name so that no file was "
+                            "replaced.\n2 files that came to thumbnails' names while they were "
+                            "replaced were kept under new names."));
+    QCOMPARE(two.details, QStringLiteral("/p/b.jpg → /t/b (2).jpg\n/t/a.jpg → /t/a (2).jpg\n"
+                                         "/t/b.jpg → /t/b (3).jpg"));
 }
 
 QTEST_MAIN(RunTest)

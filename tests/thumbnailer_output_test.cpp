@@ -1,24 +1,32 @@
 // The converter's command line and its safe output: usage errors, file names that are data,
 // and outputs that must never cost the user a file.
 #include <QImageReader>
+#include <QMap>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "tests/support/mounted_share.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/thumbnailer_support.h"
 #include "thumbnailer/safe_output.h"
+#include "thumbnailer/sha256.h"
+#include "thumbnailer/temporary_file.h"
 
 using namespace marrowlake;
 
@@ -76,6 +84,26 @@ thumbnailer::PlaceCalls CallsFor(Offers offers) {
     return calls;
 }
 
+// The comment segment of a thumbnail (its first one): what a tool copies from it.
+QByteArray FirstComment(const QByteArray& jpeg) {
+    const qsizetype at = jpeg.indexOf(QByteArray("\xFF\xFE", 2));
+    if (at < 0) {
+        return {};
+    }
+    const int length =
+        (static_cast<unsigned char>(jpeg[at + 2]) << 8) | static_cast<unsigned char>(jpeg[at + 3]);
+    return jpeg.mid(at + 4, length - 2);
+}
+
+// The node at path: its type and identity, to see that it was left untouched.
+QString Node(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
+        return "nothing";
+    }
+    return QString("type %1, inode %2").arg(info.st_mode & S_IFMT).arg(info.st_ino);
+}
+
 std::span<const std::uint8_t> Bytes(const QByteArray& bytes) {
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
             static_cast<std::size_t>(bytes.size())};
@@ -115,6 +143,11 @@ class ThumbnailerOutputTest : public QObject {
     void NewFileOnEveryFileSystem();
     void ReplacesOnlyWhatWasVerified_data();
     void ReplacesOnlyWhatWasVerified();
+    void UndoKeepsWhatCameIn_data();
+    void UndoKeepsWhatCameIn();
+    void SpecialOutputRefused_data();
+    void SpecialOutputRefused();
+    void LeftoversOfKilledConvertersSwept();
     void RealShareWithoutLinksOrRenameFlags();
     void OneThreadSameBytes();
 
@@ -396,8 +429,13 @@ void ThumbnailerOutputTest::ReplaceOnlyOwn_data() {
     QTest::newRow("a thumbnail of the same source") << "same source" << true;
     QTest::newRow("a thumbnail of the same source, made from a copy") << "copy" << true;
     QTest::newRow("a thumbnail of another source") << "other source" << false;
+    QTest::newRow("a thumbnail of the same source, through a linked folder") << "linked" << true;
     QTest::newRow("a thumbnail with the older mark") << "older mark" << false;
+    QTest::newRow("a thumbnail with the earlier version's mark") << "path digest" << false;
+    QTest::newRow("a thumbnail of the same source, rotated in place") << "rotated" << false;
+    QTest::newRow("a thumbnail of the same source, a byte added") << "appended" << false;
     QTest::newRow("a user's photo") << "photo" << false;
+    QTest::newRow("a user's photo with a copied mark") << "copied mark" << false;
     QTest::newRow("a link to a thumbnail of the same source") << "link" << false;
 }
 
@@ -420,8 +458,33 @@ void ThumbnailerOutputTest::ReplaceOnlyOwn() {
         QVERIFY(QFile::remove(Path("copy.jpg")));
     } else if (kind == "other source") {
         earlier(output, {});
+    } else if (kind == "linked") {
+        // The same source by another path: the mark names the canonical one.
+        QVERIFY(QFile::link(folder_->path(), Path("linked")));
+        earlier(output, {"-mark-source", Path("linked/./in.jpg")});
     } else if (kind == "older mark") {
         QVERIFY(WriteFile(output, WithComment(ReadFile(source), "Marrowlake Imaging thumbnail")));
+    } else if (kind == "path digest") {
+        const std::string hex = thumbnailer::Sha256Hex(QFile::encodeName(source).toStdString());
+        QVERIFY(WriteFile(
+            output, WithComment(ReadFile(source),
+                                "Marrowlake Imaging thumbnail " + QByteArray::fromStdString(hex))));
+    } else if (kind == "rotated" || kind == "appended") {
+        // Changed after we wrote it, by a tool that kept the comment.
+        earlier(output, {"-mark-source", source});
+        QByteArray changed = ReadFile(output) + "!";
+        if (kind == "rotated") {
+            const ProcessResult turned =
+                RunProgram("jpegtran", {"-copy", "all", "-rotate", "180", output});
+            QCOMPARE(turned.exit_code, 0);
+            changed = turned.out;
+            QCOMPARE(FirstComment(changed), FirstComment(ReadFile(output)));
+        }
+        QVERIFY(WriteFile(output, changed));
+    } else if (kind == "copied mark") {
+        earlier(Path("ours.jpg"), {"-mark-source", source});
+        QVERIFY(WriteFile(output,
+                          WithComment(ReadFile(source), FirstComment(ReadFile(Path("ours.jpg"))))));
     } else if (kind == "photo") {
         QVERIFY(WriteFile(output, ReadFile(source)));
     } else if (kind == "link") {
@@ -600,6 +663,205 @@ void ThumbnailerOutputTest::ReplacesOnlyWhatWasVerified() {
         QCOMPARE(ReadFile(output), meanwhile == "not ours" ? earlier : users);
     }
     QCOMPARE(Leftovers(folder_->path(), {"in.jpg", "out.jpg"}), QStringList());
+}
+
+void ThumbnailerOutputTest::UndoKeepsWhatCameIn_data() {
+    QTest::addColumn<QString>("meanwhile");  // at the output, right after the exchange
+    QTest::addColumn<QString>("kept");       // the name the file that came in is kept under
+    QTest::newRow("nothing") << "nothing"
+                             << "";
+    QTest::newRow("a user's copy written into our file") << "written"
+                                                         << "out (2).jpg";
+    QTest::newRow("a user's file moved in") << "moved"
+                                            << "out (2).jpg";
+    QTest::newRow("a user's copy, the next name taken") << "written, (2) taken"
+                                                        << "out (3).jpg";
+}
+
+// An exchange that must be undone (the file it found was not the verified one) removes what
+// comes back only when it is byte for byte the thumbnail written; anything a user put at the name
+// in that moment is kept under a visible name and reported.
+void ThumbnailerOutputTest::UndoKeepsWhatCameIn() {
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, kept);
+    const QString output = Path("out.jpg");
+    QVERIFY(WriteFile(output, "ours, earlier"));
+    if (meanwhile.endsWith("(2) taken")) {
+        QVERIFY(WriteFile(Path("out (2).jpg"), "a user's other file"));
+    }
+    const QByteArray users("a user's file, put at the name during the conversion");
+    const QByteArray copy("a user's copy, written at the name during the replacement");
+    int checks = 0;
+    const auto is_ours = [&](int fd) {
+        char head[4] = {};
+        const bool ours = fd >= 0 && ::pread(fd, head, 4, 0) == 4 && QByteArray(head, 4) == "ours";
+        if (++checks == 1) {  // the exchange will find the user's file instead
+            WriteFile(Path("incoming"), users);
+            ::rename(QFile::encodeName(Path("incoming")).constData(),
+                     QFile::encodeName(output).constData());
+        }
+        return ours;
+    };
+    thumbnailer::PlaceCalls calls = thumbnailer::SystemPlaceCalls();
+    int exchanges = 0;
+    calls.rename_with_flags = [&](const char* from, const char* to, unsigned flags) {
+        const int result = ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags);
+        if (result == 0 && (flags & RENAME_EXCHANGE) != 0 && ++exchanges == 1) {
+            if (meanwhile.startsWith("written")) {
+                // Into the inode at the name: our thumbnail, until the exchange is undone.
+                QFile file(output);
+                file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+                file.write(copy);
+            } else if (meanwhile == "moved") {
+                WriteFile(Path("incoming"), copy);
+                ::rename(QFile::encodeName(Path("incoming")).constData(),
+                         QFile::encodeName(output).constData());
+            }
+        }
+        return result;
+    };
+    const QByteArray thumbnail("the new thumbnail");
+    const thumbnailer::Outcome outcome =
+        thumbnailer::WriteAtomically(QFile::encodeName(output).toStdString(), Bytes(thumbnail),
+                                     thumbnailer::Replace::kAllowed, is_ours, calls);
+    QCOMPARE(exchanges, 2);  // the exchange and its undoing
+    QVERIFY(!outcome.ok());
+    QCOMPARE(outcome.reason, QFile::encodeName(output).toStdString() + " already exists");
+    QCOMPARE(ReadFile(output), users);
+    QStringList expected{"in.jpg", "out.jpg"};
+    if (kept.isEmpty()) {
+        QCOMPARE(outcome.kept, std::string());
+    } else {
+        QCOMPARE(QString::fromStdString(outcome.kept), Path(kept));
+        QCOMPARE(ReadFile(Path(kept)), copy);
+        expected << kept;
+        if (kept != "out (2).jpg") {
+            QCOMPARE(ReadFile(Path("out (2).jpg")), QByteArray("a user's other file"));
+            expected << "out (2).jpg";
+        }
+    }
+    QCOMPARE(Leftovers(folder_->path(), expected), QStringList());
+}
+
+void ThumbnailerOutputTest::SpecialOutputRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("mode");
+    const QList<std::pair<const char*, QStringList>> modes{
+        {"replacing", {}}, {"-n", {"-n"}}, {"-replace-own", {"-replace-own"}}};
+    for (const char* kind : {"FIFO", "socket", "device"}) {
+        for (const auto& [name, mode] : modes) {
+            QTest::addRow("%s, %s", kind, name) << kind << mode;
+        }
+    }
+}
+
+// Only a regular file or a symbolic link at OUTPUT is ever replaced: a FIFO, a socket or a device
+// is judged without being opened, refused with exit 3, and left as it was.
+void ThumbnailerOutputTest::SpecialOutputRefused() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, mode);
+    const QString output = Path("node.jpg");
+    const QByteArray name = QFile::encodeName(output);
+    int socket_fd = -1;
+    const auto close_socket = qScopeGuard([&] {
+        if (socket_fd >= 0) {
+            ::close(socket_fd);
+        }
+    });
+    if (kind == "FIFO") {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == "socket") {
+        socket_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(static_cast<std::size_t>(name.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+        QCOMPARE(::bind(socket_fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    } else {
+        if (::geteuid() != 0) {
+            QSKIP("making a device node needs root");
+        }
+        // The null device's numbers, in the test's own folder: never the system's node.
+        if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+            QSKIP(qPrintable("no device nodes here: " + QString::fromLocal8Bit(strerror(errno))));
+        }
+    }
+    const QString before = Node(output);
+    const ProcessResult run = RunThumbnailer(mode + ThumbArgs(16, 12, 85, output, Path("in.jpg")));
+    QCOMPARE(run.exit_code, 3);
+    const QString article = kind == "FIFO" ? "a FIFO" : "a " + kind;
+    QCOMPARE(run.err, ("thumbnailer: " + Path("in.jpg") + ": the output " + output + " is " +
+                       article + "; only a regular file is replaced\n")
+                          .toUtf8());
+    QCOMPARE(Node(output), before);
+    QCOMPARE(Leftovers(folder_->path(), {"in.jpg", "node.jpg"}), QStringList());
+}
+
+// A converter killed between writing its temporary file and renaming it leaves the file; the
+// next converter asked to sweep the folder removes it, and nothing else: not a live converter's
+// file, not a user's file that merely looks like one.
+void ThumbnailerOutputTest::LeftoversOfKilledConvertersSwept() {
+    QProcess killed;
+    killed.start(KILLED_WRITER_HELPER, {folder_->path()});
+    QVERIFY(killed.waitForReadyRead(10000));
+    const QString leftover = QString::fromLocal8Bit(killed.readLine()).trimmed();
+    QVERIFY2(thumbnailer::IsTemporaryName(QFileInfo(leftover).fileName().toStdString()),
+             qPrintable(leftover));
+    ::kill(static_cast<pid_t>(killed.processId()), SIGKILL);
+    QVERIFY(killed.waitForFinished(10000));
+    QVERIFY(QFileInfo::exists(leftover));
+    // Killed right after creating it: empty.
+    QVERIFY(WriteFile(Path(".marrowlake-tmp-0000000f"), {}));
+
+    // A live converter's file: locked by this process until the end of the test.
+    thumbnailer::Outcome created;
+    const thumbnailer::TemporaryFile live = thumbnailer::TemporaryFile::Create(
+        QFile::encodeName(folder_->path()).toStdString(), created);
+    QVERIFY(created.ok());
+    const QString live_path = QString::fromStdString(live.Path());
+    // Look-alikes that are a user's.
+    const QByteArray jpeg_start("\xFF\xD8\xFF\xE0", 4);
+    const bool root = ::geteuid() == 0;
+    QStringList lookalikes{".marrowlake-tmp-0123abcd.jpg", ".marrowlake-tmp-0123ABCD",
+                           ".marrowlake-tmp-0000000a",     ".marrowlake-tmp-0000000b",
+                           ".marrowlake-tmp-0000000c",     ".marrowlake-tmp-0000000d"};
+    QVERIFY(WriteFile(Path(lookalikes[0]), jpeg_start));
+    QVERIFY(WriteFile(Path(lookalikes[1]), jpeg_start));
+    QVERIFY(WriteFile(Path(lookalikes[2]), "a user's notes"));  // not a JPEG
+    QVERIFY(WriteFile(Path(lookalikes[3]), jpeg_start));        // with a second name
+    QCOMPARE(::link(QFile::encodeName(Path(lookalikes[3])).constData(),
+                    QFile::encodeName(Path("second-name.jpg")).constData()),
+             0);
+    QVERIFY(QFile::link(Path("in.jpg"), Path(lookalikes[4])));
+    QCOMPARE(::mkfifo(QFile::encodeName(Path(lookalikes[5])).constData(), 0600), 0);
+    if (root) {  // another user's file
+        lookalikes << ".marrowlake-tmp-0000000e";
+        QVERIFY(WriteFile(Path(lookalikes[6]), jpeg_start));
+        QCOMPARE(::chown(QFile::encodeName(Path(lookalikes[6])).constData(), 65534, 65534), 0);
+    }
+    // Node and bytes; a FIFO is never opened (that would wait for a writer).
+    const auto state = [&](const QString& name) {
+        const QFileInfo info(Path(name));
+        return Node(Path(name)) + " " +
+               (info.isFile() && !info.isSymLink() ? ReadFile(Path(name)).toHex() : QByteArray());
+    };
+    QMap<QString, QString> before;
+    for (const QString& name : lookalikes) {
+        before[name] = state(name);
+    }
+
+    // Without -sweep nothing is looked at.
+    QCOMPARE(RunThumbnailer(ThumbArgs(16, 12, 85, Path("a.jpg"), Path("in.jpg"))).exit_code, 0);
+    QVERIFY(QFileInfo::exists(leftover));
+    const ProcessResult swept = RunThumbnailer(
+        QStringList{"-sweep"} + ThumbArgs(16, 12, 85, Path("b.jpg"), Path("in.jpg")));
+    QVERIFY2(swept.exit_code == 0, swept.err);
+    QVERIFY(!QFileInfo::exists(leftover));
+    QVERIFY(!QFileInfo::exists(Path(".marrowlake-tmp-0000000f")));
+    QVERIFY(QFileInfo::exists(live_path));
+    for (const QString& name : lookalikes) {
+        QCOMPARE(state(name), before[name]);
+    }
 }
 
 // A real FUSE folder of the kind a desktop mounts for phones and shares (no hard links, no rename

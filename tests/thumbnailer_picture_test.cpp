@@ -1,6 +1,7 @@
 // The converter's picture path: exact sizes, colour fidelity for every source layout,
 // metadata carried over, and damaged or foreign inputs failing with the right class.
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,15 +42,27 @@ QByteArray IccPayload(const QByteArray& jpeg) {
     return profile;
 }
 
-// Our mark: one comment segment before the first scan, no terminator, naming the source by
-// the SHA-256 of its absolute path (computed here by Qt, apart from the converter's own).
+// Our mark: one comment segment before the first scan, no terminator, naming the source by the
+// first 128 bits of the SHA-256 of its canonical path in base64url, then vouching for the file
+// by the same digest of its bytes with that second digest read as dots (computed here by Qt,
+// apart from the converter's own).
 bool HasMark(const QByteArray& jpeg, const QString& source) {
-    const QByteArray expected =
-        "Marrowlake Imaging thumbnail " +
-        QCryptographicHash::hash(QFile::encodeName(source), QCryptographicHash::Sha256).toHex();
+    const auto digest = [](const QByteArray& data) {
+        return QCryptographicHash::hash(data, QCryptographicHash::Sha256)
+            .left(16)
+            .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    };
+    const QByteArray named = "Marrowlake Imaging thumbnail " +
+                             digest(QFile::encodeName(QFileInfo(source).canonicalFilePath())) + ' ';
     int marks = 0;
     for (const auto& [marker, payload] : SegmentsBeforeScan(jpeg)) {
-        marks += marker == 0xFE && payload == expected;
+        if (marker != 0xFE || payload.size() != named.size() + 22 || !payload.startsWith(named)) {
+            continue;
+        }
+        QByteArray unsealed = jpeg;
+        const qsizetype at = jpeg.indexOf(payload) + named.size();
+        unsealed.replace(at, 22, QByteArray(22, '.'));
+        marks += digest(unsealed) == payload.right(22);
     }
     return marks == 1;
 }

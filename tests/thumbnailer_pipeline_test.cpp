@@ -73,10 +73,14 @@ thumbnailer::Outcome Make(const QByteArray& jpeg, QSize target, thumbnailer::Thr
     auto input = thumbnailer::InputStream::FromMemory(
         {reinterpret_cast<const std::uint8_t*>(jpeg.constData()), std::size_t(jpeg.size())});
     thumbnailer::EncodedJpeg result;
+    const std::string mark = thumbnailer::SourceMark(
+        thumbnailer::CanonicalSourcePath(QFile::encodeName(source).toStdString()));
     thumbnailer::Outcome outcome =  // not const: returned by moving
         thumbnailer::MakeThumbnail(input, target.width(), target.height(), 85,
-                                   thumbnailer::SourceMark(QFile::encodeName(source).toStdString()),
-                                   result, threading);
+                                   thumbnailer::UnsealedMark(mark), result, threading);
+    if (outcome.ok() && !thumbnailer::SealMark(result.data, mark)) {
+        outcome = thumbnailer::Outcome::Fail(thumbnailer::Status::kCannotWrite, "not sealed");
+    }
     bytes = QByteArray(reinterpret_cast<const char*>(result.bytes().data()),
                        qsizetype(result.bytes().size()));
     return outcome;
@@ -191,6 +195,7 @@ void ThumbnailerPipelineTest::ThreadedMatchesSingle() {
     QByteArray single;
     QByteArray threaded;
     const QString source = folder.filePath("in.jpg");
+    QVERIFY(WriteFile(source, jpeg));  // the mark names it by its canonical path
     const auto one = Make(jpeg, target, thumbnailer::Threading::kSingle, single, source);
     const auto two = Make(jpeg, target, thumbnailer::Threading::kAuto, threaded, source);
     QCOMPARE(two.status, one.status);

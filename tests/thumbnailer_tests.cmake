@@ -22,3 +22,10 @@ add_dependencies(thumbnailer_pipeline_test thumbnailer)
 add_test(NAME thumbnailer_fuzz_replay
     COMMAND thumbnailer_fuzz_replay ${PROJECT_SOURCE_DIR}/thumbnailer/fuzz/corpus)
 set_tests_properties(thumbnailer_fuzz_replay PROPERTIES TIMEOUT 120)
+
+# A converter killed between writing and renaming: its temporary file, left locked until then.
+add_executable(killed_writer_helper killed_writer_helper.cpp)
+target_link_libraries(killed_writer_helper PRIVATE thumbnailer_core)
+add_dependencies(thumbnailer_output_test killed_writer_helper)
+target_compile_definitions(thumbnailer_output_test PRIVATE
+    KILLED_WRITER_HELPER="$<TARGET_FILE:killed_writer_helper>")

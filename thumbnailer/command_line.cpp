@@ -49,6 +49,7 @@ struct SeenSwitches {
     bool replace_own = false;
     bool threads = false;
     bool mark_source = false;
+    bool sweep = false;
 };
 
 // Marks a switch as seen; false with `error` set when it was seen already.
@@ -87,6 +88,12 @@ bool TakeSwitches(std::span<const std::string_view> args, std::size_t& i, Reques
                 return false;
             }
             request.replace_own = true;
+            ++i;
+        } else if (args[i] == "-sweep") {
+            if (!FirstTime(seen.sweep, "-sweep", error)) {
+                return false;
+            }
+            request.sweep = true;
             ++i;
         } else if (args[i] == "-mark-source") {
             if (!FirstTime(seen.mark_source, "-mark-source", error)) {
@@ -195,16 +202,22 @@ std::string_view ProgramName(const char* argv0) {
 std::string UsageText(std::string_view program) {
     const std::string lead = "Usage: " + std::string(program) + " ";
     // The second line of the synopsis lines up under the first's options.
-    return lead + "[-n | -replace-own] [-threads N] [-mark-source PATH]\n" +
+    return lead + "[-n | -replace-own] [-threads N] [-mark-source PATH] [-sweep]\n" +
            std::string(lead.size(), ' ') + "-thumb WIDTH HEIGHT -q QUALITY -o OUTPUT [--] INPUT\n" +
            "Writes a JPEG of exactly WIDTH x HEIGHT pixels at QUALITY (1-100) made from INPUT\n"
            "(JPEG, PNG or WebP, judged by content), turned upright by its EXIF orientation\n"
            "(HEIGHT x WIDTH for orientations 5 to 8). OUTPUT is replaced atomically; INPUT is\n"
-           "never written. -n: never replace anything at OUTPUT (exit 3 when it exists).\n"
-           "-replace-own: replace only a thumbnail of the same source (exit 3 otherwise).\n"
+           "never written; only a regular file or a symbolic link at OUTPUT is ever replaced,\n"
+           "never a device, FIFO or socket (exit 3).\n"
+           "-n: never replace anything at OUTPUT (exit 3 when it exists).\n"
+           "-replace-own: replace only an unchanged thumbnail of the same source (exit 3\n"
+           "otherwise); a file that came in its way meanwhile is kept as \"OUTPUT (n)\".\n"
            "-threads N: 1 works on one thread, 2 (the default) overlaps decoding and encoding.\n"
            "-mark-source PATH: the source the thumbnail's mark names (default: INPUT); the mark\n"
-           "is a comment \"Marrowlake Imaging thumbnail\" and the SHA-256 of the absolute path.\n"
+           "is a comment \"Marrowlake Imaging thumbnail\", a digest of the canonical path and a\n"
+           "digest of the thumbnail's own bytes.\n"
+           "-sweep: first remove the temporary files (.marrowlake-tmp-*) that killed converters\n"
+           "left in OUTPUT's folder.\n"
            "Exit status: 0 written, 1 unusable input, 2 input over a limit, 3 output cannot be\n"
            "written, 4 wrong command line.\n";
 }

@@ -1,6 +1,6 @@
 // The converter's command line:
-// thumbnailer [-n | -replace-own] [-threads N] [-mark-source PATH] -thumb W H -q Q -o OUTPUT
-//             [--] INPUT.
+// thumbnailer [-n | -replace-own] [-threads N] [-mark-source PATH] [-sweep] -thumb W H -q Q
+//             -o OUTPUT [--] INPUT.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,8 @@ struct Request {
     int threads = 2;  // -threads: 1 keeps the whole conversion on one thread
     // -mark-source: the source the mark names, when it is not INPUT (a copy of it, say)
     std::string mark_source;
+    // -sweep: first remove the temporary files killed converters left in OUTPUT's folder
+    bool sweep = false;
 };
 
 struct ParsedCommandLine {
@@ -37,8 +39,8 @@ struct ParsedCommandLine {
 // after an option is data even when it starts with '-', and `--` before INPUT lets INPUT start
 // with '-'. W or H of 0 becomes 1; a sign, a non-digit or a side above JPEG's 65500 is an
 // error. Q may carry a minus sign and is clamped to 1..100. The switches -n or -replace-own
-// (not both), -threads N (N = 1 or 2) and -mark-source PATH may stand before, between or after
-// those groups, at most once each, but not after `--`. `--help` and `--version` stand alone.
+// (not both), -threads N (N = 1 or 2), -mark-source PATH and -sweep may stand before, between or
+// after those groups, at most once each, but not after `--`. `--help` and `--version` stand alone.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
 
 // The name the program was started as (the last part of argv[0]): "marrowlake-thumbnailer"

@@ -5,6 +5,7 @@
 #include "input_stream.h"
 #include "safe_output.h"
 #include "source_mark.h"
+#include "temporary_file.h"
 #include "thumbnail.h"
 
 namespace thumbnailer {
@@ -19,19 +20,27 @@ Outcome ConvertFile(const Request& request) {
     if (Outcome usable = CheckOutput(request.output, identity, replace); !usable.ok()) {
         return usable;
     }
+    // Before any pixel work, so a folder full of a killed run's leftovers is tidied even when
+    // this conversion fails.
+    if (request.sweep) {
+        SweepLeftovers(FolderOf(request.output));
+    }
     const std::string mark = SourceMark(
-        AbsoluteSourcePath(request.mark_source.empty() ? request.input : request.mark_source));
+        CanonicalSourcePath(request.mark_source.empty() ? request.input : request.mark_source));
     EncodedJpeg thumbnail;
     try {
         InputStream input = InputStream::FromFile(input_fd.get());
         const Threading threading = request.threads == 1 ? Threading::kSingle : Threading::kAuto;
         if (Outcome made = MakeThumbnail(input, request.width, request.height, request.quality,
-                                         mark, thumbnail, threading);
+                                         UnsealedMark(mark), thumbnail, threading);
             !made.ok()) {
             return made;
         }
     } catch (const std::bad_alloc&) {
         return Outcome::Fail(Status::kOverLimit, "out of memory");
+    }
+    if (!SealMark(thumbnail.data, mark)) {
+        return Outcome::Fail(Status::kCannotWrite, "the thumbnail's mark could not be sealed");
     }
     input_fd = UniqueFd();
     if (request.replace_own) {

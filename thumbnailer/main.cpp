@@ -7,6 +7,7 @@
 
 #include "command_line.h"
 #include "convert_file.h"
+#include "error_lines.h"
 
 #ifndef THUMBNAILER_VERSION
 #define THUMBNAILER_VERSION "0"
@@ -32,35 +33,14 @@ int ExitCode(Status status) {
     return 1;
 }
 
-// A name is printed on one line whatever it holds: control characters are escaped.
-std::string Escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\') {
-            out += "\\\\";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
-            out += hex;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     // Every line names the program as it was started, so a user of the installed command reads
     // the name they typed.
-    const std::string program = Escaped(thumbnailer::ProgramName(argc > 0 ? argv[0] : nullptr));
+    const std::string program =
+        thumbnailer::Escaped(thumbnailer::ProgramName(argc > 0 ? argv[0] : nullptr));
     const auto parsed = thumbnailer::ParseCommandLine(args);
     using Action = thumbnailer::ParsedCommandLine::Action;
     switch (parsed.action) {
@@ -72,15 +52,22 @@ int main(int argc, char** argv) {
             return 0;
         case Action::kUsageError:
             std::fprintf(stderr, "%s: %s (see %s --help)\n", program.c_str(),
-                         Escaped(parsed.error).c_str(), program.c_str());
+                         thumbnailer::Escaped(parsed.error).c_str(), program.c_str());
             return ExitCode(Status::kUsage);
         case Action::kConvert:
             break;
     }
     const thumbnailer::Outcome outcome = thumbnailer::ConvertFile(parsed.request);
+    if (!outcome.kept.empty()) {
+        std::fputs(thumbnailer::KeptLine(program, parsed.request.input, parsed.request.output,
+                                         outcome.kept)
+                       .c_str(),
+                   stderr);
+    }
     if (!outcome.ok()) {
-        std::fprintf(stderr, "%s: %s: %s\n", program.c_str(), Escaped(parsed.request.input).c_str(),
-                     Escaped(outcome.reason).c_str());
+        std::fprintf(stderr, "%s: %s: %s\n", program.c_str(),
+                     thumbnailer::Escaped(parsed.request.input).c_str(),
+                     thumbnailer::Escaped(outcome.reason).c_str());
     }
     return ExitCode(outcome.status);
 }

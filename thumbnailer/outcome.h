@@ -18,10 +18,15 @@ enum class Status {
 struct Outcome {
     Status status = Status::kOk;
     std::string reason;
+    // A file found in the way of the output and kept under this visible name instead of the
+    // temporary one it stood under; empty when there was none.
+    std::string kept;
 
     bool ok() const { return status == Status::kOk; }
     static Outcome Ok() { return {}; }
-    static Outcome Fail(Status status, std::string reason) { return {status, std::move(reason)}; }
+    static Outcome Fail(Status status, std::string reason) {
+        return {status, std::move(reason), {}};
+    }
 };
 
 }  // namespace thumbnailer

@@ -5,24 +5,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <random>
+#include <vector>
+
+#include "temporary_file.h"
 
 namespace thumbnailer {
 namespace {
 
 std::string Why(int error) {
     return std::strerror(error);
-}
-
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // Holds back the signals that ask the converter to stop (the program closing mid-run) while a
@@ -51,15 +46,6 @@ class StopSignalsDeferred {
     sigset_t previous_{};
     bool deferred_ = false;
 };
-
-// Short, so it fits even beside an output whose own name is at the file system's limit.
-std::string TemporaryName(const std::string& folder) {
-    static_assert(sizeof(unsigned) >= 4);
-    std::random_device random;
-    char name[16];
-    std::snprintf(name, sizeof name, ".tn%08x", static_cast<unsigned>(random()));
-    return folder + "/" + name;
-}
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes, int& error) {
     while (!bytes.empty()) {
@@ -136,6 +122,33 @@ Outcome CannotWrite(const std::string& path, int error) {
     return Outcome::Fail(Status::kCannotWrite, "cannot write " + path + ": " + Why(error));
 }
 
+// What a node that is never replaced is, in the reason; empty for one that may be (a regular
+// file, a symbolic link) and for a folder, which has its own reason.
+std::string SpecialKind(mode_t mode) {
+    if (S_ISFIFO(mode)) {
+        return "a FIFO";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    return {};
+}
+
+Outcome NotReplaceable(const std::string& path, mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return Outcome::Fail(Status::kCannotWrite, "the output " + path + " is a folder");
+    }
+    return Outcome::Fail(Status::kCannotWrite, "the output " + path + " is " + SpecialKind(mode) +
+                                                   "; only a regular file is replaced");
+}
+
+bool MayStandAtOutput(mode_t mode) {
+    return S_ISREG(mode) || S_ISLNK(mode);
+}
+
 // The last way to place a new file without replacing anything: OUTPUT itself created
 // exclusively and written. On any failure it is removed, but only while the name still holds
 // the file this call created.
@@ -166,63 +179,152 @@ Outcome CreateExclusively(const std::string& path, std::span<const std::uint8_t>
 // Puts the finished temporary file at path without replacing anything: an exclusive rename,
 // else a hard link, else path created exclusively. A taken name never leads to a fallback.
 // The temporary file is gone afterwards, whatever happened.
-Outcome PlaceNew(const std::string& temporary, const std::string& path,
+Outcome PlaceNew(const TemporaryFile& temporary, const std::string& path,
                  std::span<const std::uint8_t> bytes, const PlaceCalls& calls) {
-    int error =
-        calls.rename_with_flags(temporary.c_str(), path.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+    const char* from = temporary.Path().c_str();
+    int error = calls.rename_with_flags(from, path.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
     if (Unsupported(error)) {
-        error = LinkIntoPlace(temporary, path, calls);
+        error = LinkIntoPlace(temporary.Path(), path, calls);
         // FAT answers EPERM to link(); a FUSE daemon without hard links ENOSYS or EPERM.
         if (Unsupported(error) || error == EPERM) {
-            ::unlink(temporary.c_str());
+            temporary.RemoveIfOurs();
             return CreateExclusively(path, bytes);
         }
     }
     if (error == 0) {
         return Outcome::Ok();
     }
-    ::unlink(temporary.c_str());
+    temporary.RemoveIfOurs();
     return error == EEXIST ? Taken(path) : CannotWrite(path, error);
 }
 
+// "<stem> (n)<ext>" in path's folder, the stem shortened at a whole UTF-8 character when the
+// name would pass the file system's 255 bytes.
+std::string NumberedName(const std::string& path, int number) {
+    const std::string folder = FolderOf(path);
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    const auto dot = name.find_last_of('.');
+    const bool has_extension = dot != std::string::npos && dot > 0;
+    std::string stem = has_extension ? name.substr(0, dot) : name;
+    const std::string ending =
+        " (" + std::to_string(number) + ")" + (has_extension ? name.substr(dot) : std::string());
+    constexpr std::size_t kMaxName = 255;
+    while (!stem.empty() && stem.size() + ending.size() > kMaxName) {
+        stem.pop_back();
+        while (!stem.empty() && (static_cast<unsigned char>(stem.back()) & 0xC0) == 0x80) {
+            stem.pop_back();  // a continuation byte: the rest of its character goes too
+        }
+        if (!stem.empty() && (static_cast<unsigned char>(stem.back()) & 0xC0) == 0xC0) {
+            stem.pop_back();  // a lead byte whose continuation went
+        }
+    }
+    return (folder == "/" ? "/" : folder + "/") + stem + ending;
+}
+
+// Moves what stands under the temporary name `hidden` (not ours) to the first free numbered
+// name beside path, without replacing anything. The name it is kept under: the numbered one, or
+// `hidden` itself when the file system offers no way to place it without replacing.
+std::string KeepAside(const std::string& hidden, const std::string& path, const PlaceCalls& calls) {
+    constexpr int kLastNumber = 10000;
+    for (int number = 2; number <= kLastNumber; ++number) {
+        std::string visible = NumberedName(path, number);  // not const: returned by moving
+        int error = calls.rename_with_flags(hidden.c_str(), visible.c_str(), RENAME_NOREPLACE) == 0
+                        ? 0
+                        : errno;
+        if (Unsupported(error)) {
+            error = LinkIntoPlace(hidden, visible, calls);
+        }
+        if (error == 0) {
+            return visible;
+        }
+        if (error != EEXIST) {
+            break;
+        }
+    }
+    return hidden;
+}
+
+// True when the file open at fd is exactly `bytes`.
+bool HoldsExactly(int fd, std::span<const std::uint8_t> bytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uint64_t>(info.st_size) != bytes.size()) {
+        return false;
+    }
+    std::vector<std::uint8_t> read_back(bytes.size() + 1);
+    std::size_t got = 0;
+    while (got < read_back.size()) {
+        const ssize_t n =
+            ::pread(fd, read_back.data() + got, read_back.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return got == bytes.size() && std::equal(bytes.begin(), bytes.end(), read_back.begin());
+}
+
+// After an exchange was undone: what stands under the temporary name now is removed only if
+// it is our file still holding exactly what we wrote. Anything else (our file with a user's
+// data written into it while it stood at path, or a file moved to path meanwhile) is kept under
+// a visible name, and the outcome says which.
+Outcome AfterUndo(const TemporaryFile& temporary, const std::string& path,
+                  std::span<const std::uint8_t> bytes, const PlaceCalls& calls) {
+    Outcome outcome = Taken(path);
+    struct stat now {};
+    if (::lstat(temporary.Path().c_str(), &now) != 0) {
+        return outcome;  // nothing there to keep or to remove
+    }
+    if (temporary.IsAt(temporary.Path()) && HoldsExactly(temporary.LockedFd(), bytes)) {
+        // A writer that opened our file at path and writes only after this comparison writes
+        // into a removed file: the window left (no system call removes a name only while its
+        // file is closed everywhere).
+        temporary.RemoveIfOurs();
+        return outcome;
+    }
+    outcome.kept = KeepAside(temporary.Path(), path, calls);
+    return outcome;
+}
+
 // Puts the finished temporary file at path in place of the verified file found there, or
-// refuses. The temporary file is gone afterwards, unless the exchange back failed (then the
-// file found at path is kept under the temporary name, and the reason says so).
-Outcome ReplaceVerified(const std::string& temporary, const struct stat& ours,
-                        const std::string& path, std::span<const std::uint8_t> bytes,
-                        const Verified& verified, const ReplaceCheck& is_replaceable,
-                        const PlaceCalls& calls) {
-    const auto remove_ours = [&temporary] { ::unlink(temporary.c_str()); };
-    if (calls.rename_with_flags(temporary.c_str(), path.c_str(), RENAME_EXCHANGE) == 0) {
+// refuses. The temporary name is gone afterwards, or holds a file that could not be moved to a
+// visible name (then `kept` names it).
+Outcome ReplaceVerified(const TemporaryFile& temporary, const std::string& path,
+                        std::span<const std::uint8_t> bytes, const Verified& verified,
+                        const ReplaceCheck& is_replaceable, const PlaceCalls& calls) {
+    const std::string& hidden = temporary.Path();
+    // From the exchange to its undoing a file that is not ours may stand under the temporary
+    // name: no sweep may look at the folder meanwhile.
+    const FolderLock no_sweep(FolderOf(path), FolderLock::Kind::kShared);
+    if (calls.rename_with_flags(hidden.c_str(), path.c_str(), RENAME_EXCHANGE) == 0) {
         // What came out is under the temporary name now: ours to remove only if it is what was
-        // verified.
-        if (StillReplaceable(temporary, verified, is_replaceable)) {
-            remove_ours();
+        // verified, and the check still accepts it (its content digest read again).
+        if (StillReplaceable(hidden, verified, is_replaceable)) {
+            ::unlink(hidden.c_str());
             return Outcome::Ok();
         }
-        if (calls.rename_with_flags(temporary.c_str(), path.c_str(), RENAME_EXCHANGE) != 0) {
-            return Outcome::Fail(Status::kCannotWrite, "cannot put back the file found at " + path +
-                                                           ": " + Why(errno) + "; it is kept as " +
-                                                           temporary);
+        if (calls.rename_with_flags(hidden.c_str(), path.c_str(), RENAME_EXCHANGE) != 0) {
+            Outcome failed =
+                Outcome::Fail(Status::kCannotWrite,
+                              "cannot put back the file found at " + path + ": " + Why(errno));
+            failed.kept = KeepAside(hidden, path, calls);
+            return failed;
         }
-        struct stat back {};
-        if (::lstat(temporary.c_str(), &back) == 0 && back.st_dev == ours.st_dev &&
-            back.st_ino == ours.st_ino) {
-            remove_ours();
-        }
-        return Taken(path);
+        return AfterUndo(temporary, path, bytes, calls);
     }
     const int error = errno;
     if (error == ENOENT) {
         // Gone since it was verified (or our own file is): place it as a new file.
-        struct stat still {};
-        if (::lstat(temporary.c_str(), &still) == 0) {
+        if (temporary.IsAt(hidden)) {
             return PlaceNew(temporary, path, bytes, calls);
         }
         return CannotWrite(path, error);
     }
     if (!Unsupported(error)) {
-        remove_ours();
+        temporary.RemoveIfOurs();
         return CannotWrite(path, error);
     }
     // No exchange on this file system: check, then rename at once. Something put at path
@@ -231,12 +333,12 @@ Outcome ReplaceVerified(const std::string& temporary, const struct stat& ours,
         return PlaceNew(temporary, path, bytes, calls);  // gone since it was verified
     }
     if (!StillReplaceable(path, verified, is_replaceable)) {
-        remove_ours();
+        temporary.RemoveIfOurs();
         return Taken(path);
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (::rename(hidden.c_str(), path.c_str()) != 0) {
         const int rename_error = errno;
-        remove_ours();
+        temporary.RemoveIfOurs();
         return CannotWrite(path, rename_error);
     }
     return Outcome::Ok();
@@ -244,8 +346,16 @@ Outcome ReplaceVerified(const std::string& temporary, const struct stat& ours,
 
 }  // namespace
 
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 bool AnythingButAFolder(int /*fd*/) {
-    return true;  // CheckOutput has refused a folder already, and the verification does too
+    return true;  // the caller refuses a folder, a device, a FIFO and a socket already
 }
 
 PlaceCalls SystemPlaceCalls() {
@@ -258,28 +368,6 @@ int LinkIntoPlace(const std::string& from, const std::string& to, const PlaceCal
     }
     ::unlink(from.c_str());
     return 0;
-}
-
-UniqueFd::~UniqueFd() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
-}
-
-UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-        fd_ = other.Release();
-    }
-    return *this;
-}
-
-int UniqueFd::Release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
 }
 
 Outcome OpenInput(const std::string& path, UniqueFd& fd, FileIdentity& identity) {
@@ -311,8 +399,9 @@ Outcome CheckOutput(const std::string& path, const FileIdentity& input, Replace 
             return Outcome::Fail(Status::kCannotWrite,
                                  "the output " + path + " is the input; not replaced");
         }
-        if (!follow && S_ISDIR(info.st_mode)) {
-            return Outcome::Fail(Status::kCannotWrite, "the output " + path + " is a folder");
+        // Judged by lstat alone: a device or FIFO is never opened, and a link to one is a link.
+        if (!follow && !MayStandAtOutput(info.st_mode)) {
+            return NotReplaceable(path, info.st_mode);
         }
     }
     if (exists && replace == Replace::kNever) {
@@ -326,33 +415,21 @@ Outcome WriteAtomically(const std::string& path, std::span<const std::uint8_t> b
                         const PlaceCalls& calls) {
     const std::string folder = FolderOf(path);
     const StopSignalsDeferred stop_deferred;
-    std::string temporary;
-    UniqueFd file;
-    for (int attempt = 0; attempt < 16 && file.get() < 0; ++attempt) {
-        temporary = TemporaryName(folder);
-        file = UniqueFd(
-            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (file.get() < 0 && errno != EEXIST) {
-            break;
-        }
+    Outcome created;
+    TemporaryFile temporary = TemporaryFile::Create(folder, created);
+    if (!created.ok()) {
+        return created;
     }
-    if (file.get() < 0) {
-        return Outcome::Fail(Status::kCannotWrite, "cannot write in " + folder + ": " + Why(errno));
-    }
-    int error = 0;
     // No fsync: it cost most of a run's start-up, and a thumbnail lost to a power cut is
     // made again. Every write and the close are still checked (ENOSPC, EDQUOT, EIO), and the
     // rename keeps OUTPUT either as it was or complete for every other reader.
-    struct stat ours {};  // to know our file again after an exchange back
-    bool written = ::fstat(file.get(), &ours) == 0;
-    error = written ? 0 : errno;
-    written = written && WriteAll(file.get(), bytes, error);
-    if (::close(file.Release()) != 0 && written) {
+    int error = 0;
+    bool written = WriteAll(temporary.WriteFd().get(), bytes, error);
+    if (::close(temporary.WriteFd().Release()) != 0 && written) {
         error = errno;
         written = false;
     }
     if (!written) {
-        ::unlink(temporary.c_str());
         return CannotWrite(path, error);
     }
     if (replace == Replace::kNever) {
@@ -364,18 +441,16 @@ Outcome WriteAtomically(const std::string& path, std::span<const std::uint8_t> b
         if (errno == ENOENT) {
             return PlaceNew(temporary, path, bytes, calls);
         }
-        const int lstat_error = errno;
-        ::unlink(temporary.c_str());
-        return CannotWrite(path, lstat_error);
+        return CannotWrite(path, errno);
+    }
+    if (!MayStandAtOutput(found.st_mode)) {
+        return NotReplaceable(path, found.st_mode);
     }
     const Verified verified = Verified::Of(found);
-    if (S_ISDIR(found.st_mode) || !StillReplaceable(path, verified, is_replaceable)) {
-        ::unlink(temporary.c_str());
-        return S_ISDIR(found.st_mode)
-                   ? Outcome::Fail(Status::kCannotWrite, "the output " + path + " is a folder")
-                   : Taken(path);
+    if (!StillReplaceable(path, verified, is_replaceable)) {
+        return Taken(path);
     }
-    return ReplaceVerified(temporary, ours, path, bytes, verified, is_replaceable, calls);
+    return ReplaceVerified(temporary, path, bytes, verified, is_replaceable, calls);
 }
 
 }  // namespace thumbnailer

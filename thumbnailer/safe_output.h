@@ -10,26 +10,9 @@
 #include <string>
 
 #include "outcome.h"
+#include "unique_fd.h"
 
 namespace thumbnailer {
-
-// Owns a file descriptor.
-class UniqueFd {
-  public:
-    UniqueFd() = default;
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    ~UniqueFd();
-    UniqueFd(UniqueFd&& other) noexcept : fd_(other.Release()) {}
-    UniqueFd& operator=(UniqueFd&& other) noexcept;
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-
-    int get() const { return fd_; }
-    int Release();
-
-  private:
-    int fd_ = -1;
-};
 
 struct FileIdentity {
     dev_t device = 0;
@@ -40,12 +23,17 @@ struct FileIdentity {
 // requires a regular file after following links.
 Outcome OpenInput(const std::string& path, UniqueFd& fd, FileIdentity& identity);
 
+// The folder a path names its file in: "." for a bare name.
+std::string FolderOf(const std::string& path);
+
 // Whether the finished thumbnail may take the place of something already at OUTPUT.
 enum class Replace { kAllowed, kNever };
 
-// Refuses an OUTPUT that is a folder or that is the input itself (same device and inode,
-// whether by the same name, a hard link or a symbolic link), and with kNever anything at all
-// there (a dangling symbolic link too), so no pixel work is spent on a name that is taken.
+// Refuses an OUTPUT that is a folder, a device, a FIFO or a socket (only a regular file or a
+// symbolic link is ever replaced; judged by lstat, never opened), or that is the input itself
+// (same device and inode, whether by the same name, a hard link or a symbolic link), and with
+// kNever anything at all there (a dangling symbolic link too), so no pixel work is spent on a
+// name that is taken.
 Outcome CheckOutput(const std::string& path, const FileIdentity& input,
                     Replace replace = Replace::kAllowed);
 
@@ -60,17 +48,19 @@ bool AnythingButAFolder(int fd);
 // The system calls that put a finished file in place. Tests take away what some file systems
 // lack (FUSE folders of phones and shares have no RENAME_NOREPLACE, RENAME_EXCHANGE or hard
 // links): a call then fails as it does there. Each returns 0, or -1 with errno set.
+// Tests also act between the calls, as another process would.
 struct PlaceCalls {
-    int (*rename_with_flags)(const char* from, const char* to, unsigned flags);
-    int (*link)(const char* from, const char* to);
+    std::function<int(const char* from, const char* to, unsigned flags)> rename_with_flags;
+    std::function<int(const char* from, const char* to)> link;
 };
 // The real calls.
 PlaceCalls SystemPlaceCalls();
 
-// Writes bytes to a new exclusively created file in OUTPUT's folder, closes it (every write
-// and the close checked, no fsync) and puts it at OUTPUT, so OUTPUT is either untouched or
-// complete, and a symbolic link there is never written through. Nothing is left behind on
-// failure.
+// Writes bytes to a new exclusively created temporary file in OUTPUT's folder (TemporaryFile:
+// named as ours and locked while it exists), closes it (every write and the close checked, no
+// fsync) and puts it at OUTPUT, so OUTPUT is either untouched or complete, and a symbolic link
+// there is never written through. Nothing is left behind on failure, and nothing but a regular
+// file or a symbolic link is ever replaced.
 //
 // kNever, and kAllowed while nothing is at OUTPUT: placed without replacing anything that
 // appears there meanwhile; such a name fails with "<OUTPUT> already exists". Where the file
@@ -81,8 +71,19 @@ PlaceCalls SystemPlaceCalls();
 // verified, and only if, at the replacement, it is still that verified file. Where the file
 // system can exchange two names atomically, the new file and OUTPUT are exchanged, the file that
 // came out is checked, and exchanged back if it is not the verified one; elsewhere the check
-// comes just before a plain rename (a window of one system call). A refusal fails with
-// "<OUTPUT> already exists", so the caller can take another name.
+// comes just before a plain rename (a window of one system call, in which a file, FIFO or
+// device put at OUTPUT would be replaced). A refusal fails with "<OUTPUT> already exists", so
+// the caller can take another name.
+//
+// Undoing an exchange removes the file that comes back only when it is byte for byte `bytes`:
+// anything else (a user's copy written into our file while it stood at OUTPUT, a file moved to
+// OUTPUT in that moment) is kept under the first free "<stem> (n)<ext>" beside OUTPUT, placed
+// without replacing anything, and named in the outcome's `kept`.
+//
+// What no system call closes, and is left: a writer that opened the file at OUTPUT during the
+// exchange without truncating it and writes only after the comparison (or, on success, after
+// the check of the replaced thumbnail) writes into a file that is then removed; where the file
+// system has no exchange, something put at OUTPUT between the check and the rename is replaced.
 Outcome WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                         Replace replace = Replace::kAllowed,
                         const ReplaceCheck& is_replaceable = AnythingButAFolder,
