@@ -22,3 +22,9 @@ add_dependencies(thumbnailer_pipeline_test thumbnailer)
 add_test(NAME thumbnailer_fuzz_replay
     COMMAND thumbnailer_fuzz_replay ${PROJECT_SOURCE_DIR}/thumbnailer/fuzz/corpus)
 set_tests_properties(thumbnailer_fuzz_replay PROPERTIES TIMEOUT 120)
+
+# The window's header reader against the converter's own header code and program.
+marrowlake_add_test(picture_header_converter_test
+    SOURCES picture_header_converter_test.cpp
+    LIBS Qt6::Gui base thumbnailer_core)
+add_dependencies(picture_header_converter_test thumbnailer)
