@@ -49,15 +49,27 @@ class HeaderBytes {
     HeaderBytes(const HeaderBytes&) = delete;
     HeaderBytes& operator=(const HeaderBytes&) = delete;
 
-    // The n bytes at offset; empty when the file ends first.
+    // The n bytes at offset; empty when the file ends first or they lie beyond the budget.
     QByteArray At(qint64 offset, qint64 n) {
+        if (offset < 0 || n < 0 || offset + n > kBudget) {
+            return {};
+        }
         if (offset < window_start_ || offset + n > window_start_ + window_.size()) {
-            if (++reads_ > kMaxReads || !Fill(offset, std::max(n, kWindow))) {
+            if (!Fill(offset, std::max(n, kWindow))) {
                 return {};
             }
         }
         const qint64 from = offset - window_start_;
         return from + n <= window_.size() ? window_.mid(from, n) : QByteArray();
+    }
+
+    // The byte at offset (0..255); -1 when the file or the budget ends first.
+    int ByteAt(qint64 offset) {
+        const bool in_window = offset >= window_start_ && offset < window_start_ + window_.size();
+        if (offset >= kBudget || (!in_window && At(offset, 1).isEmpty())) {
+            return -1;
+        }
+        return static_cast<unsigned char>(window_[offset - window_start_]);
     }
 
   private:
@@ -93,8 +105,10 @@ class HeaderBytes {
     }
 
     static constexpr qint64 kWindow = 4096;
-    // A header that needs more reads than this is hostile, not a photograph.
-    static constexpr int kMaxReads = 256;
+    // No byte past this is read: the converter refuses a JPEG with more before its first scan
+    // (kMaxHeaderBytes in thumbnailer/converter_limits.h), so every header it accepts is read
+    // whole. A walk costs at most one read per window of it and one per segment skipped.
+    static constexpr qint64 kBudget = 64'000'000;
 
 #ifdef Q_OS_UNIX
     int fd_;
@@ -103,7 +117,6 @@ class HeaderBytes {
 #endif
     QByteArray window_;
     qint64 window_start_ = 0;
-    int reads_ = 0;
 };
 
 quint32 Big16(const QByteArray& bytes, qsizetype at) {
@@ -167,51 +180,77 @@ bool MayPrecedeMark(unsigned char marker, qint64 payload) {
            (marker == 0xE1 && payload <= kOldOrientationBlock);
 }
 
+// The offset of the next marker's code (the byte after its 0xFF) at or after offset, skipping
+// what the decoder skips: stray bytes between segments, fill bytes and stuffed zeros (FF 00);
+// -1 when the file or the budget ends first.
+qint64 NextMarker(HeaderBytes& bytes, qint64 offset) {
+    for (;;) {
+        int byte = bytes.ByteAt(offset);
+        while (byte >= 0 && byte != 0xFF) {
+            byte = bytes.ByteAt(++offset);
+        }
+        while (byte == 0xFF) {
+            byte = bytes.ByteAt(++offset);
+        }
+        if (byte < 0) {
+            return -1;
+        }
+        if (byte != 0) {
+            return offset;
+        }
+        ++offset;
+    }
+}
+
 PictureHeader ReadJpeg(HeaderBytes& bytes, Reach reach) {
     PictureHeader header;
+    // Past the frame header only an orientation block is still looked for: the converter reads
+    // every segment up to the first scan.
+    bool framed = false;
+    const auto ended = [&] { return framed ? header : Invalid(kDamaged); };
     qint64 offset = 2;
     for (;;) {
-        const QByteArray head = bytes.At(offset, 2);
-        if (head.size() != 2 || static_cast<unsigned char>(head[0]) != 0xFF) {
-            return Invalid(kDamaged);
+        const qint64 code = NextMarker(bytes, offset);
+        if (code < 0) {
+            return ended();
         }
-        const auto marker = static_cast<unsigned char>(head[1]);
-        if (marker == 0xFF) {  // fill byte
-            offset += 1;
-            continue;
-        }
+        const auto marker = static_cast<unsigned char>(bytes.ByteAt(code));
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
-            offset += 2;
+            offset = code + 1;
             continue;
         }
         if (marker == 0xDA || marker == 0xD9) {
-            return Invalid(kDamaged);  // a scan or the end before any frame header
+            return ended();  // a scan or the end: before a frame header, no picture
         }
-        const QByteArray length_bytes = bytes.At(offset + 2, 2);
-        if (length_bytes.size() != 2 || Big16(length_bytes, 0) < 2) {
-            return Invalid(kDamaged);
+        const QByteArray length_bytes = bytes.At(code + 1, 2);
+        if (length_bytes.size() != 2) {
+            return ended();
         }
-        const qint64 payload = Big16(length_bytes, 0) - 2;
-        const qint64 start = offset + 4;
+        // A length below 2 skips nothing: the decoder looks for the next marker after it.
+        const qint64 payload = std::max<qint64>(qint64{Big16(length_bytes, 0)} - 2, 0);
+        const qint64 start = code + 3;
         if (reach == Reach::kMark && (!header.mark.isEmpty() || !MayPrecedeMark(marker, payload))) {
             return header;
         }
-        if (IsFrameHeader(marker)) {
+        if (!framed && IsFrameHeader(marker)) {
             const QByteArray frame = bytes.At(start, 5);
             if (frame.size() != 5 || Big16(frame, 1) == 0 || Big16(frame, 3) == 0) {
                 return Invalid(kDamaged);
             }
             header.size =
                 QSize(static_cast<int>(Big16(frame, 3)), static_cast<int>(Big16(frame, 1)));
-            return header;
-        }
-        if (marker == 0xE1 && header.orientation == 0) {
+            framed = true;
+        } else if (marker == 0xE1 && header.orientation == 0 &&
+                   bytes.At(start, 4) == QByteArrayLiteral("Exif")) {
             header.orientation = ExifOrientation(bytes.At(start, payload));
-        } else if (marker == 0xFE && header.mark.isEmpty() && payload <= kLongestMark) {
+        } else if (marker == 0xFE && !framed && header.mark.isEmpty() && payload <= kLongestMark) {
             const QByteArray comment = bytes.At(start, payload);
             if (IsThumbnailMark(comment)) {
                 header.mark = comment;
             }
+        }
+        if (framed && header.orientation != 0) {
+            return header;
         }
         offset = start + payload;
     }

@@ -24,9 +24,11 @@ enum class FollowLinks { kYes, kNo };
 
 // Reads the header at path. Opens nothing but a regular file: a FIFO, device or folder (even
 // behind a link) is refused without being read, because opening one for reading can block for
-// ever; with FollowLinks::kNo a symbolic link is refused too. Reads a few kilobytes at most,
-// skipping large segments by their length. The orientation and mark are those found before
-// the JPEG frame header, where every writer puts them.
+// ever; with FollowLinks::kNo a symbolic link is refused too. Reads a few kilobytes for a
+// photograph, skipping large segments by their length, and never more than the converter reads
+// of a header it accepts; stray bytes between segments are skipped as the decoder skips them.
+// The orientation is the first found up to the first scan, as the converter finds it; the mark
+// is found only before the JPEG frame header, where the converter writes it.
 PictureHeader ReadPictureHeader(const QString& path, FollowLinks follow = FollowLinks::kYes);
 
 // The comment that marks one of our thumbnails; empty when path is not one. Reads only as far

@@ -172,14 +172,19 @@ double ProcessorSeconds(int who) {
 
 // Under callgrind: counts from the first file of each tenth that is measured to its last, one
 // dump each, so the two phases' instructions per file can be compared.
+// The client requests are empty where valgrind's headers are missing, so no two branches here may
+// differ only by which request they make.
 void MarkPhase(int file, int entries) {
     const int tenth = entries / 10;
     if (file == 1 || file == entries - tenth + 1) {
         CALLGRIND_ZERO_STATS;
-    } else if (file == tenth) {
-        CALLGRIND_DUMP_STATS_AT("first tenth");
-    } else if (file == entries) {
-        CALLGRIND_DUMP_STATS_AT("last tenth");
+        return;
+    }
+    const char* const phase = file == tenth     ? "first tenth"
+                              : file == entries ? "last tenth"
+                                                : nullptr;
+    if (phase != nullptr) {
+        CALLGRIND_DUMP_STATS_AT(phase);
     }
 }
 

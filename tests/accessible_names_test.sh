@@ -23,7 +23,21 @@ fi
 
 work=$(mktemp -d)
 pids=()
+app=
+# The program ends first, and is waited for, while its display and bus are still there. Killed
+# together with them, the X server can go first: Qt then ends the program with exit(1) from its
+# event handling, past the window's own ending, and a sanitizer build reports the display's
+# memory (allocated in libX11 and libxcb) as leaked. Which goes first is down to timing.
+EndProgram() {
+    [[ -n $app ]] || return 0
+    local status=0
+    kill "$app" 2>/dev/null || true
+    wait "$app" || status=$?
+    app=
+    return "$status"
+}
 cleanup() {
+    EndProgram || true
     kill "${pids[@]}" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -54,7 +68,7 @@ done
 [[ -n $bus ]] || { echo "FAIL: the accessibility bus did not start"; exit 1; }
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_HOME=$work
 "$program" >/dev/null 2>&1 &
-pids+=($!)
+app=$!
 
 /usr/bin/python3 - <<'PY'
 import sys, time
@@ -117,3 +131,8 @@ for role, name, description in found:
     print(f"{role}: {name} ({description})")
 print("menus:", ", ".join(f"{role} {name}" for role, name in menus))
 PY
+
+# A stop signal ends the program as closing the window does: through its own exit path, cleanly.
+status=0
+EndProgram || status=$?
+((status == 0)) || { echo "FAIL: the program ended with status $status on SIGTERM"; exit 1; }

@@ -187,6 +187,7 @@ class RunTest : public QObject {
     void SameNamesSideBySide();
     void RealConverterOverMixedList_data();
     void RealConverterOverMixedList();
+    void OddHeadersConvertAtTheirSize();
     void BrokenRuntimeFolderIsPassedOver_data();
     void BrokenRuntimeFolderIsPassedOver();
     void ReRunKeepsOnlyUnchangedThumbnails_data();
@@ -1112,6 +1113,40 @@ void RunTest::RealConverterOverMixedList() {
     QVERIFY(reports.constLast().contains(QLatin1String("PushButton2_Click at line 156")));
     QCOMPARE(bar.Value(), 0.0);
     QCOMPARE(bar.Text(), QStringLiteral("Progress Bar"));
+}
+
+// JPEGs the decoder takes with a warning or a long header: the window reads their size as the
+// converter does, and the run writes each at exactly its size.
+void RunTest::OddHeadersConvertAtTheirSize() {
+#ifndef MARROWLAKE_EXPECT_CONVERTER
+    QSKIP("this build has no converter to embed yet");
+#endif
+    QVERIFY2(LoadEmbeddedConverter(), "the converter is not embedded in the program");
+    QTemporaryDir work;
+    const QString out = work.filePath(QStringLiteral("thumbs"));
+    QVERIFY(QDir().mkpath(out));
+    const QByteArray photo = MakeJpeg(240, 160);
+    TestList list;
+    for (const auto& [name, bytes] :
+         {std::pair{QStringLiteral("stray.jpg"), WithStrayBytes(photo)},
+          std::pair{QStringLiteral("metadata.jpg"), WithMetadataSegments(photo, 300, 4100)}}) {
+        const QString path = work.filePath(name);
+        QVERIFY(WriteFile(path, bytes));
+        list.entries << path;
+    }
+    TestOptions options;
+    options.folder = out + QLatin1Char('/');
+    options.size = 50;
+    RecordingProgress bar;
+
+    const RunReport report = Convert(list, options, bar, LoadEmbeddedConverter);
+
+    QVERIFY(report.failures.isEmpty());
+    QCOMPARE(ErrorReports(toolkit()), QStringList());
+    QCOMPARE(toolkit().messages.constLast().text, QStringLiteral("Done."));
+    for (const QString& name : {QStringLiteral("stray.jpg"), QStringLiteral("metadata.jpg")}) {
+        QCOMPARE(QImageReader(QDir(out).filePath(name)).size(), QSize(120, 80));
+    }
 }
 
 void RunTest::BrokenRuntimeFolderIsPassedOver_data() {

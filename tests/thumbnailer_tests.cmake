@@ -29,3 +29,8 @@ target_link_libraries(killed_writer_helper PRIVATE thumbnailer_core)
 add_dependencies(thumbnailer_output_test killed_writer_helper)
 target_compile_definitions(thumbnailer_output_test PRIVATE
     KILLED_WRITER_HELPER="$<TARGET_FILE:killed_writer_helper>")
+# The window's header reader against the converter's own header code and program.
+marrowlake_add_test(picture_header_converter_test
+    SOURCES picture_header_converter_test.cpp
+    LIBS Qt6::Gui base thumbnailer_core)
+add_dependencies(picture_header_converter_test thumbnailer)

@@ -23,6 +23,10 @@ inline constexpr std::uint64_t kMaxOutputPixels = 200'000'000;
 inline constexpr std::uint32_t kMaxSide = 65500;
 // Progressive files from encoders have about 10 scans; thousands mean a CPU bomb.
 inline constexpr int kMaxScans = 500;
+// Bytes of a JPEG before its first scan (its metadata and tables): far above the few megabytes
+// of the most heavily annotated photographs. The window's header reader reads no further
+// (base/picture_header.cpp), so that it accepts every header we accept.
+inline constexpr std::uint64_t kMaxHeaderBytes = 64'000'000;
 // libjpeg's own budget for its buffers (a 102-megapixel 4:4:4 progressive file needs about
 // 620 MB of coefficients); keeps us well inside a 2 GB address-space ceiling.
 inline constexpr long kMaxDecoderMemory = 1'200'000'000;

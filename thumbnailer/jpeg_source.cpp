@@ -34,6 +34,10 @@ struct StreamSource {
     jpeg_source_mgr manager{};
     InputStream* stream = nullptr;
     std::span<const std::uint8_t> pending;  // what is left of the stream's current chunk
+    // While the header is read: the bytes handed to libjpeg so far, and where to report a
+    // header longer than kMaxHeaderBytes.
+    std::uint64_t header_bytes = 0;
+    JpegErrors* header_errors = nullptr;
 };
 
 void InitSource(j_decompress_ptr) {}
@@ -49,6 +53,16 @@ boolean FillInputBuffer(j_decompress_ptr info) {
         ERREXIT(info, source->stream->failed() ? JERR_FILE_READ : JERR_INPUT_EOF);
     }
     const std::size_t served = std::min(source->pending.size(), kMaxServedBytes);
+    if (source->header_errors != nullptr) {
+        // Everything served counts, read or not, so a header accepted here ends within the
+        // limit, where the window's reader still reads it.
+        source->header_bytes += served;
+        static_assert(kMaxHeaderBytes == 64'000'000, "the message names the limit");
+        if (source->header_bytes > kMaxHeaderBytes) {
+            source->header_errors->Raise(Status::kOverLimit,
+                                         "more than 64 MB of segments before the first scan");
+        }
+    }
     source->manager.next_input_byte = source->pending.data();
     source->manager.bytes_in_buffer = served;
     source->pending = source->pending.subspan(served);
@@ -106,8 +120,11 @@ class JpegSource final : public ImageSource {
             info_.mem->max_memory_to_use = kMaxDecoderMemory;
             jpeg_save_markers(&info_, JPEG_APP0 + 1, 0xFFFF);
             jpeg_save_markers(&info_, JPEG_APP0 + 2, 0xFFFF);
+            source_.header_errors = &errors_;
             jpeg_read_header(&info_, TRUE);
+            source_.header_errors = nullptr;
         });
+        source_.header_errors = nullptr;
         if (!read) {
             return Failure("reading the header");
         }

@@ -10,7 +10,7 @@ namespace thumbnailer {
 enum class Status {
     kOk,
     kBadInput,     // missing, not a regular file, not a picture we read, damaged, unsupported
-    kOverLimit,    // pixels, progressive scans, memory
+    kOverLimit,    // pixels, header size, progressive scans, memory
     kCannotWrite,  // permission, no space, would replace the input, is a folder
     kUsage,        // the command line is wrong
 };

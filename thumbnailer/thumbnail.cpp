@@ -37,6 +37,16 @@ std::unique_ptr<ImageSource> OpenSource(InputStream& input, Outcome& outcome) {
 
 }  // namespace
 
+Outcome ReadPictureFacts(InputStream& input, PictureFacts& facts) {
+    Outcome outcome;
+    const std::unique_ptr<ImageSource> source = OpenSource(input, outcome);
+    if (!source) {
+        return outcome;
+    }
+    facts = source->Facts();
+    return Outcome::Ok();
+}
+
 Outcome MakeThumbnail(InputStream& input, std::uint32_t width, std::uint32_t height, int quality,
                       std::string_view mark, EncodedJpeg& result, Threading threading) {
     if (Outcome pixels = CheckPixels(width, height, kMaxOutputPixels, "the thumbnail's ");

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "image_source.h"
 #include "input_stream.h"
 #include "jpeg_writer.h"
 #include "outcome.h"
@@ -19,5 +20,9 @@ namespace thumbnailer {
 Outcome MakeThumbnail(InputStream& input, std::uint32_t width, std::uint32_t height, int quality,
                       std::string_view mark, EncodedJpeg& result,
                       Threading threading = Threading::kAuto);
+
+// Reads the input's header as MakeThumbnail reads it first, and no further: the facts it
+// works from, or why it refuses the input before any pixel (format, header, limits).
+Outcome ReadPictureFacts(InputStream& input, PictureFacts& facts);
 
 }  // namespace thumbnailer

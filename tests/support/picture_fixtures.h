@@ -48,4 +48,21 @@ inline QByteArray WithComment(const QByteArray& jpeg, const QByteArray& text) {
     return jpeg.left(2) + segment + text + jpeg.mid(2);
 }
 
+// The JPEG with three stray bytes before its first quantisation table, which the decoder skips
+// with a warning ("extraneous bytes before marker").
+inline QByteArray WithStrayBytes(const QByteArray& jpeg) {
+    const qsizetype tables = jpeg.indexOf("\xFF\xDB");
+    return tables < 0 ? QByteArray() : jpeg.left(tables) + "\x01\x02\x03" + jpeg.mid(tables);
+}
+
+// The JPEG with `count` metadata segments (APP1, not EXIF) of `length` bytes each, length field
+// included, right after its start-of-image marker.
+inline QByteArray WithMetadataSegments(const QByteArray& jpeg, int count, int length) {
+    QByteArray segment("\xFF\xE1", 2);
+    segment.append(static_cast<char>(length >> 8)).append(static_cast<char>(length & 0xFF));
+    const QByteArray name("http://ns.example/filler/");
+    segment.append(name).append(QByteArray(length - 2 - name.size(), 'm'));
+    return jpeg.left(2) + segment.repeated(count) + jpeg.mid(2);
+}
+
 }  // namespace marrowlake
