@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include <optional>
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
@@ -15,6 +17,7 @@
 #include "app/application_title.h"
 #include "app/skin.h"
 #include "base/file_checks.h"
+#include "base/off_thread.h"
 #include "base/settings.h"
 #include "base/shared_texts.h"
 #include "base/step_trap.h"
@@ -174,6 +177,16 @@ void MainWindow::ConnectCommands() {
     connect(samples_button_, &QPushButton::clicked, this,
             [this] { LoadSampleFiles(toolkit_, *file_list_); });
     connect(start_button_, &QPushButton::clicked, this, &MainWindow::OnStartConverting);
+    connect(file_list_, &FileListView::AddingProgress, this, &MainWindow::ShowAddingProgress);
+}
+
+// A folder being added says how far it has come on the bar, unless a run shows its own there.
+void MainWindow::ShowAddingProgress(int added) {
+    if (busy_.IsSet()) {
+        return;
+    }
+    progress_bar_->setFormat(added < 0 ? QLatin1String(shared_text::kProgressBarIdle)
+                                       : QStringLiteral("Adding files: %1").arg(added));
 }
 
 void MainWindow::OnStartConverting() {
@@ -225,9 +238,15 @@ void MainWindow::RunStartUp() {
 
 QStringList MainWindow::AddStartArguments(const QStringList& arguments,
                                           const QString& working_folder) {
-    const ArgumentPaths start = PathsFromArguments(arguments, working_folder);
-    file_list_->AddDroppedPaths(start.paths);
-    return start.left_out;
+    // Off the window thread: an argument on a stalled share never freezes the window.
+    const std::optional<ArgumentPaths> start = RunOffThread(toolkit_, [arguments, working_folder] {
+        return PathsFromArguments(arguments, working_folder);
+    });
+    if (!start) {
+        return {};
+    }
+    file_list_->AddDroppedPaths(start->paths);
+    return start->left_out;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

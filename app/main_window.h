@@ -54,6 +54,7 @@ class MainWindow : public QWidget {
     void SetUpFocusOrder();
     void ConnectCommands();
     void OnStartConverting();
+    void ShowAddingProgress(int added);
     void ShowDefaultPointer();
     void ShowHandPointer();
 
