@@ -148,11 +148,13 @@ class ConversionRun {
           trap_(toolkit, QString::fromLatin1(trap_location::kStartConverting)) {}
 
     RunReport Execute() {
+        // Before the first check, which may wait on the output folder's share: Esc meanwhile
+        // counts for this run.
+        toolkit_.ClearStopRequests();
         if (!PassesChecks()) {
             return report_;
         }
         report_.ran = true;
-        toolkit_.ClearStopRequests();
         list_.ResetStates();
         trap_.Step(108, [&] { toolkit_.SetPointer(Toolkit::Pointer::Hourglass); });
         if (!PrepareConverter()) {
@@ -211,9 +213,11 @@ class ConversionRun {
         }
         // The folder box counts only when the results go there; its text is used unchanged.
         const bool folder_ok = trap_.Condition(106, [&] {
-            const std::optional<bool> exists = RunOffThread(
-                toolkit_, [folder = options_.FolderText()] { return FolderExists(folder); });
-            return exists.value_or(false) || options_.Save() == SaveTarget::SourceFolder;
+            // Abandoned by Esc, the run goes on to stop before its first file.
+            const std::optional<bool> exists = RunOffThreadUnless(
+                toolkit_, [folder = options_.FolderText()] { return FolderExists(folder); },
+                [this] { return Ending() || StopRequested(); });
+            return exists.value_or(StopRequested()) || options_.Save() == SaveTarget::SourceFolder;
         });
         if (Ending()) {
             return false;  // the check was left behind for the program's end: no box

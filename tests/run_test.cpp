@@ -175,6 +175,7 @@ class RunTest : public QObject {
     void ReplaceRaceKeepsTheUsersFile();
     void StalledShareKeepsTheWindowAnswering();
     void StalledOutputFolderKeepsTheWindowAnswering();
+    void EscDuringAStalledReadStopsAtOnce_data();
     void EscDuringAStalledReadStopsAtOnce();
     void LongNamesAreShortenedAndReported_data();
     void LongNamesAreShortenedAndReported();
@@ -536,9 +537,16 @@ void RunTest::StalledOutputFolderKeepsTheWindowAnswering() {
     QCOMPARE(QDir(backing + QStringLiteral("/out")).entryList(QDir::Files), QStringList({"a.jpg"}));
 }
 
-// Esc while a source's read waits on a stalled share: the read is abandoned, that file is not
-// reached and no converter starts; the closing box says so without waiting for the share.
+// Esc while a source's read, or the output folder's check, waits on a stalled share: the call
+// is abandoned, the file is not reached and no converter starts; the closing box says so
+// without waiting for the share.
+void RunTest::EscDuringAStalledReadStopsAtOnce_data() {
+    QTest::addColumn<bool>("output_stalls");
+    QTest::newRow("a source's read") << false;
+    QTest::newRow("the output folder's check") << true;
+}
 void RunTest::EscDuringAStalledReadStopsAtOnce() {
+    QFETCH(bool, output_stalls);
     QTemporaryDir work;
     const QString backing = work.filePath(QStringLiteral("backing"));
     const QString share = work.filePath(QStringLiteral("share"));
@@ -547,22 +555,25 @@ void RunTest::EscDuringAStalledReadStopsAtOnce() {
     QVERIFY(WriteFile(QDir(backing).filePath(QStringLiteral("slow.jpg")), MakeJpeg(120, 80)));
     TestList list;
     list.entries << QDir(share).filePath(QStringLiteral("slow.jpg"));
+    QVERIFY(QDir().mkpath(backing + QStringLiteral("/out")));
     constexpr int kStallSeconds = 30;
-    const MountedShare mounted(backing, share,
-                               {QStringLiteral("slow.jpg"), QString::number(kStallSeconds)});
+    const MountedShare mounted(
+        backing, share,
+        output_stalls ? QStringList{QStringLiteral("out"), QString::number(kStallSeconds), "folder"}
+                      : QStringList{QStringLiteral("slow.jpg"), QString::number(kStallSeconds)});
     if (!mounted.Why().isEmpty()) {
         QSKIP(qPrintable(mounted.Why()));
     }
     QElapsedTimer clock;
     int pumps = 0;
     toolkit().on_pump = [&] {
-        // Pumps come only from the wait for the stalled read: Esc once it has waited a while.
+        // Pumps come only from the wait for the stalled call: Esc once it has waited a while.
         if (++pumps == 20) {
             toolkit().RequestStop();
         }
     };
     TestOptions options;
-    options.folder = out;
+    options.folder = output_stalls ? share + QStringLiteral("/out") : out;
     options.quality = QualityMode::SmartDetect;
     RecordingProgress bar;
     clock.start();

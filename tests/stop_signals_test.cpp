@@ -117,7 +117,8 @@ class StopSignalsTest : public QObject {
         MainWindow window(toolkit);
         window.RunStartUp();
         window.show();
-        const StopSignals stop_signals;
+        // A loaded machine must not turn a slow check into the watchdog's end of the test.
+        const StopSignals stop_signals(nullptr, std::chrono::seconds(60));
         CloseOnStopSignals(stop_signals, window);
 
         const QString out = work.filePath("thumbs");
