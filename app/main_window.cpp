@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include <QCloseEvent>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include "app/window_placement.h"
 #include "base/designed_layout.h"
 #include "base/file_checks.h"
+#include "base/off_thread.h"
 #include "base/settings.h"
 #include "base/shared_texts.h"
 #include "base/step_trap.h"
@@ -251,6 +253,16 @@ void MainWindow::ConnectCommands() {
     connect(samples_button_, &QPushButton::clicked, this,
             [this] { LoadSampleFiles(toolkit_, *file_list_); });
     connect(start_button_, &QPushButton::clicked, this, &MainWindow::OnStartConverting);
+    connect(file_list_, &FileListView::AddingProgress, this, &MainWindow::ShowAddingProgress);
+}
+
+// A folder being added says how far it has come on the bar, unless a run shows its own there.
+void MainWindow::ShowAddingProgress(int added) {
+    if (busy_.IsSet()) {
+        return;
+    }
+    progress_bar_->setFormat(added < 0 ? QLatin1String(shared_text::kProgressBarIdle)
+                                       : QStringLiteral("Adding files: %1").arg(added));
 }
 
 void MainWindow::OnStartConverting() {
@@ -329,9 +341,15 @@ void MainWindow::RunStartUp() {
 
 QStringList MainWindow::AddStartArguments(const QList<QByteArray>& arguments,
                                           const QString& working_folder) {
-    const ArgumentPaths start = PathsFromArguments(arguments, working_folder);
-    file_list_->AddDroppedPaths(start.paths);
-    return start.left_out;
+    // Off the window thread: an argument on a stalled share never freezes the window.
+    const std::optional<ArgumentPaths> start = RunOffThread(toolkit_, [arguments, working_folder] {
+        return PathsFromArguments(arguments, working_folder);
+    });
+    if (!start) {
+        return {};
+    }
+    file_list_->AddDroppedPaths(start->paths);
+    return start->left_out;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -76,6 +76,7 @@ class MainWindow : public QMainWindow {
     void ShowAbout();
     void FitColumnToList();
     void KeepUsersColumnWidth(int width);
+    void ShowAddingProgress(int added);
     void ShowDefaultPointer();
     void ShowHandPointer();
 

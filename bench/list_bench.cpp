@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include <QApplication>
@@ -52,6 +53,7 @@ struct BenchOptions {
     int per_folder = 500;
     QString work;
     bool run = true;
+    bool at_start = false;  // the tree given as the program's argument instead of "Add All"
 };
 
 std::optional<BenchOptions> ParseArguments(const QStringList& arguments) {
@@ -65,6 +67,8 @@ std::optional<BenchOptions> ParseArguments(const QStringList& arguments) {
             options.per_folder = arguments[++i].toInt();
         } else if (argument == "--work" && has_value) {
             options.work = arguments[++i];
+        } else if (argument == "--at-start") {
+            options.at_start = true;
         } else if (argument == "--no-run") {
             options.run = false;
         } else {
@@ -129,11 +133,21 @@ Memory MeasureMemory() {
     return memory;
 }
 
+// The window thread's own processor time so far: on a loaded machine a gap in wall time may be
+// the scheduler's, this is the window's own work.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 // The times between two event pumps, from the first pump after Reset on: the longest, and how
-// many passed 0.1 s.
+// many passed 0.1 s; also the longest processor time of the window thread between two pumps.
 class GapWatch {
   public:
     void Reset() {
+        last_cpu_ = ThreadCpuSeconds();
+        longest_cpu_ = 0;
         last_ = Clock::now();
         longest_ = 0;
         over_limit_ = 0;
@@ -146,14 +160,20 @@ class GapWatch {
         over_limit_ += gap > 0.1 ? 1 : 0;
         ++pumps_;
         last_ = now;
+        const double cpu = ThreadCpuSeconds();
+        longest_cpu_ = std::max(longest_cpu_, cpu - last_cpu_);
+        last_cpu_ = cpu;
     }
     double LongestSeconds() const { return longest_; }
+    double LongestCpuSeconds() const { return longest_cpu_; }
     long OverLimit() const { return over_limit_; }
     long Pumps() const { return pumps_; }
 
   private:
     Clock::time_point last_;
     double longest_ = 0;
+    double last_cpu_ = 0;
+    double longest_cpu_ = 0;
     long over_limit_ = 0;
     long pumps_ = 0;
 };
@@ -204,7 +224,8 @@ int main(int argc, char* argv[]) {
     const std::optional<BenchOptions> options = ParseArguments(QApplication::arguments());
     if (!options) {
         std::fprintf(stderr,
-                     "usage: list_bench --files N --work DIR [--per-folder M] [--no-run]\n");
+                     "usage: list_bench --files N --work DIR [--per-folder M] [--at-start] "
+                     "[--no-run]\n");
         return 4;
     }
     const QString tree = options->work + QStringLiteral("/tree");
@@ -232,9 +253,14 @@ int main(int argc, char* argv[]) {
     toolkit.folder_answers.enqueue(tree);
     gaps.Reset();
     const Clock::time_point add_start = Clock::now();
-    window.findChild<QPushButton*>(QStringLiteral("PushButton3"))->click();
+    if (options->at_start) {
+        window.AddStartArguments({tree}, QDir::currentPath());
+    } else {
+        window.findChild<QPushButton*>(QStringLiteral("PushButton3"))->click();
+    }
     const std::chrono::duration<double> add = Clock::now() - add_start;
     const double add_gap = gaps.LongestSeconds();
+    const double add_gap_cpu = gaps.LongestCpuSeconds();
     list.scrollToBottom();  // lays out every row, as the user's scrolling would
     list.scrollToTop();
     Settle();
@@ -308,6 +334,7 @@ int main(int argc, char* argv[]) {
     const QString closing = toolkit.messages.isEmpty() ? QString() : toolkit.messages.last().text;
     std::printf(
         "{\"entries\":%d,\"add_s\":%.3f,\"add_longest_gap_s\":%.3f,"
+        "\"add_longest_gap_cpu_s\":%.3f,"
         "\"heap_empty_mb\":%.1f,\"heap_full_mb\":%.1f,\"heap_per_entry_kb\":%.3f,"
         "\"heap_peak_run_mb\":%.1f,\"heap_peak_run_per_entry_kb\":%.3f,"
         "\"rss_empty_mb\":%.1f,\"rss_full_mb\":%.1f,\"heap_after_run_mb\":%.1f,"
@@ -318,7 +345,8 @@ int main(int argc, char* argv[]) {
         "\"first_tenth_converter_cpu_ms_per_file\":%.3f,"
         "\"last_tenth_converter_cpu_ms_per_file\":%.3f,"
         "\"closing\":\"%s\"}\n",
-        entries, add.count(), add_gap, empty.heap_mb, full.heap_mb, per_entry_kb, run_peak_heap_mb,
+        entries, add.count(), add_gap, add_gap_cpu, empty.heap_mb, full.heap_mb, per_entry_kb,
+        run_peak_heap_mb,
         options->run ? (run_peak_heap_mb - empty.heap_mb) * 1e3 / std::max(entries, 1) : 0.0,
         empty.rss_mb, full.rss_mb, after_run.heap_mb, run_s, run_gap, run_gaps_over, run_pumps,
         first_rate, last_rate, first_rate > 0 ? last_rate / first_rate : 0.0,

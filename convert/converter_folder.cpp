@@ -1,10 +1,14 @@
 #include "convert/converter_folder.h"
 
+#include <mutex>
+#include <set>
+#include <string>
 #include <utility>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QStandardPaths>
 
 #ifdef Q_OS_UNIX
@@ -31,6 +35,32 @@ constexpr char kFolderPrefix[] = "marrowlake-";
 constexpr char kStagingPrefix[] = ".marrowlake-new-";
 constexpr int kSuffixLength = 6;
 constexpr char kLockName[] = "lock";
+
+// The folders this process made and has not removed yet. One set for the process, because the
+// exit that needs it runs on a thread that knows nothing of the run that made them.
+class HeldFolders {
+  public:
+    static HeldFolders& Instance() {
+        static HeldFolders held;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+        return held;
+    }
+    void Add(const QString& path) {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        paths_.insert(QFile::encodeName(path).toStdString());
+    }
+    void Forget(const QString& path) {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        paths_.erase(QFile::encodeName(path).toStdString());
+    }
+    std::set<std::string> Take() {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        return std::exchange(paths_, {});
+    }
+
+  private:
+    std::mutex mutex_;
+    std::set<std::string> paths_;
+};
 
 }  // namespace
 
@@ -115,24 +145,68 @@ bool IsFolderName(const char* name) {
            std::strlen(name) == prefix + kSuffixLength;
 }
 
+// The names in the folder open at folder_fd when every one is what a run leaves there: files
+// or links of this user (the lock, the converter, what it wrote); nothing when anything else is
+// there (a sub-folder, a FIFO, another user's file), or the folder cannot be read.
+std::optional<QList<QByteArray>> RunLeftovers(int folder_fd) {
+    DIR* listing = ::fdopendir(::dup(folder_fd));
+    if (listing == nullptr) {
+        return std::nullopt;
+    }
+    QList<QByteArray> names;
+    bool expected = true;
+    while (const dirent* entry = ::readdir(listing)) {
+        const char* entry_name = entry->d_name;
+        if (std::strcmp(entry_name, ".") == 0 || std::strcmp(entry_name, "..") == 0) {
+            continue;
+        }
+        struct stat info {};
+        if (::fstatat(folder_fd, entry_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !(S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) || info.st_uid != ::geteuid()) {
+            expected = false;
+            break;
+        }
+        names << QByteArray(entry_name);
+    }
+    ::closedir(listing);
+    return expected ? std::optional(names) : std::nullopt;
+}
+
 // Whether the folder `name` in parent_fd belongs to a run whose program is gone; removes it if
-// so. A held lock means a running program; its absence means nothing can be using it.
+// so. A held lock means a running program; its absence means nothing can be using it. Everything
+// is checked and emptied through the one descriptor of the folder: whoever renames entries of
+// the base meanwhile cannot make it empty another folder. Only the empty folder is removed by
+// its name, and only while that name still is the folder checked; an empty folder is all a
+// rename could put there, which anyone who may rename there may remove anyway.
 bool SweepOne(int parent_fd, const char* name) {
     const int folder_fd =
-        ::openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (folder_fd < 0) {
         return false;
     }
     struct stat folder_info {};
     bool removed = false;
-    if (::fstat(folder_fd, &folder_info) == 0 && folder_info.st_uid == ::geteuid()) {
-        const int lock_fd = ::openat(folder_fd, kLockName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (::fstat(folder_fd, &folder_info) == 0 && S_ISDIR(folder_info.st_mode) &&
+        folder_info.st_uid == ::geteuid()) {
+        // Without blocking: a FIFO named "lock" must not hold the start.
+        const int lock_fd =
+            ::openat(folder_fd, kLockName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (lock_fd >= 0) {
             struct stat lock_info {};
-            // Still linked after the lock is ours: no other sweep removed it meanwhile.
-            if (::flock(lock_fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(lock_fd, &lock_info) == 0 &&
+            // A regular file, still linked after the lock is ours: no other sweep removed it.
+            if (::fstat(lock_fd, &lock_info) == 0 && S_ISREG(lock_info.st_mode) &&
+                ::flock(lock_fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(lock_fd, &lock_info) == 0 &&
                 lock_info.st_nlink > 0) {
-                removed = RemoveFolder(parent_fd, QByteArray(name)) == 0;
+                if (const std::optional<QList<QByteArray>> names = RunLeftovers(folder_fd)) {
+                    for (const QByteArray& entry : *names) {
+                        ::unlinkat(folder_fd, entry.constData(), 0);
+                    }
+                    struct stat named {};
+                    removed = ::fstatat(parent_fd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                              named.st_dev == folder_info.st_dev &&
+                              named.st_ino == folder_info.st_ino &&
+                              ::unlinkat(parent_fd, name, AT_REMOVEDIR) == 0;
+                }
             }
             ::close(lock_fd);
         }
@@ -192,6 +266,7 @@ ConverterFolder::Result ConverterFolder::Make(const QString& base) {
         }
         result.folder =
             ConverterFolder(base + QLatin1Char('/') + QFile::decodeName(final_name), lock_fd);
+        HeldFolders::Instance().Add(result.folder->Path());
         result.error.clear();
     }
     ::close(base_fd);
@@ -202,6 +277,7 @@ void ConverterFolder::Remove() {
     if (path_.isEmpty()) {
         return;
     }
+    HeldFolders::Instance().Forget(path_);
     const QByteArray path = QFile::encodeName(path_);
     const qsizetype slash = path.lastIndexOf('/');
     const int parent_fd =
@@ -217,11 +293,23 @@ void ConverterFolder::Remove() {
     path_.clear();
 }
 
+void RemoveHeldConverterFolders() {
+    for (const std::string& path : HeldFolders::Instance().Take()) {
+        const std::size_t slash = path.rfind('/');
+        const std::string parent = slash == 0 ? std::string("/") : path.substr(0, slash);
+        const int parent_fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (parent_fd >= 0) {
+            RemoveFolder(parent_fd, QByteArray::fromStdString(path.substr(slash + 1)));
+            ::close(parent_fd);
+        }
+    }
+}
+
 int SweepConverterFolders(const QStringList& bases) {
     int removed = 0;
     for (const QString& base : bases) {
-        const int base_fd =
-            ::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int base_fd = ::open(QFile::encodeName(base).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
         if (base_fd < 0) {
             continue;
         }
@@ -266,6 +354,8 @@ void ConverterFolder::Remove() {
         path_.clear();
     }
 }
+
+void RemoveHeldConverterFolders() {}
 
 int SweepConverterFolders(const QStringList&) {
     return 0;

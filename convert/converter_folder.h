@@ -45,6 +45,11 @@ struct ConverterFolder::Result {
     QString error;  // the system's own reason, e.g. "No space left on device"
 };
 
+// Removes, from any thread, every converter folder of this process that is not removed yet: for
+// an exit that cannot wait for the window thread (stuck in a call that does not return), whose
+// own removal would never come. Holds no lock of the window thread's for long.
+void RemoveHeldConverterFolders();
+
 // Removes the converter folders in bases that no running program holds (their program ended
 // without removing them: killed, or the machine stopped). A folder whose lock is held, one
 // without a lock file, one of another user, and anything that is not a folder are left alone.

@@ -255,11 +255,11 @@ void ConverterPool::KillOverdue() {
 }
 
 void ConverterPool::KillAll() {
-    QList<QProcess*> programs;
+    std::vector<std::unique_ptr<QProcess>> programs;
     for (Job& job : running_) {
-        programs.append(job.process.get());
+        programs.push_back(std::move(job.process));
     }
-    StopPrograms(programs);
+    StopPrograms(std::move(programs));
     running_.clear();
     waiting_.clear();
 }

@@ -1,6 +1,7 @@
 #include "convert/process_runner.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -11,6 +12,10 @@
 #include "base/shared_texts.h"
 #include "base/toolkit.h"
 #include "convert/progress_display.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace marrowlake {
 
@@ -38,6 +43,19 @@ QStringList NonEmptyLines(const QByteArray& output) {
         }
     }
     return lines;
+}
+
+// A process the kernel does not let go of even when killed. QProcess's destructor would wait up
+// to 30 s for it, so the object is kept, unowned, until the program ends: the kernel reaps the
+// process when it is released, or when the program is gone.
+void LeaveToKernel(std::unique_ptr<QProcess> process) {
+    process->disconnect();
+    QProcess* const kept = process.release();
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_ignore_object(kept);
+#else
+    Q_UNUSED(kept);
+#endif
 }
 
 }  // namespace
@@ -109,18 +127,24 @@ void RestoreBarText(const WaitDisplay& display) {
     }
 }
 
-void StopPrograms(const QList<QProcess*>& programs) {
-    for (QProcess* program : programs) {
+void StopPrograms(std::vector<std::unique_ptr<QProcess>> programs) {
+    for (const std::unique_ptr<QProcess>& program : programs) {
         if (program->state() != QProcess::NotRunning) {
             program->terminate();
         }
     }
-    QDeadlineTimer grace(kStopGrace);
-    for (QProcess* program : programs) {
+    const QDeadlineTimer grace(kStopGrace);
+    for (const std::unique_ptr<QProcess>& program : programs) {
         if (program->state() != QProcess::NotRunning &&
             !program->waitForFinished(static_cast<int>(grace.remainingTime()))) {
             program->kill();
-            program->waitForFinished(-1);
+        }
+    }
+    const QDeadlineTimer reap(kReapGrace);
+    for (std::unique_ptr<QProcess>& program : programs) {
+        if (program->state() != QProcess::NotRunning &&
+            !program->waitForFinished(static_cast<int>(reap.remainingTime()))) {
+            LeaveToKernel(std::move(program));
         }
     }
 }
@@ -131,7 +155,8 @@ ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments,
     // Every style starts without a window here; the value is kept for other platforms.
     [[maybe_unused]] const int style = ClampWindowStyle(window_style);
 
-    QProcess process;
+    auto owned = std::make_unique<QProcess>();
+    QProcess& process = *owned;
     process.setProgram(program);
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
@@ -155,8 +180,16 @@ ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments,
         }
         ShowWaitPoll(++poll, display, toolkit);
     }
-    StopPrograms({&process});
-    ProcessOutcome outcome = EndedOutcome(process);
+    ProcessOutcome outcome;
+    if (ended) {
+        outcome = EndedOutcome(process);
+    } else {
+        std::vector<std::unique_ptr<QProcess>> stopping;
+        stopping.push_back(std::move(owned));
+        StopPrograms(std::move(stopping));
+        outcome.started = true;
+        outcome.crashed = true;
+    }
     outcome.ended_early = ended_early;
     if (!outcome.ended_early) {
         RestoreBarText(display);

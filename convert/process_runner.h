@@ -3,7 +3,9 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include <QList>
 #include <QString>
@@ -66,9 +68,14 @@ void ShowWaitPoll(int poll, const WaitDisplay& display, Toolkit& toolkit);
 void RestoreBarText(const WaitDisplay& display);
 
 // Stops programs that are still running: asks each to stop (the converter finishes or removes
-// the temporary file it is writing), and kills any that have not ended within kStopGrace.
+// the temporary file it is writing), kills any that have not ended within kStopGrace, and
+// gives a killed one kReapGrace to be gone. One still there is held in the kernel (a read from
+// a dead share cannot be interrupted) and is left to it: the call never waits longer, so the
+// program can always end. Such a process ends when the kernel lets it go; on Linux it also gets
+// its parent-death signal when the program is gone.
 inline constexpr std::chrono::milliseconds kStopGrace{2000};
-void StopPrograms(const QList<QProcess*>& programs);
+inline constexpr std::chrono::milliseconds kReapGrace{500};
+void StopPrograms(std::vector<std::unique_ptr<QProcess>> programs);
 
 // How long one poll waits for the program's end before window events run.
 inline constexpr std::chrono::milliseconds kPollInterval{100};

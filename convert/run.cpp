@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <map>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,9 +44,12 @@ Toolkit::Message PlainMessage(const QString& text) {
 }
 
 // Why a conversion the converter finished did not give the thumbnail asked for; empty when it
-// did. The output counts only when its header shows the expected size.
+// did. The output counts only when its header (read by read_written, off the window thread)
+// shows the expected size; nothing read means the check was abandoned by a stop.
 QString ConversionProblem(const ProcessOutcome& outcome, const QString& source_path,
-                          PictureFormat format, const QString& output_path, QSize expected) {
+                          PictureFormat format,
+                          const std::function<std::optional<PictureHeader>()>& read_written,
+                          QSize expected) {
     if (!outcome.started) {
         return kNotStarted;
     }
@@ -58,7 +65,11 @@ QString ConversionProblem(const ProcessOutcome& outcome, const QString& source_p
                             .exit_code = outcome.exit_code,
                             .format = format});
     }
-    const PictureHeader written = ReadPictureHeader(output_path);
+    const std::optional<PictureHeader> read = read_written();
+    if (!read) {
+        return kStopped;
+    }
+    const PictureHeader& written = *read;
     if (!written.size) {
         return QStringLiteral("no thumbnail was written: ") + written.error;
     }
@@ -160,11 +171,13 @@ class ConversionRun {
           trap_(toolkit, QString::fromLatin1(trap_location::kStartConverting)) {}
 
     RunReport Execute() {
+        // Before the first check, which may wait on the output folder's share: Esc meanwhile
+        // counts for this run.
+        toolkit_.ClearStopRequests();
         if (!PassesChecks()) {
             return report_;
         }
         report_.ran = true;
-        toolkit_.ClearStopRequests();
         list_.ResetStates();
         trap_.Step(108, [&] { toolkit_.SetPointer(Toolkit::Pointer::Hourglass); });
         if (!PrepareConverter()) {
@@ -229,9 +242,15 @@ class ConversionRun {
         }
         // The folder box counts only when the results go there; its text is used unchanged.
         const bool folder_ok = trap_.Condition(106, [&] {
-            return FolderExists(options_.FolderText()) ||
-                   options_.Save() == SaveTarget::SourceFolder;
+            // Abandoned by Esc, the run goes on to stop before its first file.
+            const std::optional<bool> exists = RunOffThreadUnless(
+                toolkit_, [folder = options_.FolderText()] { return FolderExists(folder); },
+                [this] { return Ending() || StopRequested(); });
+            return exists.value_or(StopRequested()) || options_.Save() == SaveTarget::SourceFolder;
         });
+        if (Ending()) {
+            return false;  // the check was left behind for the program's end: no box
+        }
         if (!folder_ok) {
             trap_.Step(178, [&] {
                 ShowPlain(QStringLiteral("Folder does not exist. Please select another folder."));
@@ -273,6 +292,43 @@ class ConversionRun {
             }
         });
         return true;
+    }
+
+    // File-system calls of the run run off the window thread, so a stalled share (the sources'
+    // or the output folder's) never freezes it. A call for the file being prepared is abandoned
+    // when the program's end or a stop (Esc) is requested: nothing more of that file is read,
+    // and it is not reached (step 164). Nothing when abandoned.
+    template <typename Work>
+    auto ForFileBeingPrepared(Work work) {
+        return RunOffThreadUnless(toolkit_, std::move(work),
+                                  [this] { return Ending() || StopRequested(); });
+    }
+    // A call for a file whose converter has ended: abandoned when the end or a further stop is
+    // requested while it waits, so Esc is never held by it.
+    template <typename Work>
+    auto ForEndedFile(Work work) {
+        const int stops = toolkit_.StopRequests();
+        return RunOffThreadUnless(toolkit_, std::move(work), [this, stops] {
+            return Ending() || toolkit_.StopRequests() > stops;
+        });
+    }
+    // The same for calls that need the record of names taken: it goes along to the call's
+    // thread and comes back with the answer (moved, not copied: it grows with the batch). An
+    // abandoned call keeps it, which matters to no one: nothing more starts.
+    template <typename Work>
+    auto WithWritten(bool for_ended_file, Work work)
+        -> std::optional<std::invoke_result_t<Work, WrittenFiles&>> {
+        auto with_record = [record = std::move(written_), work = std::move(work)]() mutable {
+            auto answer = work(record);
+            return std::make_pair(std::move(record), std::move(answer));
+        };
+        auto done = for_ended_file ? ForEndedFile(std::move(with_record))
+                                   : ForFileBeingPrepared(std::move(with_record));
+        if (!done) {
+            return std::nullopt;
+        }
+        written_ = std::move(done->first);
+        return std::move(done->second);
     }
 
     // Runs one numbered step for the current file; its first failure is the file's reason.
@@ -345,16 +401,22 @@ class ConversionRun {
             if (StopRequested()) {
                 return;  // the file is not reached
             }
-            report_.reached = i;
             if (!file_reason_.isEmpty()) {
+                report_.reached = i;
                 failures_[i] = {source_path_, file_reason_};
                 list_.ShowState(i, FileState::NotConverted, file_reason_);
                 return;
             }
+            if (!WithWritten(false, [path = call.output_path](WrittenFiles& written) {
+                    written.Note(path);
+                    return true;
+                })) {
+                return;  // abandoned by a stop or the end: the file is not reached
+            }
+            report_.reached = i;
             // The converter makes a side of 0 into 1, and turns the picture upright.
             const QSize expected =
                 UprightSize(QSize(std::max(width_, 1), std::max(height_, 1)), orientation_);
-            written_.Note(call.output_path);
             Watch(call);
             pending_[i] = {call,    expected, planned_path_,
                            number_, format_,  save_ == SaveTarget::ChosenFolder};
@@ -394,10 +456,19 @@ class ConversionRun {
         // A name that something took before the converter put its thumbnail there: the next
         // name is chosen and the file converted again, in the slot just freed. The file system
         // decides, not the text.
-        if (LostTheName(outcome, pending) && !StopRequested()) {
-            if (const std::optional<OutputChoice> choice = ChooseOutput(
-                    pending.planned_path, pending.call.source_path, written_, pending.number + 1)) {
-                written_.Note(choice->path);
+        if (MayHaveLostTheName(outcome, pending) && !StopRequested() &&
+            ForEndedFile([call = pending.call] { return LostTheName(call); }).value_or(false)) {
+            const std::optional<std::optional<OutputChoice>> chosen = WithWritten(
+                true, [planned = pending.planned_path, source = pending.call.source_path,
+                       first = pending.number + 1](WrittenFiles& written) {
+                    std::optional<OutputChoice> choice =
+                        ChooseOutput(planned, source, written, first);
+                    if (choice) {
+                        written.Note(choice->path);
+                    }
+                    return choice;
+                });
+            if (const std::optional<OutputChoice> choice = chosen.value_or(std::nullopt)) {
                 pending.call.output_path = choice->path;
                 pending.call.never_replace = choice->absent;
                 pending.number = choice->number;
@@ -410,13 +481,21 @@ class ConversionRun {
         }
         const ConverterCall& call = pending.call;
         if (outcome.started && !outcome.crashed && outcome.exit_code == 0) {
-            written_.Note(call.output_path);  // now also by the identity of the written file
+            // Now also by the identity of the written file.
+            WithWritten(true, [path = call.output_path](WrittenFiles& written) {
+                written.Note(path);
+                return true;
+            });
         }
         if (!outcome.started && report_.converter_problem.isEmpty()) {
             report_.converter_problem = outcome.start_error;
         }
-        const QString reason = ConversionProblem(outcome, call.source_path, pending.format,
-                                                 call.output_path, pending.expected);
+        const QString reason = ConversionProblem(
+            outcome, call.source_path, pending.format,
+            [&] {
+                return ForEndedFile([path = call.output_path] { return ReadPictureHeader(path); });
+            },
+            pending.expected);
         if (reason.isEmpty()) {
             if (pending.into_chosen_folder) {
                 results_folders_[file] =
@@ -432,34 +511,33 @@ class ConversionRun {
         }
     }
 
-    // True when the converter refused its name because something took it meanwhile: a name that
-    // was absent holds anything now, or one that held our thumbnail of this source holds
-    // something else (a user's file copied there while the converter worked).
-    static bool LostTheName(const ProcessOutcome& outcome, const PendingFile& pending) {
-        if (pending.number == 0 || !outcome.started || outcome.crashed || outcome.ended_early ||
-            outcome.exit_code != kConverterExitOutputRefused) {
-            return false;
-        }
-        const QString& path = pending.call.output_path;
-        return pending.call.never_replace ? !IsAbsent(path)
-                                          : !MayReplace(path, pending.call.source_path);
+    // Whether the converter's end may mean that it refused its name because something took it
+    // meanwhile; LostTheName then asks the file system.
+    static bool MayHaveLostTheName(const ProcessOutcome& outcome, const PendingFile& pending) {
+        return pending.number != 0 && outcome.started && !outcome.crashed && !outcome.ended_early &&
+               outcome.exit_code == kConverterExitOutputRefused;
+    }
+    // True when a name that was absent holds anything now, or one that held our thumbnail of
+    // this source holds something else (a user's file copied there while the converter worked).
+    static bool LostTheName(const ConverterCall& call) {
+        return call.never_replace ? !IsAbsent(call.output_path)
+                                  : !MayReplace(call.output_path, call.source_path);
     }
 
     // Reads of the source run off the window thread, so a stalled share never freezes the
-    // window. When the program's end is asked for meanwhile a read gives nothing and its step
-    // ends quietly; the run then ends before anything starts (step 164).
+    // window. When the program's end or a stop is asked for meanwhile a read gives nothing and
+    // its step ends quietly; the file is then not reached (step 164).
     void SettleQuality() {
         if (options_.Quality() == QualityMode::SmartDetect) {
             FileStep(134, [&] {
-                const std::optional<PictureHeader> read = RunOffThread(
-                    toolkit_, [path = source_path_] { return ReadPictureHeader(path); });
+                const std::optional<PictureHeader> read =
+                    ForFileBeingPrepared([path = source_path_] { return ReadPictureHeader(path); });
                 if (read) {
                     picture1_ = Require(read->size, read->error);
                 }
             });
             FileStep(136, [&] {
-                const std::optional<DetectedQuality> detected = RunOffThread(
-                    toolkit_,
+                const std::optional<DetectedQuality> detected = ForFileBeingPrepared(
                     [size = picture1_, path = source_path_] { return DetectQuality(size, path); });
                 if (detected) {
                     quality_ = Require(detected->quality, detected->error);
@@ -491,8 +569,14 @@ class ConversionRun {
             // The name becomes the run's when the converter starts: from then on a later file
             // never takes it, even while it is still absent, so names depend on the list's
             // order and never on timing.
-            const std::optional<OutputChoice> choice =
-                ChooseOutput(planned_path_, source_path_, written_);
+            const std::optional<std::optional<OutputChoice>> chosen = WithWritten(
+                false, [planned = planned_path_, source = source_path_](WrittenFiles& written) {
+                    return ChooseOutput(planned, source, written);
+                });
+            if (!chosen) {
+                return;  // abandoned: the file is not reached
+            }
+            const std::optional<OutputChoice>& choice = *chosen;
             if (!choice) {
                 throw StepFailure(QStringLiteral("No free name for the thumbnail"));
             }
@@ -506,7 +590,7 @@ class ConversionRun {
         FileStep(154, [&] { scale_ = SizeScale(options_.SizePercent()); });
         FileStep(156, [&] {
             const std::optional<PictureHeader> read =
-                RunOffThread(toolkit_, [path = source_path_] { return ReadPictureHeader(path); });
+                ForFileBeingPrepared([path = source_path_] { return ReadPictureHeader(path); });
             if (read) {
                 creator_ = Require(read->size, read->error);
                 orientation_ = read->orientation;

@@ -1,6 +1,7 @@
 #include "filelist/file_list_view.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QUrl>
 
 #include "base/busy_flag.h"
+#include "base/off_thread.h"
 #include "base/toolkit.h"
 #include "filelist/file_list_model.h"
 #include "filelist/folder_scan.h"
@@ -137,6 +139,29 @@ void FileListView::SetHeaderText(const QString& text) {
 
 void FileListView::Append(const QString& path) {
     model_->Append(path);
+    if (adding_ > 0) {
+        ++added_;
+        // Told a few times a second: a label repainted per entry would cost more than the add.
+        constexpr qint64 kProgressEveryMs = 40;
+        if (since_progress_.elapsed() >= kProgressEveryMs) {
+            since_progress_.start();
+            emit AddingProgress(added_);
+        }
+    }
+}
+
+FileListView::Adding::Adding(FileListView& list) : list_(list) {
+    if (list_.adding_++ == 0) {
+        list_.added_ = 0;
+        list_.since_progress_.start();
+        emit list_.AddingProgress(0);
+    }
+}
+
+FileListView::Adding::~Adding() {
+    if (--list_.adding_ == 0) {
+        emit list_.AddingProgress(-1);
+    }
 }
 
 QString FileListView::ShownText(int index) const {
@@ -237,12 +262,19 @@ void FileListView::ClearEntries() {
 
 void FileListView::AddDroppedPaths(const QStringList& paths) {
     const AppendEntry append = [this](const QString& path) { Append(path); };
+    const Adding adding(*this);
     LeftOut left_out;
     for (const QString& path : paths) {
         if (toolkit_.EndRequested()) {
             return;
         }
-        if (QFileInfo(path).isDir()) {
+        // Off the window thread: a dropped path on a stalled share never freezes the window.
+        const std::optional<bool> folder =
+            RunOffThread(toolkit_, [path] { return QFileInfo(path).isDir(); });
+        if (!folder) {
+            return;
+        }
+        if (*folder) {
             AddFolderTree(toolkit_, path, QStringLiteral("*.*"), append, nullptr, &left_out);
         } else {
             append(path);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QPersistentModelIndex>
 #include <QStringList>
 #include <QTreeView>
@@ -52,6 +53,25 @@ class FileListView : public QTreeView {
     // found-file test), anything else is appended as given.
     void AddDroppedPaths(const QStringList& paths);
 
+    // A folder being added fills the list in steps while the window answers; for as long as an
+    // object of this class lives, AddingProgress tells how far it has come.
+    class Adding {
+      public:
+        explicit Adding(FileListView& list);
+        ~Adding();
+        Adding(const Adding&) = delete;
+        Adding& operator=(const Adding&) = delete;
+
+      private:
+        FileListView& list_;
+    };
+
+  signals:
+    // While a folder is added: the entries it has added so far, at most every few hundredths
+    // of a second; -1 when the add has ended.
+    void AddingProgress(int added);
+
+  public:
     // Row states of the last run: an icon and a tooltip on the row; its text never changes. A
     // row also carries the run's number for the file it holds (0: none), and a reorder moves
     // state and number with the text, so a later state still reaches that file's row.
@@ -101,6 +121,9 @@ class FileListView : public QTreeView {
     QPersistentModelIndex dragged_;
     bool following_ = false;      // the list scrolls itself to follow a run
     bool user_scrolled_ = false;  // since the last ResetRowStates
+    int adding_ = 0;              // adds in progress (a drop during an add nests)
+    int added_ = 0;               // entries appended since the outermost add began
+    QElapsedTimer since_progress_;
 };
 
 // File paths of a drag's data: every URL must be a local file, else nothing (refused).

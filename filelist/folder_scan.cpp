@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include "base/file_checks.h"
+#include "base/off_thread.h"
 #include "base/paths.h"
 #include "base/step_trap.h"
 #include "base/thumbnail_mark.h"
@@ -15,7 +16,11 @@
 #include "filelist/file_attributes.h"
 #include "filelist/wildcard.h"
 
+#include <chrono>
+#include <exception>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -98,7 +103,57 @@ bool IsLookedInto(const QString& folder) {
     return IsRootFolder(folder) || !attributes || !IsProtectedFolder(*attributes);
 }
 
-// One level of the scan over one set of folders.
+// What the scan needs to know of a folder before it looks into it.
+struct FolderFacts {
+    bool exists = false;
+    bool looked_into = false;
+};
+FolderFacts FactsOf(const QString& folder) {
+    FolderFacts facts;
+    facts.exists = FolderExists(folder);
+    facts.looked_into = facts.exists && IsLookedInto(folder);
+    return facts;
+}
+
+// A folder's sub-folders as the file system gives them, sorted; read off the window thread.
+struct SubFolderListing {
+    bool readable = false;  // false: access denied, or the path is gone
+    QStringList not_utf8;   // sub-folders whose names are not valid UTF-8
+    struct Child {
+        QString path;      // with a trailing separator
+        bool looked_into;  // false for a protected folder
+        QString identity;  // empty when it cannot be told
+    };
+    QList<Child> children;
+};
+SubFolderListing ListSubFolders(const QString& folder, bool want_not_utf8) {
+    SubFolderListing listing;
+    const QFileInfo info(folder);
+    if (!info.exists() || !info.isReadable() || !info.isExecutable()) {
+        return listing;
+    }
+    listing.readable = true;
+    QStringList names =
+        QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    if (want_not_utf8) {
+        listing.not_utf8 = NamesNotUtf8(folder).folders;
+    }
+    SortNames(names);
+    for (const QString& name : names) {
+        if (name == QLatin1String(".") || name == QLatin1String("..")) {
+            continue;
+        }
+        const QString child = folder + name + QDir::separator();
+        const bool looked_into = IsLookedInto(child);
+        listing.children.append(
+            {child, looked_into, looked_into ? FolderIdentity(child) : QString()});
+    }
+    return listing;
+}
+
+// One level of the scan over one set of folders. Every call that reaches the file system runs
+// off the window thread, so a stalled share never freezes the window; the scan ends quietly
+// when the program's end is requested meanwhile.
 class LevelScan {
   public:
     LevelScan(Toolkit& toolkit, StepTrap& trap, QSet<QString>& seen, LeftOut* left_out)
@@ -113,11 +168,16 @@ class LevelScan {
             if (toolkit_.EndRequested()) {
                 break;
             }
-            if (!FolderExists(folder)) {
+            const std::optional<FolderFacts> facts =
+                RunOffThread(toolkit_, [folder] { return FactsOf(folder); });
+            if (!facts) {
+                break;
+            }
+            if (!facts->exists) {
                 continue;
             }
             toolkit_.PumpEvents();
-            if (!IsLookedInto(folder)) {
+            if (!facts->looked_into) {
                 continue;
             }
             trap_.Step(112, [&] {
@@ -133,41 +193,34 @@ class LevelScan {
   private:
     // False when the folder's sub-folders cannot be read (access denied, path gone).
     bool AppendSubFolders(const QString& folder, QStringList& next) {
-        const QFileInfo info(folder);
-        if (!info.exists()) {
+        const std::optional<SubFolderListing> listing =
+            RunOffThread(toolkit_, [folder, want_not_utf8 = left_out_ != nullptr] {
+                return ListSubFolders(folder, want_not_utf8);
+            });
+        if (!listing) {
+            return true;  // the program is ending: nothing more is noted
+        }
+        if (!listing->readable) {
             return false;
         }
-        if (!info.isReadable() || !info.isExecutable()) {
-            return false;
+        for (const QString& unnamed : listing->not_utf8) {
+            Note(left_out_, unnamed, kNotUtf8, true);
         }
-        QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
-                                                   QDir::Unsorted);
-        if (left_out_) {
-            for (const QString& unnamed : NamesNotUtf8(folder).folders) {
-                Note(left_out_, unnamed, kNotUtf8, true);
-            }
-        }
-        SortNames(names);
-        for (const QString& name : names) {
+        for (const SubFolderListing::Child& child : listing->children) {
             toolkit_.PumpEvents();
             if (toolkit_.EndRequested()) {
                 break;
             }
-            if (name == QLatin1String(".") || name == QLatin1String("..")) {
-                continue;
-            }
-            const QString child = folder + name + QDir::separator();
             // A protected child would be dropped after the scan anyway; leaving it out here
             // keeps it from claiming the identity of a folder reachable by an ordinary path.
-            if (!IsLookedInto(child)) {
+            if (!child.looked_into) {
                 continue;
             }
-            const QString identity = FolderIdentity(child);
-            if (identity.isEmpty() || seen_.contains(identity)) {
+            if (child.identity.isEmpty() || seen_.contains(child.identity)) {
                 continue;  // a loop back to a folder of the scan, or a second way into one
             }
-            seen_.insert(identity);
-            next.append(child);
+            seen_.insert(child.identity);
+            next.append(child.path);
         }
         return true;
     }
@@ -210,9 +263,11 @@ void GetSubDirectories2016(Toolkit& toolkit, QStringList& folder_set, bool recur
                 return;
             }
             trap.Step(150, [&] {
-                if (FolderExists(folder)) {
+                const std::optional<FolderFacts> facts =
+                    RunOffThread(toolkit, [folder] { return FactsOf(folder); });
+                if (facts && facts->exists) {
                     toolkit.PumpEvents();
-                    if (IsLookedInto(folder)) {
+                    if (facts->looked_into) {
                         folder_set.append(folder);
                     }
                 }
@@ -282,6 +337,44 @@ bool AddFoundFile(const QString& folder, const QString& name, const AppendEntry&
     return true;
 }
 
+namespace {
+
+// The found-file test of one name, with the mark check, as it is run off the window thread:
+// the path to add (empty: none), or why the test failed.
+struct FoundFileVerdict {
+    QString accepted;
+    QString failure;
+};
+std::vector<FoundFileVerdict> JudgeFoundFiles(const QString& folder, const QStringList& names) {
+    std::vector<FoundFileVerdict> verdicts;
+    verdicts.reserve(static_cast<std::size_t>(names.size()));
+    for (const QString& name : names) {
+        FoundFileVerdict verdict;
+        try {
+            // The program's own thumbnails are left out, so they never come back as sources.
+            AddFoundFile(folder, name, [&verdict](const QString& path) {
+                if (!IsOurThumbnail(path, FollowLinks::kYes)) {
+                    verdict.accepted = path;
+                }
+            });
+        } catch (const StepFailure& failure) {
+            verdict.failure = failure.description();
+        } catch (const std::exception& failure) {
+            verdict.failure = QString::fromLocal8Bit(failure.what());
+        }
+        verdicts.push_back(std::move(verdict));
+    }
+    return verdicts;
+}
+
+// How many names of a folder are judged in one call off the window thread: the list fills in
+// steps of this size, and a stalled file holds back no more than its own step.
+constexpr qsizetype kNamesPerStep = 256;
+// The longest the window goes without answering while the judged names join the list.
+constexpr std::chrono::milliseconds kAnswerEvery{50};
+
+}  // namespace
+
 void AddFolderTree(Toolkit& toolkit, const QString& folder, const QString& pattern,
                    const AppendEntry& append, StepTrap* trap, LeftOut* left_out) {
     // With a trap, each step is reported at its number and the walk goes on.
@@ -292,11 +385,6 @@ void AddFolderTree(Toolkit& toolkit, const QString& folder, const QString& patte
             body();
         }
     };
-    const AppendEntry append_photo = [&append](const QString& path) {
-        if (!IsOurThumbnail(path, FollowLinks::kYes)) {
-            append(path);
-        }
-    };
     QStringList folder_set = {folder + QDir::separator()};
     step(114, [&] { GetSubDirectories2016(toolkit, folder_set, true, left_out); });
     for (const QString& entry : folder_set) {
@@ -305,9 +393,45 @@ void AddFolderTree(Toolkit& toolkit, const QString& folder, const QString& patte
         }
         const QString without_separator = entry.chopped(1);
         QStringList names;
-        step(120, [&] { names = ListFiles(without_separator, pattern, left_out); });
-        for (const QString& name : names) {
-            step(126, [&] { AddFoundFile(without_separator, name, append_photo); });
+        step(120, [&] {
+            const auto listed = RunOffThread(
+                toolkit, [without_separator, pattern, want_left_out = left_out != nullptr] {
+                    LeftOut found_left_out;
+                    QStringList found = ListFiles(without_separator, pattern,
+                                                  want_left_out ? &found_left_out : nullptr);
+                    return std::make_pair(std::move(found), std::move(found_left_out));
+                });
+            if (listed) {
+                names = listed->first;
+                if (left_out) {
+                    left_out->append(listed->second);
+                }
+            }
+        });
+        for (qsizetype first = 0; first < names.size(); first += kNamesPerStep) {
+            const std::optional<std::vector<FoundFileVerdict>> verdicts =
+                RunOffThread(toolkit, [without_separator, part = names.mid(first, kNamesPerStep)] {
+                    return JudgeFoundFiles(without_separator, part);
+                });
+            if (!verdicts) {
+                return;  // the program is ending
+            }
+            for (const FoundFileVerdict& verdict : *verdicts) {
+                step(126, [&] {
+                    if (!verdict.failure.isEmpty()) {
+                        throw StepFailure(verdict.failure);
+                    }
+                    if (!verdict.accepted.isEmpty()) {
+                        append(verdict.accepted);
+                    }
+                });
+                if (toolkit.SinceLastPump() >= kAnswerEvery) {
+                    toolkit.PumpEvents();
+                    if (toolkit.EndRequested()) {
+                        return;
+                    }
+                }
+            }
         }
     }
 }

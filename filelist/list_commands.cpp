@@ -65,9 +65,12 @@ void AddFolder(Toolkit& toolkit, FileListView& list) {
     trap.Step(110, [&] { toolkit.SetPointer(Toolkit::Pointer::Hourglass); });
 
     LeftOut left_out;
-    AddFolderTree(
-        toolkit, folder, QStringLiteral("*.") + extension,
-        [&list](const QString& path) { list.Append(path); }, &trap, &left_out);
+    {
+        const FileListView::Adding adding(list);
+        AddFolderTree(
+            toolkit, folder, QStringLiteral("*.") + extension,
+            [&list](const QString& path) { list.Append(path); }, &trap, &left_out);
+    }
     trap.Step(136, [&] { toolkit.SetPointer(Toolkit::Pointer::Default); });
     ReportLeftOut(toolkit, left_out);
 }

@@ -17,6 +17,8 @@
 #include "base/settings.h"
 #include "convert/converter_pool.h"
 #include "tests/support/child_processes.h"
+#include "tests/support/files.h"
+#include "tests/support/mounted_share.h"
 #include "tests/support/recording_progress.h"
 #include "tests/support/scripted_toolkit.h"
 #include "tests/support/slow_stand_in.h"
@@ -39,6 +41,7 @@ class ConverterPoolTest : public QObject {
     void LongWaitCountsAndCreeps();
     void ConvertersRunBelowTheWindow();
     void EndRequestKillsEveryConverter();
+    void EndNeverWaitsForAConverterHeldInTheKernel();
     void ConvertersEndWithTheirProgram();
     void WaitsForDescriptorsInsteadOfFailing();
     void SecondStopEndsEveryConverter();
@@ -251,6 +254,50 @@ void ConverterPoolTest::EndRequestKillsEveryConverter() {
     QCOMPARE(ends, 0);
     QCOMPARE(ChildProcessesWithArgument(marker), 0);
     QVERIFY(bar.texts.isEmpty());  // nothing more is shown once the program is ending
+}
+
+namespace {
+
+// The state letter of a process ('D': held in the kernel), or 0 when it is gone.
+char ProcessState(qint64 pid) {
+    const QByteArray stat = ReadFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const qsizetype after_name = stat.lastIndexOf(')');
+    return after_name < 0 || after_name + 2 >= stat.size() ? '\0' : stat.at(after_name + 2);
+}
+
+}  // namespace
+
+// A converter whose read waits on a stalled share is held by the kernel until the share answers:
+// not even SIGKILL ends it. The program's end does not wait for it: the wait returns with that
+// process still there, left to the kernel.
+void ConverterPoolTest::EndNeverWaitsForAConverterHeldInTheKernel() {
+    QTemporaryDir work;
+    const QString backing = work.filePath(QStringLiteral("backing"));
+    const QString mount_point = work.filePath(QStringLiteral("share"));
+    QVERIFY(WriteFile(backing + QStringLiteral("/stuck.bin"), QByteArray(1 << 16, 'x')));
+    QVERIFY(QDir().mkpath(mount_point));
+    const MountedShare share(backing, mount_point, {QStringLiteral("stuck.bin"), "60"});
+    if (!share.Why().isEmpty()) {
+        QSKIP(qPrintable(share.Why()));
+    }
+    const QString stuck = mount_point + QStringLiteral("/stuck.bin");
+    ScriptedToolkit toolkit;
+    int ends = 0;
+    ConverterPool pool(1, toolkit, [&](int, const ProcessOutcome&) { ++ends; });
+    qint64 held = 0;
+    toolkit.on_pump = [&] {
+        const QList<qint64> found = ChildProcessIds(stuck);
+        if (held == 0 && found.size() == 1 && ProcessState(found.first()) == 'D') {
+            held = found.first();
+            toolkit.RequestEnd();
+        }
+    };
+    pool.Start(1, QStringLiteral("/bin/cat"), {stuck});
+    QVERIFY(!pool.WaitForAll({}));
+    QVERIFY(held != 0);
+    QCOMPARE(pool.Running(), 0);
+    QCOMPARE(ends, 0);
+    QCOMPARE(ProcessState(held), 'D');  // killed, still held: nobody waited for it
 }
 
 // Sleep processes anywhere on the system whose command line holds token.

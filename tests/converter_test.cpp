@@ -1,12 +1,19 @@
 // Tests of the converter's command line and of writing the converter out for a run.
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +69,9 @@ class ConverterTest : public QObject {
     void MissingTmpdirMakesNothingInTheCurrentFolder();
     void WriteOutNeverUsesAFileAlreadyThere();
     void SweepRemovesOnlyFoldersOfEndedRuns();
+    void SweepLeavesWhatItCannotTrust_data();
+    void SweepLeavesWhatItCannotTrust();
+    void SweepCannotBeTurnedOnAnotherFolder();
 };
 
 void ConverterTest::CommandLineText_data() {
@@ -421,6 +431,110 @@ void ConverterTest::SweepRemovesOnlyFoldersOfEndedRuns() {
     QCOMPARE(ReadFile(look_alike + QStringLiteral("/thumbnailer")), QByteArray("kept"));
     QCOMPARE(ReadFile(a_file), QByteArray("kept"));
     QCOMPARE(SweepConverterFolders({base.path()}), 0);  // nothing more to sweep
+}
+
+// A folder of an ended run holding anything a run does not leave, or whose lock is not a plain
+// file, is left as it is; a FIFO named "lock" never holds the start.
+void ConverterTest::SweepLeavesWhatItCannotTrust_data() {
+    QTest::addColumn<QString>("odd");  // what the folder holds besides the converter
+    QTest::newRow("FIFO lock") << "fifo:lock";
+    QTest::newRow("folder lock") << "folder:lock";
+    QTest::newRow("link lock") << "link:lock";
+    QTest::newRow("sub-folder") << "folder:photos";
+    QTest::newRow("FIFO") << "fifo:pipe";
+}
+void ConverterTest::SweepLeavesWhatItCannotTrust() {
+    QFETCH(QString, odd);
+    QTemporaryDir base;
+    const QString folder = QDir(base.path()).filePath(QStringLiteral("marrowlake-Odd001"));
+    QVERIFY(WriteFile(folder + QStringLiteral("/thumbnailer"), "kept"));
+    const QString kind = odd.section(QLatin1Char(':'), 0, 0);
+    const QString name = odd.section(QLatin1Char(':'), 1);
+    if (name != QStringLiteral("lock")) {
+        QVERIFY(WriteFile(folder + QStringLiteral("/lock"), {}));
+    }
+    const QByteArray odd_path = QFile::encodeName(folder + QLatin1Char('/') + name);
+    if (kind == QStringLiteral("fifo")) {
+        QCOMPARE(::mkfifo(odd_path.constData(), 0600), 0);
+    } else if (kind == QStringLiteral("folder")) {
+        QCOMPARE(::mkdir(odd_path.constData(), 0700), 0);
+    } else {
+        QVERIFY(WriteFile(folder + QStringLiteral("/elsewhere"), {}));
+        QCOMPARE(::symlink("elsewhere", odd_path.constData()), 0);
+    }
+    QCOMPARE(SweepConverterFolders({base.path()}), 0);
+    QCOMPARE(ReadFile(folder + QStringLiteral("/thumbnailer")), QByteArray("kept"));
+    QVERIFY(QFileInfo::exists(QFile::decodeName(odd_path)) ||
+            QFileInfo(QFile::decodeName(odd_path)).isSymLink());
+}
+
+// In a shared base folder without the sticky bit, someone who renames entries while the start
+// sweeps (here another thread, swapping ended runs' folders and the user's own folders under the
+// run folders' names) never gets a user's folder emptied.
+void ConverterTest::SweepCannotBeTurnedOnAnotherFolder() {
+    QTemporaryDir work;
+    constexpr int kStarts = 200;
+    constexpr int kPairs = 8;  // ended runs' folders, and as many of the user's, per start
+    int swept = 0;
+    for (int start = 0; start < kStarts; ++start) {
+        const QString shared = work.filePath(QStringLiteral("start-%1").arg(start));
+        QVERIFY(QDir().mkpath(shared));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 0777), 0);  // no sticky bit
+        const QDir at(shared);
+        struct Pair {
+            QByteArray dead, precious, aside;
+        };
+        std::vector<Pair> pairs;
+        QSet<quint64> precious_inodes;
+        for (int i = 0; i < kPairs; ++i) {
+            const auto path = [&](const QString& name) {
+                return QFile::encodeName(at.filePath(name.arg(i)));
+            };
+            pairs.push_back({path(QStringLiteral("marrowlake-Dead0%1")),
+                             path(QStringLiteral("precious-%1")),
+                             path(QStringLiteral("aside-%1"))});
+            QVERIFY(WriteFile(QFile::decodeName(pairs.back().dead) + QStringLiteral("/lock"), {}));
+            QVERIFY(WriteFile(QFile::decodeName(pairs.back().dead) + QStringLiteral("/thumbnailer"),
+                              "old"));
+            QVERIFY(
+                WriteFile(QFile::decodeName(pairs.back().precious) + QStringLiteral("/photo.jpg"),
+                          "the user's"));
+            struct stat info {};
+            QCOMPARE(::stat(pairs.back().precious.constData(), &info), 0);
+            precious_inodes.insert(info.st_ino);
+        }
+
+        std::atomic<bool> racing{true};
+        std::thread renamer([&] {
+            while (racing) {
+                for (const Pair& pair : pairs) {
+                    std::rename(pair.dead.constData(), pair.aside.constData());
+                    std::rename(pair.precious.constData(), pair.dead.constData());
+                    std::rename(pair.dead.constData(), pair.precious.constData());
+                    std::rename(pair.aside.constData(), pair.dead.constData());
+                }
+            }
+        });
+        swept += SweepConverterFolders({shared});
+        racing = false;
+        renamer.join();
+
+        // The user's folders, under whichever names the renames left them: all there.
+        int found = 0;
+        for (const QString& name : at.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            struct stat info {};
+            if (::stat(QFile::encodeName(at.filePath(name)).constData(), &info) == 0 &&
+                precious_inodes.contains(info.st_ino)) {
+                ++found;
+                QVERIFY2(
+                    ReadFile(at.filePath(name + QStringLiteral("/photo.jpg"))) ==
+                        QByteArray("the user's"),
+                    qPrintable(QStringLiteral("start %1: %2 was emptied").arg(start).arg(name)));
+            }
+        }
+        QCOMPARE(found, kPairs);
+    }
+    QVERIFY(swept > 0);  // the sweep did its work in some of the starts
 }
 
 QTEST_GUILESS_MAIN(ConverterTest)

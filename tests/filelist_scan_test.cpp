@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +17,7 @@
 #include "filelist/wildcard.h"
 #include "tests/support/as_ordinary_user.h"
 #include "tests/support/files.h"
+#include "tests/support/mounted_share.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/scripted_toolkit.h"
 
@@ -68,6 +72,8 @@ class FolderScanTest : public QObject {
     void FoundFileTest();
     void TreeIsAddedInScanOrderWithUnicodeNames();
     void OurThumbnailsAreLeftOutOfATree();
+    void StalledShareKeepsTheWindowAnswering_data();
+    void StalledShareKeepsTheWindowAnswering();
 };
 
 void FolderScanTest::SubFoldersComeInLevelOrder() {
@@ -424,6 +430,44 @@ void FolderScanTest::OurThumbnailsAreLeftOutOfATree() {
     ScriptedToolkit toolkit;
     QCOMPARE(Collect(toolkit, d, "*.jpg"),
              QStringList({d + "/a.jpg", d + "/old/c.jpg", d + "/old/e_thumb.jpg"}));
+}
+
+// A tree on a share that stalls 2 s: on the first look-up of each name in one folder, or on
+// every read of one file (the mark check reads each file). Every call of the scan runs off the
+// window thread, so the window's events keep running throughout, and every file is added.
+void FolderScanTest::StalledShareKeepsTheWindowAnswering_data() {
+    QTest::addColumn<QStringList>("stall");
+    QTest::newRow("look-ups in a folder") << QStringList{"deep", "2", "folder"};
+    QTest::newRow("reads of a file") << QStringList{"slow.jpg", "2"};
+}
+void FolderScanTest::StalledShareKeepsTheWindowAnswering() {
+    QFETCH(QStringList, stall);
+    QTemporaryDir work;
+    const QString backing = work.filePath(QStringLiteral("backing"));
+    const QString share = work.filePath(QStringLiteral("share"));
+    MakeFolder(share);
+    for (const char* name : {"a.jpg", "slow.jpg", "deep/b.jpg", "deep/er/c.jpg"}) {
+        QVERIFY(WriteFile(backing + QLatin1Char('/') + QLatin1String(name), MakeJpeg(8, 4)));
+    }
+    const MountedShare mounted(backing, share, stall);
+    if (!mounted.Why().isEmpty()) {
+        QSKIP(qPrintable(mounted.Why()));
+    }
+    ScriptedToolkit toolkit;
+    QElapsedTimer clock;
+    qint64 last_pump = 0;
+    qint64 longest_gap = 0;
+    toolkit.on_pump = [&] {
+        longest_gap = std::max(longest_gap, clock.elapsed() - last_pump);
+        last_pump = clock.elapsed();
+    };
+    clock.start();
+    const QStringList added = Collect(toolkit, share, "*.jpg");
+    QVERIFY2(clock.elapsed() >= 2000, "the share did not stall");
+    QVERIFY2(longest_gap < 1000,
+             qPrintable(QStringLiteral("the window waited %1 ms").arg(longest_gap)));
+    QCOMPARE(added, QStringList({share + "/a.jpg", share + "/slow.jpg", share + "/deep/b.jpg",
+                                 share + "/deep/er/c.jpg"}));
 }
 
 QTEST_GUILESS_MAIN(FolderScanTest)

@@ -592,10 +592,10 @@ class MainWindowRunTest : public QObject {
                     .startsWith(list.EntryText(3) + '\n'));
         QCOMPARE(list.RowState(4), FileState::Converted);
 
-        // The next run starts with every row waiting.
+        // The next run starts with every row waiting (its hourglass comes right after).
         QList<FileState> at_start;
         toolkit_->on_pump = [&] {
-            if (at_start.isEmpty()) {
+            if (at_start.isEmpty() && toolkit_->CurrentPointer() == Toolkit::Pointer::Hourglass) {
                 for (int i = 1; i <= list.Count(); ++i) {
                     at_start << list.RowState(i);
                 }
@@ -648,8 +648,10 @@ class MainWindowRunTest : public QObject {
 
         QString hint;
         toolkit_->on_pump = [&] {
-            // The first pump after the 10th file's converter started (it may have ended since).
-            if (hint.isEmpty() && list.RowState(10) != FileState::Waiting) {
+            // The first pump after the 10th file's converter started (it may have ended since);
+            // before the run reaches the rows they show no state.
+            if (hint.isEmpty() && list.RowState(10) != FileState::Waiting &&
+                list.RowState(10) != FileState::None) {
                 hint = window_->progress_bar()->toolTip();
                 // Sent to the list, which has the focus; it reaches the window.
                 QTest::keyClick(&list, Qt::Key_Escape);

@@ -351,8 +351,20 @@ class MainWindowTest : public QObject {
         MainWindow window(*toolkit_);
         window.RunStartUp();
         const int before = window.file_list()->Count();
+        // While the files join the list the bar counts them; then it is as it was.
+        QStringList bar_texts;
+        toolkit_->on_pump = [&] {
+            const QString shown = window.progress_bar()->format();
+            if (bar_texts.isEmpty() || bar_texts.last() != shown) {
+                bar_texts << shown;
+            }
+        };
         QCOMPARE(window.AddStartArguments({"one.jpg", "missing.jpg", "tree/"}, d),
                  QStringList{"missing.jpg: No such file or directory"});
+        toolkit_->on_pump = nullptr;
+        QVERIFY2(!bar_texts.isEmpty() && bar_texts.first().startsWith("Adding files: "),
+                 qPrintable(bar_texts.join(" | ")));
+        QCOMPARE(window.progress_bar()->format(), QStringLiteral("Progress Bar"));
         const QStringList texts = window.file_list()->Texts();
         QCOMPARE(texts.mid(before), QStringList({d + "/one.jpg", d + "/tree/a.jpg",
                                                  d + "/tree/b.jpg", d + "/tree/sub/c.jpg"}));

@@ -178,6 +178,9 @@ class RunTest : public QObject {
     void LostNameMovesOn();
     void ReplaceRaceKeepsTheUsersFile();
     void StalledShareKeepsTheWindowAnswering();
+    void StalledOutputFolderKeepsTheWindowAnswering();
+    void EscDuringAStalledReadStopsAtOnce_data();
+    void EscDuringAStalledReadStopsAtOnce();
     void LongNamesAreShortenedAndReported_data();
     void LongNamesAreShortenedAndReported();
     void ClosingDuringARunStopsAtOnce();
@@ -591,6 +594,92 @@ void RunTest::StalledShareKeepsTheWindowAnswering() {
              qPrintable(QStringLiteral("the window waited %1 ms").arg(longest_gap)));
     QVERIFY(report.failures.isEmpty());
     QCOMPARE(QDir(out).entryList(QDir::Files), QStringList({"a.jpg", "c.jpg", "slow.jpg"}));
+}
+
+// The output folder lies on a share whose every first look-up of a name there stalls 2 s (the
+// folder's check, the name's choice, the written thumbnail's check): all of them run off the
+// window thread, so the window's events keep running throughout, and the file is converted.
+void RunTest::StalledOutputFolderKeepsTheWindowAnswering() {
+#ifndef MARROWLAKE_EXPECT_CONVERTER
+    QSKIP("this build has no converter to run");
+#endif
+    QTemporaryDir work;
+    const QString backing = work.filePath(QStringLiteral("backing"));
+    const QString share = work.filePath(QStringLiteral("share"));
+    QVERIFY(QDir().mkpath(backing + QStringLiteral("/out")) && QDir().mkpath(share));
+    TestList list;
+    QVERIFY(AddSmallPictures(list, work, {"a.jpg"}));
+    const MountedShare mounted(backing, share, {QStringLiteral("out"), "2", "folder"});
+    if (!mounted.Why().isEmpty()) {
+        QSKIP(qPrintable(mounted.Why()));
+    }
+    QElapsedTimer clock;
+    qint64 last_pump = 0;
+    qint64 longest_gap = 0;
+    toolkit().on_pump = [&] {
+        longest_gap = std::max(longest_gap, clock.elapsed() - last_pump);
+        last_pump = clock.elapsed();
+    };
+    TestOptions options;
+    options.folder = share + QStringLiteral("/out");
+    RecordingProgress bar;
+    clock.start();
+    const RunReport report = Convert(list, options, bar, LoadEmbeddedConverter);
+    QVERIFY2(clock.elapsed() >= 2000, "the share did not stall");
+    QVERIFY2(longest_gap < 1000,
+             qPrintable(QStringLiteral("the window waited %1 ms").arg(longest_gap)));
+    QVERIFY(report.failures.isEmpty());
+    QCOMPARE(QDir(backing + QStringLiteral("/out")).entryList(QDir::Files), QStringList({"a.jpg"}));
+}
+
+// Esc while a source's read, or the output folder's check, waits on a stalled share: the call
+// is abandoned, the file is not reached and no converter starts; the closing box says so
+// without waiting for the share.
+void RunTest::EscDuringAStalledReadStopsAtOnce_data() {
+    QTest::addColumn<bool>("output_stalls");
+    QTest::newRow("a source's read") << false;
+    QTest::newRow("the output folder's check") << true;
+}
+void RunTest::EscDuringAStalledReadStopsAtOnce() {
+    QFETCH(bool, output_stalls);
+    QTemporaryDir work;
+    const QString backing = work.filePath(QStringLiteral("backing"));
+    const QString share = work.filePath(QStringLiteral("share"));
+    const QString out = work.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(backing) && QDir().mkpath(share) && QDir().mkpath(out));
+    QVERIFY(WriteFile(QDir(backing).filePath(QStringLiteral("slow.jpg")), MakeJpeg(120, 80)));
+    TestList list;
+    list.entries << QDir(share).filePath(QStringLiteral("slow.jpg"));
+    QVERIFY(QDir().mkpath(backing + QStringLiteral("/out")));
+    constexpr int kStallSeconds = 30;
+    const MountedShare mounted(
+        backing, share,
+        output_stalls ? QStringList{QStringLiteral("out"), QString::number(kStallSeconds), "folder"}
+                      : QStringList{QStringLiteral("slow.jpg"), QString::number(kStallSeconds)});
+    if (!mounted.Why().isEmpty()) {
+        QSKIP(qPrintable(mounted.Why()));
+    }
+    QElapsedTimer clock;
+    int pumps = 0;
+    toolkit().on_pump = [&] {
+        // Pumps come only from the wait for the stalled call: Esc once it has waited a while.
+        if (++pumps == 20) {
+            toolkit().RequestStop();
+        }
+    };
+    TestOptions options;
+    options.folder = output_stalls ? share + QStringLiteral("/out") : out;
+    options.quality = QualityMode::SmartDetect;
+    RecordingProgress bar;
+    clock.start();
+    const RunReport report = Convert(list, options, bar, LoadEmbeddedConverter);
+    QVERIFY2(clock.elapsed() < kStallSeconds * 1000 / 2, "the run waited for the share");
+    QVERIFY(report.stopped);
+    QCOMPARE(report.reached, 0);
+    QVERIFY(command_lines_.isEmpty());
+    QCOMPARE(toolkit().messages.size(), 1);
+    QCOMPARE(toolkit().messages.at(0).text, QStringLiteral("Stopped after 0 of 1 files."));
+    QVERIFY(QDir(out).isEmpty());
 }
 
 // Names at the system's 255-byte limit: "_thumb" or " (2)" would pass it, so the stem is

@@ -57,25 +57,54 @@ class StopSignalsTest : public QObject {
         QVERIFY(after.sa_handler == before.sa_handler);
     }
 
-    // A second signal while the first is still unread (the window thread stuck in a system call)
-    // ends the program at once. Seen in a child process whose window thread never reads.
-    void SecondSignalWhileStuckEndsAtOnce() {
+    // A window thread stuck in a call that never returns reads no signal: the watchdog ends the
+    // program soon after the first, its converter folder removed, also when a logout's SIGHUP
+    // and SIGTERM come together. Seen in a child process whose window thread never reads.
+    void StuckWindowThreadEndsWithItsFolderRemoved_data() {
+        QTest::addColumn<QList<int>>("sent");
+        QTest::newRow("SIGTERM") << QList<int>{SIGTERM};
+        QTest::newRow("SIGTERM and SIGHUP") << QList<int>{SIGTERM, SIGHUP};
+        QTest::newRow("SIGINT twice") << QList<int>{SIGINT, SIGINT};
+    }
+    void StuckWindowThreadEndsWithItsFolderRemoved() {
+        QFETCH(QList<int>, sent);
+        QTemporaryDir base;
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
         const pid_t child = ::fork();
         if (child == 0) {
-            const StopSignals stop_signals;
-            ::raise(SIGTERM);  // read by nobody: this thread is busy elsewhere
-            ::raise(SIGTERM);
-            ::_exit(0);  // not reached when the second signal ends the program
+            const StopSignals stop_signals(nullptr, std::chrono::milliseconds(300));
+            const ConverterFolder::Result made = ConverterFolder::Make(base.path());
+            const char said = made.folder ? 'y' : 'n';
+            [[maybe_unused]] const ssize_t written = ::write(ready[1], &said, 1);
+            for (const int number : sent) {
+                ::raise(number);  // read by nobody: this thread is busy elsewhere
+            }
+            for (;;) {
+                ::pause();
+            }
         }
+        ::close(ready[1]);
+        char said = 0;
+        QCOMPARE(::read(ready[0], &said, 1), 1);
+        ::close(ready[0]);
+        QCOMPARE(said, 'y');
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 128 + SIGTERM);
+        QCOMPARE(WEXITSTATUS(status), 128 + sent.first());
+        QVERIFY2(QDir(base.path()).isEmpty(), "the converter folder was left behind");
     }
 
     // SIGTERM while two converters run does what closing does: both converters stopped, the
-    // converter folder removed, nothing written, no box.
+    // converter folder removed, nothing written, no box; the same when SIGHUP comes with it.
+    void SigtermDuringARunEndsItAsClosingDoes_data() {
+        QTest::addColumn<QList<int>>("sent");
+        QTest::newRow("SIGTERM") << QList<int>{SIGTERM};
+        QTest::newRow("SIGTERM and SIGHUP") << QList<int>{SIGTERM, SIGHUP};
+    }
     void SigtermDuringARunEndsItAsClosingDoes() {
+        QFETCH(QList<int>, sent);
         ClearSettingsStore();
         QVERIFY(SaveSetting(SettingKey::Converters, QStringLiteral("2")));
         QTemporaryDir work;
@@ -88,7 +117,8 @@ class StopSignalsTest : public QObject {
         MainWindow window(toolkit);
         window.RunStartUp();
         window.show();
-        const StopSignals stop_signals;
+        // A loaded machine must not turn a slow check into the watchdog's end of the test.
+        const StopSignals stop_signals(nullptr, std::chrono::seconds(60));
         CloseOnStopSignals(stop_signals, window);
 
         const QString out = work.filePath("thumbs");
@@ -107,7 +137,9 @@ class StopSignalsTest : public QObject {
             if (stand_in.Held().size() == 2 && alive_at_signal < 0) {
                 alive_at_signal = ChildProcessesWithArgument(work.filePath("in/"));
                 folder_at_signal = !QDir(temp.path()).isEmpty();
-                ::raise(SIGTERM);
+                for (const int number : sent) {
+                    ::raise(number);
+                }
             }
         };
         QTest::mouseClick(window.findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
@@ -123,8 +155,14 @@ class StopSignalsTest : public QObject {
     }
 
     // The real program: its start sweeps the folder a killed run left, never the folder of a
-    // copy that is still running, and SIGTERM ends it normally.
+    // copy that is still running, and SIGTERM ends it normally, also with a logout's SIGHUP.
+    void TheProgramSweepsAtStartAndEndsOnSigterm_data() {
+        QTest::addColumn<QList<int>>("sent");
+        QTest::newRow("SIGTERM") << QList<int>{SIGTERM};
+        QTest::newRow("SIGHUP and SIGTERM") << QList<int>{SIGHUP, SIGTERM};
+    }
     void TheProgramSweepsAtStartAndEndsOnSigterm() {
+        QFETCH(QList<int>, sent);
         QTemporaryDir work;
         QTemporaryDir temp;
         // A killed run's folder: its lock file is there, nobody holds the lock.
@@ -156,7 +194,9 @@ class StopSignalsTest : public QObject {
         // caught.
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(dead), 20000);
         QVERIFY(QFileInfo::exists(running.install->ProgramPath()));
-        QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+        for (const int number : sent) {
+            QCOMPARE(::kill(static_cast<pid_t>(program.processId()), number), 0);
+        }
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);

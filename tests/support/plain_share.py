@@ -2,9 +2,11 @@
 # Test support: a pass-through FUSE file system like the folders a desktop mounts for phones and
 # network shares: it has no hard links (link() fails with "Operation not permitted") and, being
 # built on the FUSE 2 interface, no rename flags (RENAME_NOREPLACE and RENAME_EXCHANGE fail with
-# EINVAL). Usage: plain_share.py BACKING_FOLDER MOUNT_POINT [STALL_NAME SECONDS] (runs until
-# unmounted). With STALL_NAME, every read of a file of that name first waits SECONDS, as a
-# stalled network share does; the share answers nothing else meanwhile (one thread).
+# EINVAL). Usage: plain_share.py BACKING_FOLDER MOUNT_POINT [STALL_NAME SECONDS [folder]] (runs
+# until unmounted). With STALL_NAME, every read of a file of that name first waits SECONDS, as a
+# stalled network share does; the share answers nothing else meanwhile (one thread). With
+# "folder", STALL_NAME is a folder instead: the first look-up of it and of each path inside it
+# waits SECONDS (so every new name asked for there stalls once).
 import errno
 import os
 import sys
@@ -14,15 +16,21 @@ import fusepy
 
 
 class PlainShare(fusepy.Operations):
-    def __init__(self, backing, stall_name=None, stall_seconds=0.0):
+    def __init__(self, backing, stall_name=None, stall_seconds=0.0, stall_folder=False):
         self.backing = backing
         self.stall_name = stall_name
         self.stall_seconds = stall_seconds
+        self.stall_folder = stall_folder
+        self.stalled_paths = set()
 
     def _real(self, path):
         return os.path.join(self.backing, path.lstrip("/"))
 
     def getattr(self, path, fh=None):
+        if (self.stall_folder and self.stall_name in path.strip("/").split("/")
+                and path not in self.stalled_paths):
+            self.stalled_paths.add(path)
+            time.sleep(self.stall_seconds)
         info = os.lstat(self._real(path))
         keys = ("st_mode", "st_nlink", "st_uid", "st_gid", "st_size", "st_atime", "st_mtime",
                 "st_ctime", "st_ino")
@@ -48,7 +56,8 @@ class PlainShare(fusepy.Operations):
         return os.open(self._real(path), os.O_WRONLY | os.O_CREAT | os.O_EXCL, mode)
 
     def read(self, path, size, offset, fh):
-        if self.stall_name is not None and os.path.basename(path) == self.stall_name:
+        if (self.stall_name is not None and not self.stall_folder
+                and os.path.basename(path) == self.stall_name):
             time.sleep(self.stall_seconds)
         return os.pread(fh, size, offset)
 
@@ -103,4 +112,5 @@ class PlainShare(fusepy.Operations):
 
 if __name__ == "__main__":
     stall = (sys.argv[3], float(sys.argv[4])) if len(sys.argv) >= 5 else (None, 0.0)
+    stall += (len(sys.argv) >= 6 and sys.argv[5] == "folder",)
     fusepy.FUSE(PlainShare(sys.argv[1], *stall), sys.argv[2], foreground=True, nothreads=True)
