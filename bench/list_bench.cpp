@@ -254,7 +254,7 @@ int main(int argc, char* argv[]) {
     gaps.Reset();
     const Clock::time_point add_start = Clock::now();
     if (options->at_start) {
-        window.AddStartArguments({tree}, QDir::currentPath());
+        window.AddStartArguments({QFile::encodeName(tree)}, QDir::currentPath());
     } else {
         window.findChild<QPushButton*>(QStringLiteral("PushButton3"))->click();
     }
