@@ -9,3 +9,5 @@ marrowlake_add_test(file_checks_test SOURCES file_checks_test.cpp LIBS base)
 # The layers of the whole program, read from its #include lines.
 add_test(NAME layering_test
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/layering_test.sh ${PROJECT_SOURCE_DIR})
+# The -fit arithmetic shared by the converter and the run (plain C++).
+marrowlake_add_test(fit_size_test SOURCES fit_size_test.cpp LIBS base)

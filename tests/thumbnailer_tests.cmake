@@ -1,5 +1,5 @@
 # The converter: the real thumbnailer program run on fixtures the tests make themselves.
-foreach(name picture limits)
+foreach(name picture limits options)
     marrowlake_add_test(thumbnailer_${name}_test
         SOURCES thumbnailer_${name}_test.cpp
         LIBS Qt6::Gui)
@@ -22,3 +22,8 @@ add_dependencies(thumbnailer_pipeline_test thumbnailer)
 add_test(NAME thumbnailer_fuzz_replay
     COMMAND thumbnailer_fuzz_replay ${PROJECT_SOURCE_DIR}/thumbnailer/fuzz/corpus)
 set_tests_properties(thumbnailer_fuzz_replay PROPERTIES TIMEOUT 120)
+
+# The EXIF block the converter keeps for -metadata, on its own (hostile blocks included).
+marrowlake_add_test(exif_rewrite_test
+    SOURCES exif_rewrite_test.cpp
+    LIBS Qt6::Core thumbnailer_core)

@@ -6,6 +6,7 @@
 
 #include "input_stream.h"
 #include "jpeg_writer.h"
+#include "kept_metadata.h"
 #include "outcome.h"
 #include "row_pump.h"
 
@@ -17,6 +18,21 @@ namespace thumbnailer {
 // orientations 5 to 8), and carries `mark` in a comment segment. `threading` holds the work to
 // one thread when asked (-threads 1, and tests); the result is the same either way.
 Outcome MakeThumbnail(InputStream& input, std::uint32_t width, std::uint32_t height, int quality,
+                      std::string_view mark, EncodedJpeg& result,
+                      Threading threading = Threading::kAuto);
+
+// How big, and with what metadata, a thumbnail is made.
+struct ThumbnailShape {
+    std::uint32_t width = 1;
+    std::uint32_t height = 1;
+    // false: exactly width x height as stored (-thumb); true: within width x height as shown,
+    // never enlarged (-fit, FitWithin of base/fit_size.h)
+    bool fit = false;
+    MetadataMode metadata = MetadataMode::kProfile;
+};
+
+// The same, with the size given by `shape` and the metadata it keeps.
+Outcome MakeThumbnail(InputStream& input, const ThumbnailShape& shape, int quality,
                       std::string_view mark, EncodedJpeg& result,
                       Threading threading = Threading::kAuto);
 
