@@ -19,8 +19,8 @@ struct SettingEntry {
     QString default_text;
 };
 
-const std::array<SettingEntry, 12>& SettingTable() {
-    static const std::array<SettingEntry, 12> kTable = {{
+const std::array<SettingEntry, 19>& SettingTable() {
+    static const std::array<SettingEntry, 19> kTable = {{
         {SettingKey::Option1, "Option1", QStringLiteral("1")},
         {SettingKey::Option2, "Option2", QStringLiteral("0")},
         {SettingKey::Option21, "Option21", QStringLiteral("1")},
@@ -33,6 +33,13 @@ const std::array<SettingEntry, 12>& SettingTable() {
         {SettingKey::LastFolder, "LastFolder", QString()},
         {SettingKey::Snapshot, "Snapshot", QString()},
         {SettingKey::Converters, "Converters", QString()},  // empty: one per logical processor
+        {SettingKey::SizeMode, "SizeMode", QStringLiteral("percent")},
+        {SettingKey::SizeLongEdge, "SizeLongEdge", QStringLiteral("1600")},
+        {SettingKey::SizeBoxWidth, "SizeBoxWidth", QStringLiteral("1920")},
+        {SettingKey::SizeBoxHeight, "SizeBoxHeight", QStringLiteral("1080")},
+        {SettingKey::KeepSubfolders, "KeepSubfolders", QStringLiteral("False")},
+        {SettingKey::Metadata, "Metadata", QStringLiteral("profile")},
+        {SettingKey::KeepFileDates, "KeepFileDates", QStringLiteral("False")},
     }};
     return kTable;
 }

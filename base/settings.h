@@ -31,6 +31,14 @@ enum class SettingKey {
     LastFolder,     // folder last picked for "Add All JPG File(s) In Folder"
     Snapshot,       // recorded sample list, scrambled
     Converters,     // how many converters a run keeps going at once; absent: one per processor
+    // The options for photo libraries (base/library_options.h reads them)
+    SizeMode,        // "percent", "long-edge" or "box"
+    SizeLongEdge,    // pixels of the longer side in "long-edge"
+    SizeBoxWidth,    // the box of "box", in pixels
+    SizeBoxHeight,   //
+    KeepSubfolders,  // each thumbnail keeps its folder below the run's common folder
+    Metadata,        // "profile", "no-location" or "all"
+    KeepFileDates,   // each thumbnail gets its source's modification time
 };
 
 // The key's name in the store.

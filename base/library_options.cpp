@@ -1,0 +1,103 @@
+#include "base/library_options.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "base/settings.h"
+
+namespace marrowlake {
+
+namespace {
+
+constexpr std::array<std::pair<SizeMode, const char*>, 3> kSizeModes = {{
+    {SizeMode::Percent, "percent"},
+    {SizeMode::LongEdge, "long-edge"},
+    {SizeMode::Box, "box"},
+}};
+constexpr std::array<std::pair<MetadataMode, const char*>, 3> kMetadataModes = {{
+    {MetadataMode::Profile, "profile"},
+    {MetadataMode::NoLocation, "no-location"},
+    {MetadataMode::All, "all"},
+}};
+
+template <typename Mode, std::size_t N>
+Mode StoredMode(SettingKey key, const std::array<std::pair<Mode, const char*>, N>& words,
+                Mode fallback) {
+    const QString stored = GetSetting(key).trimmed();
+    for (const auto& [mode, word] : words) {
+        if (stored.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) {
+            return mode;
+        }
+    }
+    return fallback;
+}
+
+template <typename Mode, std::size_t N>
+QString WordOf(Mode mode, const std::array<std::pair<Mode, const char*>, N>& words) {
+    for (const auto& [each, word] : words) {
+        if (each == mode) {
+            return QLatin1String(word);
+        }
+    }
+    return {};
+}
+
+int StoredPixels(SettingKey key, int fallback) {
+    const std::optional<int> value = ToWholeNumber(GetSetting(key));
+    return value && *value >= 1 && *value <= kMaxPixelOption ? *value : fallback;
+}
+
+bool StoredFlag(SettingKey key, bool fallback) {
+    return ToBoolean(GetSetting(key)).value_or(fallback);
+}
+
+}  // namespace
+
+LibraryOptions ReadLibraryOptions() {
+    const LibraryOptions defaults;
+    LibraryOptions options;
+    options.size_mode = StoredMode(SettingKey::SizeMode, kSizeModes, defaults.size_mode);
+    options.long_edge = StoredPixels(SettingKey::SizeLongEdge, defaults.long_edge);
+    options.box_width = StoredPixels(SettingKey::SizeBoxWidth, defaults.box_width);
+    options.box_height = StoredPixels(SettingKey::SizeBoxHeight, defaults.box_height);
+    options.keep_subfolders = StoredFlag(SettingKey::KeepSubfolders, defaults.keep_subfolders);
+    options.metadata = StoredMode(SettingKey::Metadata, kMetadataModes, defaults.metadata);
+    options.keep_file_dates = StoredFlag(SettingKey::KeepFileDates, defaults.keep_file_dates);
+    return options;
+}
+
+QString SizeModeText(SizeMode mode) {
+    return WordOf(mode, kSizeModes);
+}
+
+QString MetadataModeText(MetadataMode mode) {
+    return WordOf(mode, kMetadataModes);
+}
+
+bool SaveSizeMode(SizeMode mode) {
+    return SaveSetting(SettingKey::SizeMode, SizeModeText(mode));
+}
+
+bool SaveLongEdge(int pixels) {
+    return SaveSetting(SettingKey::SizeLongEdge, WholeNumberText(pixels));
+}
+
+bool SaveBox(int width, int height) {
+    const bool width_saved = SaveSetting(SettingKey::SizeBoxWidth, WholeNumberText(width));
+    return SaveSetting(SettingKey::SizeBoxHeight, WholeNumberText(height)) && width_saved;
+}
+
+bool SaveKeepSubfolders(bool keep) {
+    return SaveSetting(SettingKey::KeepSubfolders, BooleanText(keep));
+}
+
+bool SaveMetadataMode(MetadataMode mode) {
+    return SaveSetting(SettingKey::Metadata, MetadataModeText(mode));
+}
+
+bool SaveKeepFileDates(bool keep) {
+    return SaveSetting(SettingKey::KeepFileDates, BooleanText(keep));
+}
+
+}  // namespace marrowlake
