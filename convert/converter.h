@@ -27,6 +27,10 @@ struct ConverterCall {
     // The converter's threads: 2 (its own default) overlaps decoding and encoding; 1 keeps it on
     // one thread, for batches that already give every processor a converter.
     int threads = 2;
+    // The options for photo libraries; at their defaults the command line is as specified.
+    bool fit = false;        // -fit: width x height is a box the picture as shown fits in
+    QString metadata = {};   // -metadata MODE; empty: the converter's default (profile)
+    bool keep_date = false;  // -keep-date
 };
 
 // The converter's exit class when the output cannot be written; with -n also when the output
@@ -37,8 +41,9 @@ inline constexpr int kConverterExitOutputRefused = 3;
 QString ConverterCommand(const QString& converter_path);
 
 // The command line for display and tests:
-// "converter" [-n] [-threads 1] -thumb W H -q Q -o "output" "source" (paths quoted, never
-// escaped); "-threads 1" when the call keeps the converter on one thread.
+// "converter" [-n] [-threads 1] [-metadata MODE] [-keep-date] -thumb W H -q Q -o "output"
+// "source" (paths quoted, never escaped); "-threads 1" when the call keeps the converter on one
+// thread; "-fit W H" instead of "-thumb W H" for a fitted size.
 QString ConverterCommandLine(const ConverterCall& call);
 
 // The argument list started, without the program itself. "--" before the source keeps a

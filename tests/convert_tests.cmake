@@ -12,6 +12,7 @@ target_compile_definitions(converter_pool_test PRIVATE
     POOL_ORPHAN_HELPER="$<TARGET_FILE:pool_orphan_helper>")
 marrowlake_add_test(converter_test SOURCES converter_test.cpp LIBS convert)
 marrowlake_add_test(output_names_test SOURCES output_names_test.cpp LIBS convert)
+marrowlake_add_test(subfolders_test SOURCES subfolders_test.cpp LIBS convert)
 marrowlake_add_test(run_test SOURCES run_test.cpp LIBS convert convert_embedded)
 if(TARGET thumbnailer)
     # With a converter in the build, its absence from the program is a failure, not a skip.

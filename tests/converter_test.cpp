@@ -50,6 +50,8 @@ class ConverterTest : public QObject {
   private slots:
     void CommandLineText_data();
     void CommandLineText();
+    void LibraryOptionsOnTheCommandLine_data();
+    void LibraryOptionsOnTheCommandLine();
     void WriteOutIsPrivateExecutableAndRemoved();
     void FolderOrder_data();
     void FolderOrder();
@@ -137,6 +139,36 @@ void ConverterTest::CommandLineText() {
     expected.insert(size_at, QStringLiteral("1"));
     expected.insert(size_at, QStringLiteral("-threads"));
     QCOMPARE(ConverterArguments(one_thread), expected);
+}
+
+void ConverterTest::LibraryOptionsOnTheCommandLine_data() {
+    QTest::addColumn<bool>("fit");
+    QTest::addColumn<QString>("metadata");
+    QTest::addColumn<bool>("keep_date");
+    QTest::addColumn<QString>("middle");  // the shown line between the converter and " -q"
+    QTest::newRow("defaults: as specified") << false << "" << false << " -n -thumb 128 96";
+    QTest::newRow("a box") << true << "" << false << " -n -fit 128 96";
+    QTest::newRow("metadata") << false << "no-location" << false
+                              << " -n -metadata no-location -thumb 128 96";
+    QTest::newRow("everything") << true << "all" << true
+                                << " -n -metadata all -keep-date -fit 128 96";
+}
+
+void ConverterTest::LibraryOptionsOnTheCommandLine() {
+    QFETCH(bool, fit);
+    QFETCH(QString, metadata);
+    QFETCH(bool, keep_date);
+    QFETCH(QString, middle);
+    ConverterCall call{QStringLiteral("/c/thumbnailer"), 128, 96, 85, "/o/a.jpg", "/i/a.jpg", true};
+    call.fit = fit;
+    call.metadata = metadata;
+    call.keep_date = keep_date;
+    const QString line = ConverterCommandLine(call);
+    QCOMPARE(line, "\"/c/thumbnailer\"" + middle + " -q 85 -o \"/o/a.jpg\" \"/i/a.jpg\"");
+    // What runs is what is shown.
+    const QStringList arguments =
+        middle.trimmed().split(' ') + QStringList{"-q", "85", "-o", "/o/a.jpg", "--", "/i/a.jpg"};
+    QCOMPARE(ConverterArguments(call), arguments);
 }
 
 void ConverterTest::WriteOutIsPrivateExecutableAndRemoved() {
