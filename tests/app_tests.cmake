@@ -2,6 +2,8 @@
 marrowlake_add_test(main_window_test SOURCES main_window_test.cpp LIBS app)
 marrowlake_add_test(skin_test SOURCES skin_test.cpp LIBS app)
 marrowlake_add_test(main_window_run_test SOURCES main_window_run_test.cpp LIBS app)
+# The options for photo libraries, set in the store, through the window and the converter.
+marrowlake_add_test(main_window_library_test SOURCES main_window_library_test.cpp LIBS app)
 marrowlake_add_test(message_box_test SOURCES message_box_test.cpp LIBS app)
 # Stop signals end the program as closing the window does.
 marrowlake_add_test(stop_signals_test SOURCES stop_signals_test.cpp LIBS app)
@@ -16,3 +18,5 @@ if(UNIX AND NOT APPLE)
     # 77: a tool is missing; the test's output says which.
     set_tests_properties(accessible_names_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
+# The Options menu's items for photo libraries, on a menu of the test's own.
+marrowlake_add_test(options_menu_test SOURCES options_menu_test.cpp LIBS app)
