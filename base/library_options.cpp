@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include <QSettings>
+
 #include "base/settings.h"
 
 namespace marrowlake {
@@ -21,10 +23,23 @@ constexpr std::array<std::pair<MetadataMode, const char*>, 3> kMetadataModes = {
     {MetadataMode::All, "all"},
 }};
 
+// The store read once for all the options: a run reads them for every file.
+class StoreSnapshot {
+  public:
+    StoreSnapshot() : store_(kSettingsOrganization, kSettingsApplication) { store_.sync(); }
+    QString Text(SettingKey key) const {
+        const QVariant value = store_.value(SettingName(key));
+        return value.isValid() ? value.toString() : DefaultSettingText(key);
+    }
+
+  private:
+    QSettings store_;
+};
+
 template <typename Mode, std::size_t N>
-Mode StoredMode(SettingKey key, const std::array<std::pair<Mode, const char*>, N>& words,
-                Mode fallback) {
-    const QString stored = GetSetting(key).trimmed();
+Mode StoredMode(const StoreSnapshot& store, SettingKey key,
+                const std::array<std::pair<Mode, const char*>, N>& words, Mode fallback) {
+    const QString stored = store.Text(key).trimmed();
     for (const auto& [mode, word] : words) {
         if (stored.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) {
             return mode;
@@ -43,27 +58,30 @@ QString WordOf(Mode mode, const std::array<std::pair<Mode, const char*>, N>& wor
     return {};
 }
 
-int StoredPixels(SettingKey key, int fallback) {
-    const std::optional<int> value = ToWholeNumber(GetSetting(key));
+int StoredPixels(const StoreSnapshot& store, SettingKey key, int fallback) {
+    const std::optional<int> value = ToWholeNumber(store.Text(key));
     return value && *value >= 1 && *value <= kMaxPixelOption ? *value : fallback;
 }
 
-bool StoredFlag(SettingKey key, bool fallback) {
-    return ToBoolean(GetSetting(key)).value_or(fallback);
+bool StoredFlag(const StoreSnapshot& store, SettingKey key, bool fallback) {
+    return ToBoolean(store.Text(key)).value_or(fallback);
 }
 
 }  // namespace
 
 LibraryOptions ReadLibraryOptions() {
     const LibraryOptions defaults;
+    const StoreSnapshot store;
     LibraryOptions options;
-    options.size_mode = StoredMode(SettingKey::SizeMode, kSizeModes, defaults.size_mode);
-    options.long_edge = StoredPixels(SettingKey::SizeLongEdge, defaults.long_edge);
-    options.box_width = StoredPixels(SettingKey::SizeBoxWidth, defaults.box_width);
-    options.box_height = StoredPixels(SettingKey::SizeBoxHeight, defaults.box_height);
-    options.keep_subfolders = StoredFlag(SettingKey::KeepSubfolders, defaults.keep_subfolders);
-    options.metadata = StoredMode(SettingKey::Metadata, kMetadataModes, defaults.metadata);
-    options.keep_file_dates = StoredFlag(SettingKey::KeepFileDates, defaults.keep_file_dates);
+    options.size_mode = StoredMode(store, SettingKey::SizeMode, kSizeModes, defaults.size_mode);
+    options.long_edge = StoredPixels(store, SettingKey::SizeLongEdge, defaults.long_edge);
+    options.box_width = StoredPixels(store, SettingKey::SizeBoxWidth, defaults.box_width);
+    options.box_height = StoredPixels(store, SettingKey::SizeBoxHeight, defaults.box_height);
+    options.keep_subfolders =
+        StoredFlag(store, SettingKey::KeepSubfolders, defaults.keep_subfolders);
+    options.metadata = StoredMode(store, SettingKey::Metadata, kMetadataModes, defaults.metadata);
+    options.keep_file_dates =
+        StoredFlag(store, SettingKey::KeepFileDates, defaults.keep_file_dates);
     return options;
 }
 

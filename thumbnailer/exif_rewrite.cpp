@@ -193,8 +193,14 @@ class TiffWriter {
 // An IFD to write, with the IFDs its pointer entries lead to.
 struct Node {
     Ifd ifd;
-    std::vector<std::pair<std::uint16_t, Node>> children;  // by the tag of the pointer entry
+    std::uint16_t tag = 0;  // of the pointer entry that leads here
+    std::vector<Node> children;
 };
+
+Node Child(std::uint16_t tag, Node node) {
+    node.tag = tag;
+    return node;
+}
 
 // Where the maker notes' entry was written, to place its value last.
 struct DeferredValue {
@@ -287,8 +293,8 @@ class BlockBuilder {
     }
 
     static const Node* ChildOf(const Node& node, std::uint16_t tag) {
-        for (const auto& [pointer_tag, child] : node.children) {
-            if (pointer_tag == tag) {
+        for (const Node& child : node.children) {
+            if (child.tag == tag) {
                 return &child;
             }
         }
@@ -304,8 +310,8 @@ class BlockBuilder {
 
 // The maker notes' entry of the EXIF IFD hanging from root, when kept with a long value.
 const Entry* FindMakerNote(const Node& root) {
-    for (const auto& [tag, child] : root.children) {
-        if (tag != kExifPointer) {
+    for (const Node& child : root.children) {
+        if (child.tag != kExifPointer) {
             continue;
         }
         for (const Entry& entry : child.ifd.entries) {
@@ -362,9 +368,9 @@ class ExifRewriter {
                 if (!child) {
                     continue;
                 }
-                node.children.emplace_back(entry.tag, entry.tag == kExifPointer
-                                                          ? ExifIfd(std::move(*child))
-                                                          : Leaf(std::move(*child)));
+                node.children.push_back(Child(entry.tag, entry.tag == kExifPointer
+                                                             ? ExifIfd(std::move(*child))
+                                                             : Leaf(std::move(*child))));
             } else if (entry.type == kIfdType || entry.tag == kMakerNote) {
                 continue;  // an IFD we do not follow; maker notes belong in the EXIF IFD
             }
@@ -393,7 +399,7 @@ class ExifRewriter {
                 if (!child) {
                     continue;
                 }
-                node.children.emplace_back(entry.tag, Leaf(std::move(*child)));
+                node.children.push_back(Child(entry.tag, Leaf(std::move(*child))));
             } else if (entry.type == kIfdType || IsOffsetTag(entry.tag) ||
                        entry.tag == kGpsPointer || entry.tag == kExifPointer ||
                        entry.tag == kOrientation) {
