@@ -106,7 +106,7 @@ void OptionsMenu::CreateMetadataMenu(QMenu& menu) {
         {metadata_all_, MetadataMode::All}};
     for (const auto& [action, mode] : modes) {
         group->addAction(action);
-        connect(action, &QAction::triggered, this, [mode] { SaveMetadataMode(mode); });
+        connect(action, &QAction::triggered, this, [chosen = mode] { SaveMetadataMode(chosen); });
     }
 }
 

@@ -103,7 +103,7 @@ QString MakeSubfolders(const QString& output_folder, const QString& subfolder) {
     QString path = output_folder;
     for (const QString& name : subfolder.split(SeparatorOf(), Qt::SkipEmptyParts)) {
         path = CollapseSeparators(path + SeparatorOf() + name);
-        if (const QString problem = EnsureFolder(path); !problem.isEmpty()) {
+        if (QString problem = EnsureFolder(path); !problem.isEmpty()) {
             return problem;
         }
     }
