@@ -19,8 +19,8 @@ struct SettingEntry {
     QString default_text;
 };
 
-const std::array<SettingEntry, 14>& SettingTable() {
-    static const std::array<SettingEntry, 14> kTable = {{
+const std::array<SettingEntry, 21>& SettingTable() {
+    static const std::array<SettingEntry, 21> kTable = {{
         {SettingKey::Option1, "Option1", QStringLiteral("1")},
         {SettingKey::Option2, "Option2", QStringLiteral("0")},
         {SettingKey::Option21, "Option21", QStringLiteral("1")},
@@ -35,6 +35,13 @@ const std::array<SettingEntry, 14>& SettingTable() {
         {SettingKey::Converters, "Converters", QString()},  // empty: one per logical processor
         {SettingKey::WindowGeometry, "WindowGeometry", QString()},  // empty: the designed size
         {SettingKey::WindowMaximized, "WindowMaximized", QStringLiteral("0")},
+        {SettingKey::SizeMode, "SizeMode", QStringLiteral("percent")},
+        {SettingKey::SizeLongEdge, "SizeLongEdge", QStringLiteral("1600")},
+        {SettingKey::SizeBoxWidth, "SizeBoxWidth", QStringLiteral("1920")},
+        {SettingKey::SizeBoxHeight, "SizeBoxHeight", QStringLiteral("1080")},
+        {SettingKey::KeepSubfolders, "KeepSubfolders", QStringLiteral("False")},
+        {SettingKey::Metadata, "Metadata", QStringLiteral("profile")},
+        {SettingKey::KeepFileDates, "KeepFileDates", QStringLiteral("False")},
     }};
     return kTable;
 }

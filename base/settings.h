@@ -33,6 +33,14 @@ enum class SettingKey {
     Converters,       // how many converters a run keeps going at once; absent: one per processor
     WindowGeometry,   // the main window's size and place when not maximised: "X,Y,WIDTH,HEIGHT"
     WindowMaximized,  // the main window was maximised
+    // The options for photo libraries (base/library_options.h reads them)
+    SizeMode,        // "percent", "long-edge" or "box"
+    SizeLongEdge,    // pixels of the longer side in "long-edge"
+    SizeBoxWidth,    // the box of "box", in pixels
+    SizeBoxHeight,   //
+    KeepSubfolders,  // each thumbnail keeps its folder below the run's common folder
+    Metadata,        // "profile", "no-location" or "all"
+    KeepFileDates,   // each thumbnail gets its source's modification time
 };
 
 // The key's name in the store.

@@ -34,7 +34,12 @@ def Contender(text):
 
 
 def Argv(command, job):
-    return command + ["-thumb", str(job.width), str(job.height), "-q", str(job.quality),
+    # A contender whose arguments end with -fit gets the same size as a box: the pixel modes
+    # against the percent mode at the same output size.
+    size = "-thumb"
+    if command and command[-1] == "-fit":
+        command, size = command[:-1], "-fit"
+    return command + [size, str(job.width), str(job.height), "-q", str(job.quality),
                       "-o", job.output, "--", job.source]
 
 

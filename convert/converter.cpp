@@ -35,6 +35,18 @@ QString ConverterCommand(const QString& converter_path) {
 
 namespace {
 
+// The switches of the options for photo libraries, only where they differ from the default.
+QStringList LibrarySwitches(const ConverterCall& call) {
+    QStringList switches;
+    if (!call.metadata.isEmpty()) {
+        switches << QStringLiteral("-metadata") << call.metadata;
+    }
+    if (call.keep_date) {
+        switches << QStringLiteral("-keep-date");
+    }
+    return switches;
+}
+
 // The switches before the size.
 QStringList Switches(const ConverterCall& call) {
     QStringList switches;
@@ -47,7 +59,13 @@ QStringList Switches(const ConverterCall& call) {
     if (call.threads == 1) {
         switches << QStringLiteral("-threads") << QStringLiteral("1");
     }
-    return switches;
+    return switches + LibrarySwitches(call);
+}
+
+// The size option and its two sides.
+QStringList SizeArguments(const ConverterCall& call) {
+    return {call.fit ? QStringLiteral("-fit") : QStringLiteral("-thumb"),
+            QString::number(call.width), QString::number(call.height)};
 }
 
 // A name as the converter prints it on one line: backslash, line break, tab and the other
@@ -112,22 +130,15 @@ QString ConverterCommandLine(const ConverterCall& call) {
     const QStringList switches = Switches(call);
     return ConverterCommand(call.converter_path) +
            (switches.isEmpty() ? QString() : QLatin1Char(' ') + switches.join(QLatin1Char(' '))) +
-           QStringLiteral(" -thumb ") + QString::number(call.width) + QLatin1Char(' ') +
-           QString::number(call.height) + QStringLiteral(" -q ") + QString::number(call.quality) +
-           QStringLiteral(" -o ") + Quoted(call.output_path) + QLatin1Char(' ') +
-           Quoted(call.source_path);
+           QLatin1Char(' ') + SizeArguments(call).join(QLatin1Char(' ')) + QStringLiteral(" -q ") +
+           QString::number(call.quality) + QStringLiteral(" -o ") + Quoted(call.output_path) +
+           QLatin1Char(' ') + Quoted(call.source_path);
 }
 
 QStringList ConverterArguments(const ConverterCall& call) {
-    return Switches(call) + QStringList{QStringLiteral("-thumb"),
-                                        QString::number(call.width),
-                                        QString::number(call.height),
-                                        QStringLiteral("-q"),
-                                        QString::number(call.quality),
-                                        QStringLiteral("-o"),
-                                        call.output_path,
-                                        QStringLiteral("--"),
-                                        call.source_path};
+    return Switches(call) + SizeArguments(call) +
+           QStringList{QStringLiteral("-q"), QString::number(call.quality), QStringLiteral("-o"),
+                       call.output_path,     QStringLiteral("--"),          call.source_path};
 }
 
 #ifdef Q_OS_UNIX

@@ -30,6 +30,10 @@ struct ConverterCall {
     // -sweep: the converter first removes the temporary files that killed converters left in
     // the output's folder (asked of the first converter into each folder of a run).
     bool sweep = false;
+    // The options for photo libraries; at their defaults the command line is as specified.
+    bool fit = false;        // -fit: width x height is a box the picture as shown fits in
+    QString metadata = {};   // -metadata MODE; empty: the converter's default (profile)
+    bool keep_date = false;  // -keep-date
 };
 
 // The converter's exit class when the output cannot be written; with -n also when the output
@@ -46,8 +50,9 @@ QStringList KeptFiles(const QStringList& error_lines, const QString& output_path
 QString ConverterCommand(const QString& converter_path);
 
 // The command line for display and tests:
-// "converter" [-n] [-threads 1] -thumb W H -q Q -o "output" "source" (paths quoted, never
-// escaped); "-threads 1" when the call keeps the converter on one thread.
+// "converter" [-n] [-threads 1] [-metadata MODE] [-keep-date] -thumb W H -q Q -o "output"
+// "source" (paths quoted, never escaped); "-threads 1" when the call keeps the converter on one
+// thread; "-fit W H" instead of "-thumb W H" for a fitted size.
 QString ConverterCommandLine(const ConverterCall& call);
 
 // The argument list started, without the program itself. "--" before the source keeps a

@@ -15,6 +15,7 @@
 
 #include "base/busy_flag.h"
 #include "base/file_checks.h"
+#include "base/fit_size.h"
 #include "base/off_thread.h"
 #include "base/paths.h"
 #include "base/picture_header.h"
@@ -28,6 +29,7 @@
 #include "convert/process_runner.h"
 #include "convert/progress_display.h"
 #include "convert/quality.h"
+#include "convert/subfolders.h"
 #include "convert/thumbnail_size.h"
 
 namespace marrowlake {
@@ -186,6 +188,7 @@ class ConversionRun {
         int n = 0;
         trap_.Step(120, [&] { n = list_.Count(); });
         report_.files = n;
+        NoteCommonFolder(n);
         pool_.emplace(ConverterSlots(n), toolkit_,
                       [this](int file, const ProcessOutcome& outcome) { Judge(file, outcome); });
         threads_ = ThreadsPerConverter(pool_->Slots());
@@ -357,6 +360,8 @@ class ConversionRun {
             return false;
         }
         file_reason_.clear();
+        subfolder_failed_ = false;
+        library_ = options_.Library();
         FileStep(124, [&] { toolkit_.SetPointer(Toolkit::Pointer::Hourglass); });
         FileStep(126, [&] {
             // Normally entry i; after a reorder the entry that still waits for this run.
@@ -392,6 +397,7 @@ class ConversionRun {
                                  .threads = threads_,
                                  .sweep = !swept_.contains(FolderPart(output_path_))};
             swept_.insert(FolderPart(output_path_));
+            AddLibraryOptions(call);
         });
         bool ending = false;
         FileStep(164, [&] {
@@ -414,9 +420,7 @@ class ConversionRun {
                 return;  // abandoned by a stop or the end: the file is not reached
             }
             report_.reached = i;
-            // The converter makes a side of 0 into 1, and turns the picture upright.
-            const QSize expected =
-                UprightSize(QSize(std::max(width_, 1), std::max(height_, 1)), orientation_);
+            const QSize expected = ExpectedSize();
             Watch(call);
             pending_[i] = {call,    expected, planned_path_,
                            number_, format_,  save_ == SaveTarget::ChosenFolder};
@@ -556,6 +560,7 @@ class ConversionRun {
             FileStep(146, [&] {
                 output_path_ = PlannedInChosenFolder(options_.FolderText(), source_path_);
             });
+            KeepSubfolder();
         } else {
             FileStep(150, [&] { output_path_ = PlannedBesideSource(source_path_); });
         }
@@ -566,6 +571,9 @@ class ConversionRun {
             number_ = 0;
             output_path_ = CollapseSeparators(output_path_);
             planned_path_ = output_path_;
+            if (subfolder_failed_) {
+                return;  // its reason is noted: no name is chosen in a folder that is not one
+            }
             // The name becomes the run's when the converter starts: from then on a later file
             // never takes it, even while it is still absent, so names depend on the list's
             // order and never on timing.
@@ -605,10 +613,72 @@ class ConversionRun {
         });
         // A thumbnail the converter cannot make is refused here, with the limit it passes,
         // instead of starting the converter only to read its usage error. Not an error of a
-        // step: the file is simply not converted, and the closing box says why.
+        // step: the file is simply not converted, and the closing box says why. The size is the
+        // one the converter would be asked for, in percent or a pixel mode alike.
         if (file_reason_.isEmpty()) {
-            NoteReason(BeyondConverterLimits(creator_, QSize(width_, height_)));
+            NoteReason(BeyondConverterLimits(creator_, ExpectedSize()));
         }
+    }
+
+    // Keep sub-folders: the folder every file of the run lies in, worked out once at its start
+    // from the entries then listed.
+    void NoteCommonFolder(int n) {
+        QStringList sources;
+        sources.reserve(n);
+        for (int i = 1; i <= n; ++i) {
+            if (const std::optional<QString> entry = list_.EntryText(i)) {
+                sources.append(*entry);
+            }
+        }
+        common_folder_ = CommonFolder(sources);
+    }
+
+    // Keep sub-folders: the planned name goes below the chosen folder in the source's folder
+    // relative to the common one, made now when missing. When it cannot be made (a file stands
+    // in the way) the file fails with that reason and nothing is replaced.
+    void KeepSubfolder() {
+        const QString subfolder = SubfolderBelow(common_folder_, source_path_);
+        if (!library_.keep_subfolders || subfolder.isEmpty() || !file_reason_.isEmpty()) {
+            return;
+        }
+        output_path_ = PlannedInSubfolder(options_.FolderText(), subfolder, source_path_);
+        const std::optional<QString> problem =
+            RunOffThread(toolkit_, [folder = options_.FolderText(), subfolder] {
+                return MakeSubfolders(folder, subfolder);
+            });
+        if (problem && !problem->isEmpty()) {
+            subfolder_failed_ = true;
+            NoteReason(*problem);
+        }
+    }
+
+    // A pixel size mode asks the converter to fit the picture in its box, and the metadata and
+    // date options are passed on where they are not the defaults.
+    void AddLibraryOptions(ConverterCall& call) const {
+        if (library_.size_mode != SizeMode::Percent) {
+            call.fit = true;
+            call.width = library_.FitWidth();
+            call.height = library_.FitHeight();
+        }
+        if (library_.metadata != MetadataMode::Profile) {
+            call.metadata = MetadataModeText(library_.metadata);
+        }
+        call.keep_date = library_.keep_file_dates;
+    }
+
+    // The thumbnail's size as the converter writes it, turned upright: the percent sides (the
+    // converter makes a side of 0 into 1), or the picture as shown fitted to the box by the
+    // converter's own rule.
+    QSize ExpectedSize() const {
+        if (library_.size_mode == SizeMode::Percent) {
+            return UprightSize(QSize(std::max(width_, 1), std::max(height_, 1)), orientation_);
+        }
+        const QSize shown = UprightSize(creator_, orientation_);
+        const PixelSize fitted = FitWithin(
+            {static_cast<std::uint32_t>(shown.width()), static_cast<std::uint32_t>(shown.height())},
+            static_cast<std::uint32_t>(library_.FitWidth()),
+            static_cast<std::uint32_t>(library_.FitHeight()));
+        return {static_cast<int>(fitted.width), static_cast<int>(fitted.height)};
     }
 
     void Finish() {
@@ -666,7 +736,10 @@ class ConversionRun {
     SaveTarget save_ = SaveTarget::ChosenFolder;      // as read for the current file
     int width_ = 0;
     int height_ = 0;
-    int threads_ = 2;  // per converter, chosen for the batch
+    int threads_ = 2;                // per converter, chosen for the batch
+    LibraryOptions library_;         // read afresh for each file
+    QString common_folder_;          // the deepest folder holding every file listed at the start
+    bool subfolder_failed_ = false;  // the current file's sub-folder cannot be made
 };
 
 }  // namespace

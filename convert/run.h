@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "base/file_state.h"
+#include "base/library_options.h"
 #include "base/toolkit.h"
 
 namespace marrowlake {
@@ -61,6 +62,8 @@ class ConversionOptionsView {
     virtual QualityMode Quality() const = 0;
     virtual int FixedQuality() const = 0;  // the quality slider
     virtual int SizePercent() const = 0;   // the thumbnail size slider
+    // The options for photo libraries; by default as the settings store holds them now.
+    virtual LibraryOptions Library() const { return ReadLibraryOptions(); }
 };
 
 // The converter program's bytes, or nothing when this build holds no converter.

@@ -217,7 +217,7 @@ void OptionsPanel::ConnectHandlers() {
     });
     // The size shown as text follows every change, keyboard and start-up included.
     connect(size_slider_, &QSlider::valueChanged, size_label_,
-            [this](int value) { size_label_->setText(PercentText(value)); });
+            [this](int value) { size_label_->setText(SizeModeLabel(size_options_, value)); });
     // The size is stored only at the end of a mouse action on its slider; a keyboard change is
     // used by the next run but not kept.
     size_slider_->installEventFilter(this);
@@ -268,6 +268,33 @@ void OptionsPanel::RestoreStoredOptions(StepTrap& trap) {
             row.then(trap);
         }
     }
+    // Beyond the specified steps; an unreadable option is its default, never an error.
+    ShowSizeMode(ReadLibraryOptions());
+}
+
+void OptionsPanel::ShowSizeMode(const LibraryOptions& options) {
+    size_options_ = options;
+    const bool percent = options.size_mode == SizeMode::Percent;
+    size_slider_->setEnabled(percent);
+    size_label_->setText(SizeModeLabel(options, size_slider_->value()));
+    size_label_->setToolTip(percent ? QString()
+                                    : QStringLiteral("Set in Options > Thumbnail size"));
+    FitSizeLabel();
+}
+
+// A pixel mode's text is longer than "100%": the label takes room from the (disabled) slider's
+// right end, and gives it back in percent mode.
+void OptionsPanel::FitSizeLabel() {
+    if (designed_label_.isNull()) {
+        designed_label_ = size_label_->geometry();
+        designed_slider_ = size_slider_->geometry();
+    }
+    const int needed = size_label_->sizeHint().width();
+    const int extra = size_slider_->isEnabled() ? 0
+                                                : std::clamp(needed - designed_label_.width(), 0,
+                                                             designed_slider_.width() / 2);
+    size_label_->setGeometry(designed_label_.adjusted(-extra, 0, 0, 0));
+    size_slider_->setGeometry(designed_slider_.adjusted(0, 0, -extra, 0));
 }
 
 // The desktop folder is looked up before the store is read, so without one the box keeps its

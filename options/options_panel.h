@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
+
+#include "base/library_options.h"
 
 class QGroupBox;
 class QLabel;
@@ -45,6 +48,11 @@ class OptionsPanel : public QObject {
     // start-up trap, and applies the enablement rules in between.
     void RestoreStoredOptions(StepTrap& trap);
 
+    // The size options for photo libraries: in a pixel mode the size slider is disabled and its
+    // label shows the mode; in percent mode both are as specified. Start-up applies the stored
+    // options; the Options menu calls it after each change.
+    void ShowSizeMode(const LibraryOptions& options);
+
     // "?": the quality help message.
     void ShowQualityHelp();
     // "...": pick the output folder.
@@ -63,6 +71,7 @@ class OptionsPanel : public QObject {
     void ApplyQualityRules(StepTrap& trap);
     void ApplySaveRules(StepTrap& trap);
     QString OutputFolderDefault() const;
+    void FitSizeLabel();
 
     Toolkit& toolkit_;
     QGroupBox* size_frame_ = nullptr;
@@ -80,6 +89,9 @@ class OptionsPanel : public QObject {
     QLineEdit* output_folder_box_ = nullptr;
     QPushButton* quality_help_button_ = nullptr;
     QPushButton* browse_folder_button_ = nullptr;
+    LibraryOptions size_options_;  // as last shown by ShowSizeMode
+    QRect designed_slider_;        // the slider's and label's places as designed
+    QRect designed_label_;
 };
 
 }  // namespace marrowlake

@@ -1,9 +1,56 @@
 #include "options/options_rules.h"
 
+#include <QRegularExpression>
+
 namespace marrowlake {
 
 QString PercentText(int value) {
     return QString::number(value) + QLatin1Char('%');
+}
+
+QString SizeModeLabel(const LibraryOptions& options, int percent) {
+    switch (options.size_mode) {
+        case SizeMode::LongEdge:
+            return QStringLiteral("%1 px long edge").arg(options.long_edge);
+        case SizeMode::Box:
+            return QStringLiteral("fits %1 × %2").arg(options.box_width).arg(options.box_height);
+        case SizeMode::Percent:
+            break;
+    }
+    return PercentText(percent);
+}
+
+std::optional<int> PixelsFromText(const QString& text) {
+    QString number = text.trimmed();
+    if (number.endsWith(QLatin1String("px"), Qt::CaseInsensitive)) {
+        number.chop(2);
+    }
+    bool ok = false;
+    const int value = number.trimmed().toInt(&ok);
+    if (!ok || value < 1 || value > kMaxPixelOption) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::pair<int, int>> BoxFromText(const QString& text) {
+    static const QRegularExpression kSides(
+        QStringLiteral("^\\s*(\\d+)\\s*(?:px)?\\s*(?:[x×X*,]|\\s)\\s*(\\d+)\\s*(?:px)?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = kSides.match(text);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const std::optional<int> width = PixelsFromText(match.captured(1));
+    const std::optional<int> height = PixelsFromText(match.captured(2));
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return std::pair{*width, *height};
+}
+
+QString BoxText(int width, int height) {
+    return QStringLiteral("%1 × %2").arg(width).arg(height);
 }
 
 QString QualityCaption(int quality) {

@@ -167,6 +167,7 @@ StageTsan() {
 readonly kFuzzTargets=(
     "thumbnailer_fuzz 120 thumbnailer/fuzz/corpus 40"
     "exif_orientation_fuzz 30 fuzz/corpus/exif_orientation 0"
+    "exif_rewrite_fuzz 60 fuzz/corpus/exif_rewrite 0"
     "scramble_fuzz 30 fuzz/corpus/scramble 0"
     "picture_header_fuzz 60 fuzz/corpus/picture_header 0"
 )

@@ -2,6 +2,8 @@
 marrowlake_add_test(main_window_test SOURCES main_window_test.cpp LIBS app)
 marrowlake_add_test(skin_test SOURCES skin_test.cpp LIBS app)
 marrowlake_add_test(main_window_run_test SOURCES main_window_run_test.cpp LIBS app)
+# The options for photo libraries, set in the store, through the window and the converter.
+marrowlake_add_test(main_window_library_test SOURCES main_window_library_test.cpp LIBS app)
 marrowlake_add_test(message_box_test SOURCES message_box_test.cpp LIBS app)
 marrowlake_add_test(qt_toolkit_test SOURCES qt_toolkit_test.cpp LIBS app)
 # Stop signals end the program as closing the window does.
@@ -23,3 +25,5 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/screen-1920x1080.json
     [=[{"windowFrameMargins": true, "screens": [{"name": "Screen1920", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}]=])
 set_tests_properties(window_placement_test PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_BINARY_DIR}/screen-1920x1080.json;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config/window_placement_test")
+# The Options menu's items for photo libraries, on a menu of the test's own.
+marrowlake_add_test(options_menu_test SOURCES options_menu_test.cpp LIBS app)

@@ -17,6 +17,7 @@ marrowlake_add_test(output_names_test SOURCES output_names_test.cpp LIBS convert
 # the converter's own, whose header comes with thumbnailer_core).
 marrowlake_add_test(converter_reasons_test SOURCES converter_reasons_test.cpp
     LIBS convert thumbnailer_core)
+marrowlake_add_test(subfolders_test SOURCES subfolders_test.cpp LIBS convert)
 marrowlake_add_test(run_test SOURCES run_test.cpp LIBS convert convert_embedded)
 if(TARGET thumbnailer)
     # With a converter in the build, its absence from the program is a failure, not a skip.

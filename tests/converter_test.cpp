@@ -60,6 +60,8 @@ class ConverterTest : public QObject {
     void CommandLineText();
     void KeptFilesAreRead_data();
     void KeptFilesAreRead();
+    void LibraryOptionsOnTheCommandLine_data();
+    void LibraryOptionsOnTheCommandLine();
     void WriteOutIsPrivateExecutableAndRemoved();
     void FolderOrder_data();
     void FolderOrder();
@@ -188,6 +190,36 @@ void ConverterTest::KeptFilesAreRead() {
                                   QFile::encodeName(name).toStdString());
         QCOMPARE(KeptFiles({QString::fromStdString(line).trimmed()}, output), QStringList{name});
     }
+}
+
+void ConverterTest::LibraryOptionsOnTheCommandLine_data() {
+    QTest::addColumn<bool>("fit");
+    QTest::addColumn<QString>("metadata");
+    QTest::addColumn<bool>("keep_date");
+    QTest::addColumn<QString>("middle");  // the shown line between the converter and " -q"
+    QTest::newRow("defaults: as specified") << false << "" << false << " -n -thumb 128 96";
+    QTest::newRow("a box") << true << "" << false << " -n -fit 128 96";
+    QTest::newRow("metadata") << false << "no-location" << false
+                              << " -n -metadata no-location -thumb 128 96";
+    QTest::newRow("everything") << true << "all" << true
+                                << " -n -metadata all -keep-date -fit 128 96";
+}
+
+void ConverterTest::LibraryOptionsOnTheCommandLine() {
+    QFETCH(bool, fit);
+    QFETCH(QString, metadata);
+    QFETCH(bool, keep_date);
+    QFETCH(QString, middle);
+    ConverterCall call{QStringLiteral("/c/thumbnailer"), 128, 96, 85, "/o/a.jpg", "/i/a.jpg", true};
+    call.fit = fit;
+    call.metadata = metadata;
+    call.keep_date = keep_date;
+    const QString line = ConverterCommandLine(call);
+    QCOMPARE(line, "\"/c/thumbnailer\"" + middle + " -q 85 -o \"/o/a.jpg\" \"/i/a.jpg\"");
+    // What runs is what is shown.
+    const QStringList arguments =
+        middle.trimmed().split(' ') + QStringList{"-q", "85", "-o", "/o/a.jpg", "--", "/i/a.jpg"};
+    QCOMPARE(ConverterArguments(call), arguments);
 }
 
 void ConverterTest::WriteOutIsPrivateExecutableAndRemoved() {

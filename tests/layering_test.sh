@@ -24,7 +24,8 @@ check_folder() {
                 */*)
                     local top=${target%%/*}
                     local pattern=${allowed//SELF/$folder}
-                    [[ "$top" =~ ^($pattern)$ ]] || fail "$file includes $target"
+                    [[ "$top" =~ ^($pattern)$ || "$target" =~ ^($pattern)$ ]] ||
+                        fail "$file includes $target"
                     ;;
                 *.moc) ;;
                 *)
@@ -44,7 +45,8 @@ for feature in filelist convert options; do
     check_folder "$feature" "base|SELF"
 done
 check_folder app "base|filelist|convert|options|app"
-check_folder thumbnailer "thumbnailer"
+# The converter has no Qt: of base/ it may include only the plain C++ headers shared with it.
+check_folder thumbnailer "thumbnailer|base/fit_size\\.h"
 
 if grep -rlE '\bclass +Scripted[A-Za-z]*' base filelist convert options app thumbnailer; then
     fail "a test double is among the program's sources (above)"

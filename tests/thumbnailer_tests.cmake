@@ -1,5 +1,5 @@
 # The converter: the real thumbnailer program run on fixtures the tests make themselves.
-foreach(name picture limits)
+foreach(name picture limits options)
     marrowlake_add_test(thumbnailer_${name}_test
         SOURCES thumbnailer_${name}_test.cpp
         LIBS Qt6::Gui)
@@ -34,3 +34,7 @@ marrowlake_add_test(picture_header_converter_test
     SOURCES picture_header_converter_test.cpp
     LIBS Qt6::Gui base thumbnailer_core)
 add_dependencies(picture_header_converter_test thumbnailer)
+# The EXIF block the converter keeps for -metadata, on its own (hostile blocks included).
+marrowlake_add_test(exif_rewrite_test
+    SOURCES exif_rewrite_test.cpp
+    LIBS Qt6::Core thumbnailer_core)

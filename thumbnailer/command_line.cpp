@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "converter_limits.h"
 
@@ -50,6 +51,8 @@ struct SeenSwitches {
     bool threads = false;
     bool mark_source = false;
     bool sweep = false;
+    bool metadata = false;
+    bool keep_date = false;
 };
 
 // Marks a switch as seen; false with `error` set when it was seen already.
@@ -62,10 +65,46 @@ bool FirstTime(bool& seen, std::string_view option, std::string& error) {
     return true;
 }
 
+// The photo-library switches (-metadata MODE, -keep-date): kTaken and i moved past it, kNone
+// when args[i] is not one of them, kError with `error` set when it is wrong.
+enum class Taken { kNone, kTaken, kError };
+
+Taken TakeLibrarySwitch(std::span<const std::string_view> args, std::size_t& i, Request& request,
+                        SeenSwitches& seen, std::string& error) {
+    if (args[i] == "-keep-date") {
+        if (!FirstTime(seen.keep_date, "-keep-date", error)) {
+            return Taken::kError;
+        }
+        request.keep_date = true;
+        ++i;
+        return Taken::kTaken;
+    }
+    if (args[i] != "-metadata") {
+        return Taken::kNone;
+    }
+    if (!FirstTime(seen.metadata, "-metadata", error)) {
+        return Taken::kError;
+    }
+    const std::optional<MetadataMode> mode =
+        i + 1 < args.size() ? ParseMetadataMode(args[i + 1]) : std::nullopt;
+    if (!mode) {
+        error = "-metadata takes profile, no-location or all";
+        return Taken::kError;
+    }
+    request.metadata = *mode;
+    i += 2;
+    return Taken::kTaken;
+}
+
 bool TakeSwitches(std::span<const std::string_view> args, std::size_t& i, Request& request,
                   SeenSwitches& seen, std::string& error) {
     while (i < args.size()) {
-        if (args[i] == "-n") {
+        if (const Taken taken = TakeLibrarySwitch(args, i, request, seen, error);
+            taken != Taken::kNone) {
+            if (taken == Taken::kError) {
+                return false;
+            }
+        } else if (args[i] == "-n") {
             if (!FirstTime(seen.n, "-n", error)) {
                 return false;
             }
@@ -145,8 +184,12 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     if (!switches()) {
         return UsageError(switch_error);
     }
-    if (!expect("-thumb", 2)) {
-        return UsageError("expected -thumb WIDTH HEIGHT first");
+    // -fit is -thumb's other form: the same two sides, read as a box.
+    if (i < args.size() && args[i] == "-fit") {
+        request.fit = true;
+    }
+    if (!expect(request.fit ? "-fit" : "-thumb", 2)) {
+        return UsageError("expected -thumb or -fit WIDTH HEIGHT first");
     }
     if (!ParseSide(args[i], request.width) || !ParseSide(args[i + 1], request.height)) {
         return UsageError("width and height must be whole numbers from 0 to 65500");
@@ -201,9 +244,11 @@ std::string_view ProgramName(const char* argv0) {
 
 std::string UsageText(std::string_view program) {
     const std::string lead = "Usage: " + std::string(program) + " ";
-    // The second line of the synopsis lines up under the first's options.
-    return lead + "[-n | -replace-own] [-threads N] [-mark-source PATH] [-sweep]\n" +
-           std::string(lead.size(), ' ') + "-thumb WIDTH HEIGHT -q QUALITY -o OUTPUT [--] INPUT\n" +
+    // The synopsis's later lines line up under the first's options.
+    const std::string indent(lead.size(), ' ');
+    return lead + "[-n | -replace-own] [-threads N] [-mark-source PATH] [-sweep]\n" + indent +
+           "[-metadata profile|no-location|all] [-keep-date]\n" + indent +
+           "(-thumb | -fit) WIDTH HEIGHT -q QUALITY -o OUTPUT [--] INPUT\n" +
            "Writes a JPEG of exactly WIDTH x HEIGHT pixels at QUALITY (1-100) made from INPUT\n"
            "(JPEG, PNG or WebP, judged by content), turned upright by its EXIF orientation\n"
            "(HEIGHT x WIDTH for orientations 5 to 8). OUTPUT is replaced atomically; INPUT is\n"
@@ -218,6 +263,12 @@ std::string UsageText(std::string_view program) {
            "digest of the thumbnail's own bytes.\n"
            "-sweep: first remove the temporary files (.marrowlake-tmp-*) that killed converters\n"
            "left in OUTPUT's folder.\n"
+           "-fit WIDTH HEIGHT: as large as fits within WIDTH x HEIGHT as the picture is shown,\n"
+           "keeping its proportions and never enlarging it (the other side rounded, at least 1).\n"
+           "-metadata: profile (the default) keeps the colour profile only; no-location also\n"
+           "keeps EXIF less its GPS data, maker notes and preview; all also keeps EXIF less its\n"
+           "preview, XMP, IPTC and comments. The orientation is always upright.\n"
+           "-keep-date: OUTPUT gets INPUT's modification time.\n"
            "Exit status: 0 written, 1 unusable input, 2 input over a limit, 3 output cannot be\n"
            "written, 4 wrong command line.\n";
 }

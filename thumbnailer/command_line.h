@@ -1,6 +1,6 @@
 // The converter's command line:
-// thumbnailer [-n | -replace-own] [-threads N] [-mark-source PATH] [-sweep] -thumb W H -q Q
-//             -o OUTPUT [--] INPUT.
+// thumbnailer [-n | -replace-own] [-threads N] [-mark-source PATH] [-sweep] [-metadata MODE]
+//             [-keep-date] (-thumb W H | -fit W H) -q Q -o OUTPUT [--] INPUT.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "kept_metadata.h"
 #include "outcome.h"
 
 namespace thumbnailer {
@@ -26,6 +27,9 @@ struct Request {
     std::string mark_source;
     // -sweep: first remove the temporary files killed converters left in OUTPUT's folder
     bool sweep = false;
+    bool fit = false;  // -fit: width x height is a box the picture as shown fits in
+    MetadataMode metadata = MetadataMode::kProfile;  // -metadata
+    bool keep_date = false;  // -keep-date: the output gets the input's modification time
 };
 
 struct ParsedCommandLine {
@@ -35,12 +39,13 @@ struct ParsedCommandLine {
     std::string error;  // why the command line is wrong, for kUsageError
 };
 
-// -thumb, -q and -o are taken in this fixed order and never interpreted beyond it: the value
-// after an option is data even when it starts with '-', and `--` before INPUT lets INPUT start
-// with '-'. W or H of 0 becomes 1; a sign, a non-digit or a side above JPEG's 65500 is an
+// -thumb (or -fit), -q and -o are taken in this fixed order and never interpreted beyond it: the
+// value after an option is data even when it starts with '-', and `--` before INPUT lets INPUT
+// start with '-'. W or H of 0 becomes 1; a sign, a non-digit or a side above JPEG's 65500 is an
 // error. Q may carry a minus sign and is clamped to 1..100. The switches -n or -replace-own
-// (not both), -threads N (N = 1 or 2), -mark-source PATH and -sweep may stand before, between or
-// after those groups, at most once each, but not after `--`. `--help` and `--version` stand alone.
+// (not both), -threads N (N = 1 or 2), -mark-source PATH, -sweep, -metadata MODE (profile,
+// no-location, all) and -keep-date may stand before, between or after those groups, at most
+// once each, but not after `--`. `--help` and `--version` stand alone.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
 
 // The name the program was started as (the last part of argv[0]): "marrowlake-thumbnailer"

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "file_dates.h"
 #include "input_stream.h"
 #include "safe_output.h"
 #include "source_mark.h"
@@ -9,6 +10,23 @@
 #include "thumbnail.h"
 
 namespace thumbnailer {
+namespace {
+
+Outcome WriteThumbnail(const Request& request, const EncodedJpeg& thumbnail,
+                       const std::string& mark) {
+    const Replace replace = request.never_replace ? Replace::kNever : Replace::kAllowed;
+    if (request.replace_own) {
+        // Checked again at the moment of the replacement, so nothing put there meanwhile
+        // (a user's file, a thumbnail of another photo) is ever lost.
+        const ReplaceCheck same_source = [&mark](int fd) {
+            return fd >= 0 && CarriesMark(fd, mark);
+        };
+        return WriteAtomically(request.output, thumbnail.bytes(), replace, same_source);
+    }
+    return WriteAtomically(request.output, thumbnail.bytes(), replace);
+}
+
+}  // namespace
 
 Outcome ConvertFile(const Request& request) {
     UniqueFd input_fd;
@@ -25,14 +43,21 @@ Outcome ConvertFile(const Request& request) {
     if (request.sweep) {
         SweepLeftovers(FolderOf(request.output));
     }
+    // Before the read, which may move the access time.
+    FileDates dates;
+    const bool dated = request.keep_date && ReadFileDates(input_fd.get(), dates);
     const std::string mark = SourceMark(
         CanonicalSourcePath(request.mark_source.empty() ? request.input : request.mark_source));
     EncodedJpeg thumbnail;
     try {
         InputStream input = InputStream::FromFile(input_fd.get());
         const Threading threading = request.threads == 1 ? Threading::kSingle : Threading::kAuto;
-        if (Outcome made = MakeThumbnail(input, request.width, request.height, request.quality,
-                                         UnsealedMark(mark), thumbnail, threading);
+        const ThumbnailShape shape{.width = request.width,
+                                   .height = request.height,
+                                   .fit = request.fit,
+                                   .metadata = request.metadata};
+        if (Outcome made = MakeThumbnail(input, shape, request.quality, UnsealedMark(mark),
+                                         thumbnail, threading);
             !made.ok()) {
             return made;
         }
@@ -43,15 +68,11 @@ Outcome ConvertFile(const Request& request) {
         return Outcome::Fail(Status::kCannotWrite, "the thumbnail's mark could not be sealed");
     }
     input_fd = UniqueFd();
-    if (request.replace_own) {
-        // Checked again at the moment of the replacement, so nothing put there meanwhile
-        // (a user's file, a thumbnail of another photo) is ever lost.
-        const ReplaceCheck same_source = [&mark](int fd) {
-            return fd >= 0 && CarriesMark(fd, mark);
-        };
-        return WriteAtomically(request.output, thumbnail.bytes(), replace, same_source);
+    Outcome written = WriteThumbnail(request, thumbnail, mark);
+    if (written.ok() && dated) {
+        ApplyFileDates(request.output, dates);
     }
-    return WriteAtomically(request.output, thumbnail.bytes(), replace);
+    return written;
 }
 
 }  // namespace thumbnailer

@@ -10,12 +10,21 @@
 
 namespace thumbnailer {
 
+// A JPEG marker segment as found: its marker code (0xE1 for APP1, ...) and payload.
+struct MarkerSegment {
+    int marker = 0;
+    std::vector<std::uint8_t> payload;
+};
+
 struct PictureFacts {
     std::uint32_t width = 0;  // as stored in the file
     std::uint32_t height = 0;
     int channels = 3;  // 1 (grayscale) or 3 (RGB) in the decoded rows
     std::vector<std::uint8_t> icc_profile;
     int orientation = 0;  // EXIF orientation 1..8, 0 when absent
+    // APP1, APP13 and comment segments in file order, read only when the thumbnail may keep
+    // some of them (-metadata other than profile)
+    std::vector<MarkerSegment> segments;
 };
 
 class ImageSource {
@@ -41,9 +50,10 @@ class ImageSource {
 
 // Makes a Source over the stream and reads its header: the source, or nothing with the reason
 // in outcome. Each decoder's Open function is this for its own Source type.
-template <typename Source>
-std::unique_ptr<ImageSource> OpenSourceOf(InputStream& stream, Outcome& outcome) {
-    auto source = std::make_unique<Source>(stream);
+template <typename Source, typename... Options>
+std::unique_ptr<ImageSource> OpenSourceOf(InputStream& stream, Outcome& outcome,
+                                          Options... options) {
+    auto source = std::make_unique<Source>(stream, options...);
     outcome = source->ReadHeader();
     if (!outcome.ok()) {
         return nullptr;

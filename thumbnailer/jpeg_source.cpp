@@ -96,7 +96,7 @@ void CheckScans(j_common_ptr info) {
 
 class JpegSource final : public ImageSource {
   public:
-    explicit JpegSource(InputStream& stream) {
+    JpegSource(InputStream& stream, bool keep_segments) : keep_segments_(keep_segments) {
         info_.err = errors_.Install();
         source_.stream = &stream;
         source_.manager.init_source = InitSource;
@@ -121,6 +121,10 @@ class JpegSource final : public ImageSource {
             jpeg_save_markers(&info_, JPEG_APP0 + 1, 0xFFFF);
             jpeg_save_markers(&info_, JPEG_APP0 + 2, 0xFFFF);
             source_.header_errors = &errors_;
+            if (keep_segments_) {
+                jpeg_save_markers(&info_, JPEG_APP0 + 13, 0xFFFF);
+                jpeg_save_markers(&info_, JPEG_COM, 0xFFFF);
+            }
             jpeg_read_header(&info_, TRUE);
             source_.header_errors = nullptr;
         });
@@ -218,6 +222,12 @@ class JpegSource final : public ImageSource {
             if (marker->marker == JPEG_APP0 + 1 && facts_.orientation == 0) {
                 facts_.orientation = ReadExifOrientation({marker->data, marker->data_length});
             }
+            // A segment cut short by the end of the file is not carried into a thumbnail.
+            if (keep_segments_ && marker->marker != JPEG_APP0 + 2 &&
+                marker->data_length == marker->original_length) {
+                facts_.segments.push_back(
+                    {marker->marker, {marker->data, marker->data + marker->data_length}});
+            }
         }
     }
 
@@ -239,14 +249,15 @@ class JpegSource final : public ImageSource {
     StreamSource source_;
     ScanLimit scan_limit_;
     PictureFacts facts_;
+    bool keep_segments_ = false;
     bool cmyk_ = false;
     std::vector<std::uint8_t> cmyk_row_;
 };
 
 }  // namespace
 
-std::unique_ptr<ImageSource> OpenJpeg(InputStream& stream, Outcome& outcome) {
-    return OpenSourceOf<JpegSource>(stream, outcome);
+std::unique_ptr<ImageSource> OpenJpeg(InputStream& stream, Outcome& outcome, bool keep_segments) {
+    return OpenSourceOf<JpegSource>(stream, outcome, keep_segments);
 }
 
 }  // namespace thumbnailer

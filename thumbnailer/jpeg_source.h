@@ -9,7 +9,9 @@
 namespace thumbnailer {
 
 // Reads and checks the header of a JPEG (pixel limit, colour layout). The stream must outlive
-// the returned source. On failure, outcome says why and the pointer is null.
-std::unique_ptr<ImageSource> OpenJpeg(InputStream& stream, Outcome& outcome);
+// the returned source. On failure, outcome says why and the pointer is null. With
+// keep_segments, its facts also hold the APP1, APP13 and comment segments.
+std::unique_ptr<ImageSource> OpenJpeg(InputStream& stream, Outcome& outcome,
+                                      bool keep_segments = false);
 
 }  // namespace thumbnailer

@@ -71,7 +71,8 @@ Outcome JpegWriter::Failure() const {
 }
 
 Outcome JpegWriter::Begin(std::uint32_t width, std::uint32_t height, int channels, int quality,
-                          const PictureFacts& metadata, std::string_view mark) {
+                          const PictureFacts& metadata, std::string_view mark,
+                          std::span<const MarkerSegment> kept) {
     if (MovesPixels(metadata.orientation)) {
         // The thumbnail is small (it was resampled first), so holding it whole costs little,
         // and an upright picture is the same for every resampling order.
@@ -111,6 +112,12 @@ Outcome JpegWriter::Begin(std::uint32_t width, std::uint32_t height, int channel
         // reading far.
         jpeg_write_marker(&info_, JPEG_COM, reinterpret_cast<const JOCTET*>(mark.data()),
                           static_cast<unsigned>(mark.size()));
+        // The kept metadata after the mark: the program's scan for the mark stops at the first
+        // segment a thumbnail without kept metadata would not have (a camera's EXIF).
+        for (const MarkerSegment& segment : kept) {
+            jpeg_write_marker(&info_, segment.marker, segment.payload.data(),
+                              static_cast<unsigned>(segment.payload.size()));
+        }
     });
     return started ? Outcome::Ok() : Failure();
 }

@@ -34,9 +34,11 @@ class JpegWriter {
     // Optimised Huffman tables always; chroma 4:2:0 below quality 90, 4:4:4 from 90 up. Takes
     // rows of width x height pixels as stored in the source and writes them turned by the
     // source's orientation (sides exchanged for 5 to 8), with no orientation tag. Writes the
-    // ICC profile of `metadata` (when there) and then `mark` as a comment segment.
+    // ICC profile of `metadata` (when there), then `mark` as a comment segment, then the
+    // `kept` segments as they are.
     Outcome Begin(std::uint32_t width, std::uint32_t height, int channels, int quality,
-                  const PictureFacts& metadata, std::string_view mark);
+                  const PictureFacts& metadata, std::string_view mark,
+                  std::span<const MarkerSegment> kept = {});
     Outcome WriteRow(const std::uint8_t* row);
     Outcome Finish(EncodedJpeg& result);
 

@@ -3,24 +3,26 @@
 #include <cstring>
 #include <memory>
 
+#include "base/fit_size.h"
 #include "converter_limits.h"
 #include "jpeg_source.h"
 #include "png_source.h"
 #include "resampler.h"
 #include "row_pump.h"
+#include "upright.h"
 #include "webp_source.h"
 
 namespace thumbnailer {
 namespace {
 
-std::unique_ptr<ImageSource> OpenSource(InputStream& input, Outcome& outcome) {
+std::unique_ptr<ImageSource> OpenSource(InputStream& input, Outcome& outcome, bool keep_segments) {
     const auto head = input.Peek(12);
     if (input.failed()) {
         outcome = Outcome::Fail(Status::kBadInput, "read error");
         return nullptr;
     }
     if (head.size() >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) {
-        return OpenJpeg(input, outcome);
+        return OpenJpeg(input, outcome, keep_segments);
     }
     constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (head.size() >= 8 && std::memcmp(head.data(), kPngSignature, 8) == 0) {
@@ -33,6 +35,23 @@ std::unique_ptr<ImageSource> OpenSource(InputStream& input, Outcome& outcome) {
     outcome =
         Outcome::Fail(Status::kBadInput, head.empty() ? "empty file" : "not a picture we read");
     return nullptr;
+}
+
+// The stored size to resample to: -thumb's as given; -fit's fitted to the picture as shown
+// and turned back to how it is stored.
+void SettleSize(const ThumbnailShape& shape, const PictureFacts& facts, std::uint32_t& width,
+                std::uint32_t& height) {
+    width = shape.width;
+    height = shape.height;
+    if (!shape.fit) {
+        return;
+    }
+    const bool turned = SwapsSides(facts.orientation);
+    const marrowlake::PixelSize shown = turned ? marrowlake::PixelSize{facts.height, facts.width}
+                                               : marrowlake::PixelSize{facts.width, facts.height};
+    const marrowlake::PixelSize fitted = marrowlake::FitWithin(shown, shape.width, shape.height);
+    width = turned ? fitted.height : fitted.width;
+    height = turned ? fitted.width : fitted.height;
 }
 
 }  // namespace
@@ -49,12 +68,21 @@ Outcome ReadPictureFacts(InputStream& input, PictureFacts& facts) {
 
 Outcome MakeThumbnail(InputStream& input, std::uint32_t width, std::uint32_t height, int quality,
                       std::string_view mark, EncodedJpeg& result, Threading threading) {
-    if (Outcome pixels = CheckPixels(width, height, kMaxOutputPixels, "the thumbnail's ");
-        !pixels.ok()) {
+    return MakeThumbnail(input, ThumbnailShape{.width = width, .height = height}, quality, mark,
+                         result, threading);
+}
+
+Outcome MakeThumbnail(InputStream& input, const ThumbnailShape& shape, int quality,
+                      std::string_view mark, EncodedJpeg& result, Threading threading) {
+    // An exact size is checked before the input is read, a fitted one once it is known.
+    if (Outcome pixels =
+            CheckPixels(shape.width, shape.height, kMaxOutputPixels, "the thumbnail's ");
+        !shape.fit && !pixels.ok()) {
         return pixels;
     }
     Outcome outcome;
-    const std::unique_ptr<ImageSource> source = OpenSource(input, outcome);
+    const std::unique_ptr<ImageSource> source =
+        OpenSource(input, outcome, KeepsSegments(shape.metadata));
     if (!source) {
         return outcome;
     }
@@ -62,11 +90,21 @@ Outcome MakeThumbnail(InputStream& input, std::uint32_t width, std::uint32_t hei
     if (facts.width == 0 || facts.height == 0) {
         return Outcome::Fail(Status::kBadInput, "the picture has no pixels");
     }
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    SettleSize(shape, facts, width, height);
+    if (Outcome pixels = CheckPixels(width, height, kMaxOutputPixels, "the thumbnail's ");
+        !pixels.ok()) {
+        return pixels;
+    }
     if (outcome = source->Start(width, height); !outcome.ok()) {
         return outcome;
     }
+    const bool turned = SwapsSides(facts.orientation);
+    const std::vector<MarkerSegment> kept = KeptSegments(
+        facts.segments, shape.metadata, turned ? height : width, turned ? width : height);
     JpegWriter writer;
-    if (outcome = writer.Begin(width, height, facts.channels, quality, facts, mark);
+    if (outcome = writer.Begin(width, height, facts.channels, quality, facts, mark, kept);
         !outcome.ok()) {
         return outcome;
     }

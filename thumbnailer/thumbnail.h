@@ -7,6 +7,7 @@
 #include "image_source.h"
 #include "input_stream.h"
 #include "jpeg_writer.h"
+#include "kept_metadata.h"
 #include "outcome.h"
 #include "row_pump.h"
 
@@ -24,5 +25,19 @@ Outcome MakeThumbnail(InputStream& input, std::uint32_t width, std::uint32_t hei
 // Reads the input's header as MakeThumbnail reads it first, and no further: the facts it
 // works from, or why it refuses the input before any pixel (format, header, limits).
 Outcome ReadPictureFacts(InputStream& input, PictureFacts& facts);
+// How big, and with what metadata, a thumbnail is made.
+struct ThumbnailShape {
+    std::uint32_t width = 1;
+    std::uint32_t height = 1;
+    // false: exactly width x height as stored (-thumb); true: within width x height as shown,
+    // never enlarged (-fit, FitWithin of base/fit_size.h)
+    bool fit = false;
+    MetadataMode metadata = MetadataMode::kProfile;
+};
+
+// The same, with the size given by `shape` and the metadata it keeps.
+Outcome MakeThumbnail(InputStream& input, const ThumbnailShape& shape, int quality,
+                      std::string_view mark, EncodedJpeg& result,
+                      Threading threading = Threading::kAuto);
 
 }  // namespace thumbnailer

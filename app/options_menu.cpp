@@ -1,0 +1,180 @@
+#include "app/options_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QRadioButton>
+
+#include "base/library_options.h"
+#include "base/toolkit.h"
+#include "options/options_panel.h"
+#include "options/options_rules.h"
+
+namespace marrowlake {
+
+namespace {
+
+const char* const kOptionsTitle = "Options";
+
+QAction* AddItem(QMenu& menu, const char* name, const QString& text, const QString& description,
+                 bool checkable = true) {
+    QAction* action = menu.addAction(text);
+    action->setObjectName(QLatin1String(name));
+    action->setCheckable(checkable);
+    action->setStatusTip(description);
+    action->setToolTip(description);
+    return action;
+}
+
+// A sub-menu with its name for tests and screen readers.
+QMenu* AddSubMenu(QMenu& menu, const char* name, const QString& title,
+                  const QString& accessible_name) {
+    QMenu* sub_menu = menu.addMenu(title);
+    sub_menu->setObjectName(QLatin1String(name));
+    sub_menu->setAccessibleName(accessible_name);
+    sub_menu->menuAction()->setObjectName(QLatin1String(name) + QStringLiteral("Action"));
+    return sub_menu;
+}
+
+}  // namespace
+
+OptionsMenu::OptionsMenu(QMenu& menu, OptionsPanel& panel, Toolkit& toolkit)
+    : QObject(&menu), panel_(panel), toolkit_(toolkit) {
+    CreateSizeMenu(menu);
+    CreateSwitches(menu);
+    CreateMetadataMenu(menu);
+    // The store is the truth: another window, a test or a hand edit may have changed it.
+    connect(&menu, &QMenu::aboutToShow, this, &OptionsMenu::ShowStoredOptions);
+    connect(panel_.save_to_folder(), &QRadioButton::toggled, this, &OptionsMenu::FollowSaveTarget);
+    ShowStoredOptions();
+}
+
+void OptionsMenu::CreateSizeMenu(QMenu& menu) {
+    QMenu* size = AddSubMenu(menu, "ThumbnailSizeMenu", QStringLiteral("&Thumbnail size"),
+                             QStringLiteral("Thumbnail size"));
+    size_percent_ = AddItem(*size, "SizePercentAction", QStringLiteral("&Percent (size slider)"),
+                            QStringLiteral("Each side is the size slider's percent of the "
+                                           "picture's"));
+    size_long_edge_ = AddItem(*size, "SizeLongEdgeAction", QStringLiteral("&Long edge…"),
+                              QStringLiteral("The longer side becomes a number of pixels; "
+                                             "a smaller picture keeps its size"));
+    size_box_ = AddItem(*size, "SizeBoxAction", QStringLiteral("&Fit in box…"),
+                        QStringLiteral("The picture fits within a width and height in pixels; "
+                                       "a smaller picture keeps its size"));
+    auto* group = new QActionGroup(size);
+    for (QAction* action : {size_percent_, size_long_edge_, size_box_}) {
+        group->addAction(action);
+    }
+    connect(size_percent_, &QAction::triggered, this, [this] {
+        SaveSizeMode(SizeMode::Percent);
+        ShowStoredOptions();
+    });
+    connect(size_long_edge_, &QAction::triggered, this, &OptionsMenu::OnLongEdgeChosen);
+    connect(size_box_, &QAction::triggered, this, &OptionsMenu::OnBoxChosen);
+}
+
+void OptionsMenu::CreateSwitches(QMenu& menu) {
+    keep_subfolders_ =
+        AddItem(menu, "KeepSubfoldersAction", QStringLiteral("Keep &sub-folders"),
+                QStringLiteral("Each thumbnail keeps its folder below the folder that holds "
+                               "every file of the run. Only with \"Save results to this "
+                               "folder:\"."));
+    keep_file_dates_ = AddItem(menu, "KeepFileDatesAction", QStringLiteral("Keep file &dates"),
+                               QStringLiteral("Each thumbnail gets its photo's modification "
+                                              "time"));
+    connect(keep_subfolders_, &QAction::toggled, this, [](bool keep) { SaveKeepSubfolders(keep); });
+    connect(keep_file_dates_, &QAction::toggled, this, [](bool keep) { SaveKeepFileDates(keep); });
+}
+
+void OptionsMenu::CreateMetadataMenu(QMenu& menu) {
+    QMenu* metadata =
+        AddSubMenu(menu, "MetadataMenu", QStringLiteral("&Metadata"), QStringLiteral("Metadata"));
+    metadata_profile_ =
+        AddItem(*metadata, "MetadataProfileAction", QStringLiteral("&Colour profile only"),
+                QStringLiteral("Only the colour profile is kept"));
+    metadata_no_location_ = AddItem(
+        *metadata, "MetadataNoLocationAction", QStringLiteral("Keep EXIF &without location"),
+        QStringLiteral("Date, camera and copyright are kept; GPS data, maker notes, XMP and "
+                       "IPTC are not"));
+    metadata_all_ = AddItem(*metadata, "MetadataAllAction", QStringLiteral("Keep &all"),
+                            QStringLiteral("EXIF with GPS data, XMP, IPTC and comments are "
+                                           "kept; the embedded preview is not"));
+    auto* group = new QActionGroup(metadata);
+    const std::pair<QAction*, MetadataMode> modes[] = {
+        {metadata_profile_, MetadataMode::Profile},
+        {metadata_no_location_, MetadataMode::NoLocation},
+        {metadata_all_, MetadataMode::All}};
+    for (const auto& [action, mode] : modes) {
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [chosen = mode] { SaveMetadataMode(chosen); });
+    }
+}
+
+void OptionsMenu::ShowStoredOptions() {
+    const LibraryOptions options = ReadLibraryOptions();
+    size_percent_->setChecked(options.size_mode == SizeMode::Percent);
+    size_long_edge_->setChecked(options.size_mode == SizeMode::LongEdge);
+    size_box_->setChecked(options.size_mode == SizeMode::Box);
+    size_long_edge_->setText(QStringLiteral("&Long edge (%1 px)…").arg(options.long_edge));
+    size_box_->setText(
+        QStringLiteral("&Fit in box (%1)…").arg(BoxText(options.box_width, options.box_height)));
+    const QSignalBlocker block_subfolders(keep_subfolders_);
+    const QSignalBlocker block_dates(keep_file_dates_);
+    keep_subfolders_->setChecked(options.keep_subfolders);
+    keep_file_dates_->setChecked(options.keep_file_dates);
+    metadata_profile_->setChecked(options.metadata == MetadataMode::Profile);
+    metadata_no_location_->setChecked(options.metadata == MetadataMode::NoLocation);
+    metadata_all_->setChecked(options.metadata == MetadataMode::All);
+    FollowSaveTarget();
+    panel_.ShowSizeMode(options);
+}
+
+// Sub-folders are kept only below a chosen folder; beside the originals the item is disabled
+// (its stored choice stays for when a folder is chosen again).
+void OptionsMenu::FollowSaveTarget() {
+    keep_subfolders_->setEnabled(panel_.save_to_folder()->isChecked());
+}
+
+void OptionsMenu::OnLongEdgeChosen() {
+    const LibraryOptions options = ReadLibraryOptions();
+    const QString typed =
+        toolkit_.Prompt(QStringLiteral("Pixels of the longer side (1 to %1):").arg(kMaxPixelOption),
+                        QLatin1String(kOptionsTitle), QString::number(options.long_edge));
+    if (!typed.isEmpty()) {
+        if (const std::optional<int> pixels = PixelsFromText(typed)) {
+            SaveLongEdge(*pixels);
+            SaveSizeMode(SizeMode::LongEdge);
+        } else {
+            ShowInvalidNumber();
+        }
+    }
+    ShowStoredOptions();  // a cancel leaves the mode that was chosen before
+}
+
+void OptionsMenu::OnBoxChosen() {
+    const LibraryOptions options = ReadLibraryOptions();
+    const QString typed = toolkit_.Prompt(
+        QStringLiteral("Width × height in pixels (each 1 to %1):").arg(kMaxPixelOption),
+        QLatin1String(kOptionsTitle), BoxText(options.box_width, options.box_height));
+    if (!typed.isEmpty()) {
+        if (const std::optional<std::pair<int, int>> box = BoxFromText(typed)) {
+            SaveBox(box->first, box->second);
+            SaveSizeMode(SizeMode::Box);
+        } else {
+            ShowInvalidNumber();
+        }
+    }
+    ShowStoredOptions();
+}
+
+void OptionsMenu::ShowInvalidNumber() {
+    Toolkit::Message message;
+    message.text = QStringLiteral(
+                       "Please type whole numbers of pixels from 1 to %1. "
+                       "The thumbnail size was not changed.")
+                       .arg(kMaxPixelOption);
+    message.icon = Toolkit::Icon::Exclamation;
+    toolkit_.ShowMessage(message);
+}
+
+}  // namespace marrowlake

@@ -1,0 +1,121 @@
+#include "base/library_options.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+
+#include <QSettings>
+
+#include "base/settings.h"
+
+namespace marrowlake {
+
+namespace {
+
+constexpr std::array<std::pair<SizeMode, const char*>, 3> kSizeModes = {{
+    {SizeMode::Percent, "percent"},
+    {SizeMode::LongEdge, "long-edge"},
+    {SizeMode::Box, "box"},
+}};
+constexpr std::array<std::pair<MetadataMode, const char*>, 3> kMetadataModes = {{
+    {MetadataMode::Profile, "profile"},
+    {MetadataMode::NoLocation, "no-location"},
+    {MetadataMode::All, "all"},
+}};
+
+// The store read once for all the options: a run reads them for every file.
+class StoreSnapshot {
+  public:
+    StoreSnapshot() : store_(kSettingsOrganization, kSettingsApplication) { store_.sync(); }
+    QString Text(SettingKey key) const {
+        const QVariant value = store_.value(SettingName(key));
+        return value.isValid() ? value.toString() : DefaultSettingText(key);
+    }
+
+  private:
+    QSettings store_;
+};
+
+template <typename Mode, std::size_t N>
+Mode StoredMode(const StoreSnapshot& store, SettingKey key,
+                const std::array<std::pair<Mode, const char*>, N>& words, Mode fallback) {
+    const QString stored = store.Text(key).trimmed();
+    for (const auto& [mode, word] : words) {
+        if (stored.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) {
+            return mode;
+        }
+    }
+    return fallback;
+}
+
+template <typename Mode, std::size_t N>
+QString WordOf(Mode mode, const std::array<std::pair<Mode, const char*>, N>& words) {
+    for (const auto& [each, word] : words) {
+        if (each == mode) {
+            return QLatin1String(word);
+        }
+    }
+    return {};
+}
+
+int StoredPixels(const StoreSnapshot& store, SettingKey key, int fallback) {
+    const std::optional<int> value = ToWholeNumber(store.Text(key));
+    return value && *value >= 1 && *value <= kMaxPixelOption ? *value : fallback;
+}
+
+bool StoredFlag(const StoreSnapshot& store, SettingKey key, bool fallback) {
+    return ToBoolean(store.Text(key)).value_or(fallback);
+}
+
+}  // namespace
+
+LibraryOptions ReadLibraryOptions() {
+    const LibraryOptions defaults;
+    const StoreSnapshot store;
+    LibraryOptions options;
+    options.size_mode = StoredMode(store, SettingKey::SizeMode, kSizeModes, defaults.size_mode);
+    options.long_edge = StoredPixels(store, SettingKey::SizeLongEdge, defaults.long_edge);
+    options.box_width = StoredPixels(store, SettingKey::SizeBoxWidth, defaults.box_width);
+    options.box_height = StoredPixels(store, SettingKey::SizeBoxHeight, defaults.box_height);
+    options.keep_subfolders =
+        StoredFlag(store, SettingKey::KeepSubfolders, defaults.keep_subfolders);
+    options.metadata = StoredMode(store, SettingKey::Metadata, kMetadataModes, defaults.metadata);
+    options.keep_file_dates =
+        StoredFlag(store, SettingKey::KeepFileDates, defaults.keep_file_dates);
+    return options;
+}
+
+QString SizeModeText(SizeMode mode) {
+    return WordOf(mode, kSizeModes);
+}
+
+QString MetadataModeText(MetadataMode mode) {
+    return WordOf(mode, kMetadataModes);
+}
+
+bool SaveSizeMode(SizeMode mode) {
+    return SaveSetting(SettingKey::SizeMode, SizeModeText(mode));
+}
+
+bool SaveLongEdge(int pixels) {
+    return SaveSetting(SettingKey::SizeLongEdge, WholeNumberText(pixels));
+}
+
+bool SaveBox(int width, int height) {
+    const bool width_saved = SaveSetting(SettingKey::SizeBoxWidth, WholeNumberText(width));
+    return SaveSetting(SettingKey::SizeBoxHeight, WholeNumberText(height)) && width_saved;
+}
+
+bool SaveKeepSubfolders(bool keep) {
+    return SaveSetting(SettingKey::KeepSubfolders, BooleanText(keep));
+}
+
+bool SaveMetadataMode(MetadataMode mode) {
+    return SaveSetting(SettingKey::Metadata, MetadataModeText(mode));
+}
+
+bool SaveKeepFileDates(bool keep) {
+    return SaveSetting(SettingKey::KeepFileDates, BooleanText(keep));
+}
+
+}  // namespace marrowlake

@@ -1,0 +1,266 @@
+// The converter's options for photo libraries, through the real program: -fit sizes as shown,
+// -metadata keeping what each mode keeps, -keep-date, and their usage errors.
+#include <QCryptographicHash>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <memory>
+
+#include "tests/support/exif_fixtures.h"
+#include "tests/support/picture_fixtures.h"
+#include "tests/support/thumbnailer_support.h"
+
+using namespace marrowlake;
+
+namespace {
+
+// The segments of a JPEG before its first scan, as (marker, payload), in file order.
+QList<QPair<int, QByteArray>> Segments(const QByteArray& jpeg) {
+    QList<QPair<int, QByteArray>> segments;
+    int at = 2;
+    while (at + 4 <= jpeg.size() && static_cast<uchar>(jpeg[at]) == 0xFF) {
+        const int marker = static_cast<uchar>(jpeg[at + 1]);
+        const int length = qFromBigEndian<quint16>(jpeg.constData() + at + 2);
+        if (marker == 0xDA) {
+            break;
+        }
+        segments.append({marker, jpeg.mid(at + 4, length - 2)});
+        at += 2 + length;
+    }
+    return segments;
+}
+
+QList<QByteArray> Payloads(const QByteArray& jpeg, int marker) {
+    QList<QByteArray> payloads;
+    for (const auto& [code, payload] : Segments(jpeg)) {
+        if (code == marker) {
+            payloads.append(payload);
+        }
+    }
+    return payloads;
+}
+
+QByteArray Segment(int marker, const QByteArray& payload) {
+    QByteArray segment("\xFF");
+    segment += char(marker);
+    segment += char((payload.size() + 2) >> 8);
+    segment += char((payload.size() + 2) & 0xFF);
+    return segment + payload;
+}
+
+QByteArray WithSegments(const QByteArray& jpeg, const QByteArray& segments) {
+    return jpeg.left(2) + segments + jpeg.mid(2);
+}
+
+QByteArray OrientationExif(int orientation) {
+    const ExifWriter w(true);
+    ExifIfd ifd0;
+    ifd0.entries = {w.Short(exif_tag::kOrientation, quint16(orientation))};
+    return w.Build({ifd0});
+}
+
+QByteArray MarkOf(const QString& source) {
+    return "Marrowlake Imaging thumbnail " +
+           QCryptographicHash::hash(QFile::encodeName(source), QCryptographicHash::Sha256).toHex();
+}
+
+const QByteArray kXmp =
+    QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) +
+    "<x:xmpmeta><rdf:Description tiff:Orientation=\"6\" exif:GPSLatitude=\"48,51.4N\"/>"
+    "</x:xmpmeta>";
+const QByteArray kIptc = QByteArray(
+                             "Photoshop 3.0\0"
+                             "8BIM\x04\x04\0\0\0\0\0\x0A",
+                             26) +
+                         QByteArray("\x1C\x02\x78\0\x05Paris", 10);
+const QByteArray kIcc = QByteArray("ICC_PROFILE\0\x01\x01", 14) + QByteArray(300, 'p');
+
+}  // namespace
+
+class ThumbnailerOptionsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+    }
+
+    void FitSize_data() {
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("phone portrait")
+            << QSize(2560, 3837) << 0 << QSize(320, 240) << QSize(160, 240);
+        QTest::newRow("landscape") << QSize(1600, 1200) << 0 << QSize(320, 240) << QSize(320, 240);
+        QTest::newRow("portrait in a box")
+            << QSize(1200, 1600) << 0 << QSize(320, 240) << QSize(180, 240);
+        QTest::newRow("stored landscape, shown portrait")
+            << QSize(1600, 1200) << 6 << QSize(320, 320) << QSize(240, 320);
+        QTest::newRow("mirrored, sides kept")
+            << QSize(1600, 1200) << 2 << QSize(320, 320) << QSize(320, 240);
+        QTest::newRow("already small")
+            << QSize(200, 100) << 0 << QSize(320, 320) << QSize(200, 100);
+        QTest::newRow("a 1-pixel strip") << QSize(1, 900) << 0 << QSize(320, 240) << QSize(1, 240);
+    }
+    void FitSize() {
+        QFETCH(QSize, stored);
+        QFETCH(int, orientation);
+        QFETCH(QSize, box);
+        QFETCH(QSize, expected);
+        QByteArray jpeg = MakeJpeg(stored.width(), stored.height());
+        if (orientation != 0) {
+            jpeg = WithSegments(jpeg, Segment(0xE1, OrientationExif(orientation)));
+        }
+        const QString input = Path("in.jpg");
+        const QString output = Path("out.jpg");
+        QVERIFY(WriteFile(input, jpeg));
+        const ProcessResult result =
+            RunThumbnailer({"-fit", QString::number(box.width()), QString::number(box.height()),
+                            "-q", "85", "-o", output, input});
+        QCOMPARE(result.exit_code, 0);
+        QCOMPARE(QImageReader(output).size(), expected);
+        // Written upright: no orientation is left for a viewer to apply again.
+        QImageReader reader(output);
+        QCOMPARE(reader.transformation(), QImageIOHandler::TransformationNone);
+    }
+
+    void UsageErrors_data() {
+        QTest::addColumn<QStringList>("args");
+        const QStringList tail = {"-q", "85", "-o", "out.jpg", "in.jpg"};
+        QTest::newRow("-fit with one side")
+            << QStringList{"-fit", "320", "-q", "85", "-o", "o", "in.jpg"};
+        QTest::newRow("-fit with a negative side") << QStringList{"-fit", "-1", "240"} + tail;
+        QTest::newRow("-fit and -thumb")
+            << QStringList{"-fit", "1", "1", "-thumb", "1", "1"} + tail;
+        QTest::newRow("-metadata without a mode") << QStringList{"-fit", "1", "1", "-metadata"};
+        QTest::newRow("-metadata of an unknown mode")
+            << QStringList{"-metadata", "gps", "-fit", "1", "1"} + tail;
+        QTest::newRow("-metadata twice")
+            << QStringList{"-metadata", "all", "-metadata", "all", "-fit", "1", "1"} + tail;
+        QTest::newRow("-keep-date twice")
+            << QStringList{"-keep-date", "-fit", "1", "1", "-keep-date"} + tail;
+    }
+    void UsageErrors() {
+        QFETCH(QStringList, args);
+        const ProcessResult result = RunThumbnailer(args, folder_->path());
+        QCOMPARE(result.exit_code, 4);
+        QVERIFY(result.err.startsWith("thumbnailer: "));
+        QVERIFY(!QFile::exists(Path("out.jpg")));
+    }
+
+    void Metadata_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("little");
+        QTest::newRow("profile (the default)") << QString() << true;
+        QTest::newRow("profile") << "profile" << false;
+        QTest::newRow("no-location") << "no-location" << true;
+        QTest::newRow("no-location, Motorola order") << "no-location" << false;
+        QTest::newRow("all") << "all" << true;
+    }
+    void Metadata() {
+        QFETCH(QString, mode);
+        QFETCH(bool, little);
+        const QByteArray preview = MakeJpeg(16, 12);
+        const QByteArray camera = CameraExif(little, 6, preview);
+        const QString input = Path("photo.jpg");
+        // A thumbnail of another photo made into a photo again: its mark is not carried.
+        const QByteArray foreign_mark = MarkOf("/elsewhere/other.jpg");
+        QVERIFY(WriteFile(
+            input, WithSegments(MakeJpeg(400, 300), Segment(0xE1, camera) + Segment(0xE2, kIcc) +
+                                                        Segment(0xE1, kXmp) + Segment(0xED, kIptc) +
+                                                        Segment(0xFE, "Holiday") +
+                                                        Segment(0xFE, foreign_mark))));
+        const QString output = Path("thumb.jpg");
+        QStringList args = {"-fit", "320", "320", "-q", "85", "-o", output, input};
+        if (!mode.isEmpty()) {
+            args = QStringList{"-metadata", mode} + args;
+        }
+        const ProcessResult result = RunThumbnailer(args);
+        QCOMPARE(result.exit_code, 0);
+        QCOMPARE(QImageReader(output).size(), QSize(240, 320));
+        const QByteArray thumbnail = ReadFile(output);
+        const bool no_location = mode == "no-location";
+        const bool all = mode == "all";
+
+        QCOMPARE(Payloads(thumbnail, 0xE2), QList<QByteArray>{kIcc});
+        QList<QByteArray> comments = {MarkOf(input)};
+        if (all) {
+            comments.append("Holiday");
+        }
+        QCOMPARE(Payloads(thumbnail, 0xFE), comments);
+        QCOMPARE(Payloads(thumbnail, 0xED), all ? QList<QByteArray>{kIptc} : QList<QByteArray>{});
+
+        const QList<QByteArray> app1 = Payloads(thumbnail, 0xE1);
+        if (!no_location && !all) {
+            QVERIFY(app1.isEmpty());
+            return;
+        }
+        QCOMPARE(app1.size(), all ? 2 : 1);
+        const ExifContents exif = ReadExif(app1[0]);
+        QVERIFY(exif.valid);
+        const ExifContents before = ReadExif(camera);
+        for (const quint16 tag :
+             {exif_tag::kMake, exif_tag::kModel, exif_tag::kDateTime, exif_tag::kCopyright}) {
+            QCOMPARE(exif.ifd0.value(tag), before.ifd0.value(tag));
+        }
+        QCOMPARE(exif.exif.value(exif_tag::kDateTimeOriginal),
+                 before.exif.value(exif_tag::kDateTimeOriginal));
+        QCOMPARE(exif.Number(exif.ifd0.value(exif_tag::kOrientation)), 1U);
+        QCOMPARE(exif.Number(exif.exif.value(exif_tag::kPixelX)), 240U);
+        QCOMPARE(exif.Number(exif.exif.value(exif_tag::kPixelY)), 320U);
+        QVERIFY(!exif.has_ifd1);
+        QVERIFY(!thumbnail.contains(preview.mid(2, 200)));
+        QCOMPARE(exif.gps.value(exif_tag::kGpsLatitude),
+                 all ? before.gps.value(exif_tag::kGpsLatitude) : QByteArray());
+        QCOMPARE(exif.exif.contains(exif_tag::kMakerNote), all);
+        if (all) {
+            QVERIFY(app1[1].contains("tiff:Orientation=\"1\""));
+            QVERIFY(app1[1].contains("GPSLatitude"));
+        }
+        // Viewers that read the orientation show it as it is stored: upright.
+        QImageReader reader(output);
+        reader.setAutoTransform(true);
+        QCOMPARE(reader.read().size(), QSize(240, 320));
+    }
+
+    void KeepDate_data() {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("-keep-date") << true;
+        QTest::newRow("without") << false;
+    }
+    void KeepDate() {
+        QFETCH(bool, keep);
+        const QString input = Path("dated.jpg");
+        QVERIFY(WriteFile(input, MakeJpeg(64, 48)));
+        // 2009-02-13 23:31:30.123456789, access a day later
+        const timespec times[2] = {{1234654290, 5}, {1234567890, 123456789}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(input).constData(), times, 0), 0);
+        const QString output = Path("dated_thumb.jpg");
+        QStringList args = ThumbArgs(32, 24, 85, output, input);
+        if (keep) {
+            args.prepend("-keep-date");
+        }
+        QCOMPARE(RunThumbnailer(args).exit_code, 0);
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(output).constData(), &info), 0);
+        QCOMPARE(info.st_mtim.tv_sec == times[1].tv_sec && info.st_mtim.tv_nsec == times[1].tv_nsec,
+                 keep);
+        QCOMPARE(info.st_atim.tv_sec == times[0].tv_sec, keep);
+    }
+
+  private:
+    QString Path(const QString& name) const { return folder_->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+QTEST_GUILESS_MAIN(ThumbnailerOptionsTest)
+#include "thumbnailer_options_test.moc"
