@@ -21,6 +21,7 @@
 #include "app/about_box.h"
 #include "app/application_title.h"
 #include "app/main_menu.h"
+#include "app/options_menu.h"
 #include "app/skin.h"
 #include "app/window_arrangement.h"
 #include "app/window_palette.h"
@@ -150,6 +151,7 @@ void MainWindow::CreateMenus() {
     commands.show_shortcuts = [this] { ShowKeyboardShortcuts(); };
     commands.show_about = [this] { ShowAbout(); };
     main_menu_ = new MainMenu(*menuBar(), *file_list_, commands);  // owned by the menu bar
+    new OptionsMenu(*main_menu_->options_menu(), *options_panel_, toolkit_);  // owned by the menu
 }
 
 QMenu* MainWindow::options_menu() const {

@@ -58,7 +58,7 @@ void SettleSize(const ThumbnailShape& shape, const PictureFacts& facts, std::uin
 
 Outcome ReadPictureFacts(InputStream& input, PictureFacts& facts) {
     Outcome outcome;
-    const std::unique_ptr<ImageSource> source = OpenSource(input, outcome);
+    const std::unique_ptr<ImageSource> source = OpenSource(input, outcome, false);
     if (!source) {
         return outcome;
     }
