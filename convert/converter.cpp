@@ -119,7 +119,8 @@ QStringList KeptFiles(const QStringList& error_lines, const QString& output_path
     QStringList kept;
     for (const QString& line : error_lines) {
         const qsizetype at = line.indexOf(middle);
-        if (line.startsWith(QStringLiteral("thumbnailer: ")) && at >= 0) {
+        // Whatever name the converter was started as stands before the first ": ".
+        if (at > 0) {
             kept << UnescapedName(line.mid(at + middle.size()));
         }
     }

@@ -680,7 +680,8 @@ class MainWindowTest : public QObject {
         }
         QCOMPARE(titles, QStringList({"&File", "&Edit", "&Options", "&Help"}));
         QCOMPARE(window.options_menu()->objectName(), QStringLiteral("OptionsMenu"));
-        QVERIFY(window.options_menu()->actions().isEmpty());
+        // The options for photo libraries fill it.
+        QVERIFY(!window.options_menu()->actions().isEmpty());
         // A screen reader reads each item by its text, without the mnemonic's mark.
         window.show();
         QAccessibleInterface* const bar_accessible = QAccessible::queryAccessibleInterface(&bar);
@@ -690,9 +691,15 @@ class MainWindowTest : public QObject {
             QAccessibleInterface* const title = bar_accessible->child(i);
             QVERIFY(!title->text(QAccessible::Name).isEmpty());
             QAccessibleInterface* const menu = title->child(0);
-            QVERIFY(menu != nullptr || title->text(QAccessible::Name) == "Options");
-            for (int j = 0; menu != nullptr && j < menu->childCount(); ++j) {
-                if (menu->child(j)->role() != QAccessible::Separator) {
+            QVERIFY(menu != nullptr);
+            // The options' own names are checked with the options menu.
+            const bool options = title->text(QAccessible::Name) == "Options";
+            for (int j = 0; j < menu->childCount(); ++j) {
+                if (menu->child(j)->role() == QAccessible::Separator) {
+                    continue;
+                }
+                QVERIFY(!menu->child(j)->text(QAccessible::Name).isEmpty());
+                if (!options) {
                     item_names << menu->child(j)->text(QAccessible::Name);
                 }
             }

@@ -65,9 +65,16 @@ QByteArray OrientationExif(int orientation) {
     return w.Build({ifd0});
 }
 
+// The part of our mark that names the source: the first 128 bits of the SHA-256 of its canonical
+// path in base64url; the mark's last 22 characters vouch for the thumbnail's own bytes.
 QByteArray MarkOf(const QString& source) {
+    const QString canonical = QFileInfo(source).canonicalFilePath();
     return "Marrowlake Imaging thumbnail " +
-           QCryptographicHash::hash(QFile::encodeName(source), QCryptographicHash::Sha256).toHex();
+           QCryptographicHash::hash(QFile::encodeName(canonical.isEmpty() ? source : canonical),
+                                    QCryptographicHash::Sha256)
+               .left(16)
+               .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals) +
+           ' ';
 }
 
 const QByteArray kXmp =
@@ -191,11 +198,13 @@ class ThumbnailerOptionsTest : public QObject {
         const bool all = mode == "all";
 
         QCOMPARE(Payloads(thumbnail, 0xE2), QList<QByteArray>{kIcc});
-        QList<QByteArray> comments = {MarkOf(input)};
-        if (all) {
-            comments.append("Holiday");
-        }
-        QCOMPARE(Payloads(thumbnail, 0xFE), comments);
+        QList<QByteArray> comments = Payloads(thumbnail, 0xFE);
+        QVERIFY(!comments.isEmpty());
+        QVERIFY2(comments.constFirst().startsWith(MarkOf(input)) &&
+                     comments.constFirst().size() == MarkOf(input).size() + 22,
+                 comments.constFirst());
+        comments.removeFirst();
+        QCOMPARE(comments, all ? QList<QByteArray>{"Holiday"} : QList<QByteArray>{});
         QCOMPARE(Payloads(thumbnail, 0xED), all ? QList<QByteArray>{kIptc} : QList<QByteArray>{});
 
         const QList<QByteArray> app1 = Payloads(thumbnail, 0xE1);

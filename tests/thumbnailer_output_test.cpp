@@ -181,8 +181,9 @@ void ThumbnailerOutputTest::NamesItselfAsStarted() {
     QCOMPARE(help.exit_code, 0);
     const QByteArray lead = "Usage: " + name.toUtf8() + " ";
     QVERIFY2(help.out.startsWith(lead + "[-n"), help.out);
-    // The synopsis's second line stands under the first's options.
-    QVERIFY2(help.out.contains("\n" + QByteArray(lead.size(), ' ') + "-thumb WIDTH"), help.out);
+    // The synopsis's later lines stand under the first's options.
+    QVERIFY2(help.out.contains("\n" + QByteArray(lead.size(), ' ') + "(-thumb | -fit) WIDTH"),
+             help.out);
     QVERIFY(!help.out.contains("Usage: thumbnailer ") || name == "thumbnailer");
 
     const ProcessResult version = RunProgram(program, {"--version"});
