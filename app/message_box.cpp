@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QGridLayout>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>

@@ -716,7 +716,7 @@ class ConversionRun {
     std::map<int, PendingFile> pending_;   // by file number
     std::map<int, FileFailure> failures_;  // by file number: the list order
     std::map<int, RenamedOutput> renamed_;
-    std::map<int, QString> results_folders_;  // by file number: the chosen folder it went to
+    std::map<int, QString> results_folders_;    // by file number: the chosen folder it went to
     std::map<int, QList<RenamedOutput>> kept_;  // by file number
     QSet<QString> swept_;  // output folders whose first converter removed earlier leftovers
     QString converter_path_;

@@ -185,9 +185,9 @@ void ConverterTest::KeptFilesAreRead() {
     QCOMPARE(KeptFiles(lines, output), kept);
     // The line as the converter itself writes it reads back the same.
     for (const QString& name : kept) {
-        const std::string line =
-            thumbnailer::KeptLine("marrowlake-thumbnailer", "/p/q.jpg", QFile::encodeName(output).toStdString(),
-                                  QFile::encodeName(name).toStdString());
+        const std::string line = thumbnailer::KeptLine("marrowlake-thumbnailer", "/p/q.jpg",
+                                                       QFile::encodeName(output).toStdString(),
+                                                       QFile::encodeName(name).toStdString());
         QCOMPARE(KeptFiles({QString::fromStdString(line).trimmed()}, output), QStringList{name});
     }
 }
