@@ -20,25 +20,9 @@ using namespace marrowlake;
 
 namespace {
 
-// The segments of a JPEG before its first scan, as (marker, payload), in file order.
-QList<QPair<int, QByteArray>> Segments(const QByteArray& jpeg) {
-    QList<QPair<int, QByteArray>> segments;
-    int at = 2;
-    while (at + 4 <= jpeg.size() && static_cast<uchar>(jpeg[at]) == 0xFF) {
-        const int marker = static_cast<uchar>(jpeg[at + 1]);
-        const int length = qFromBigEndian<quint16>(jpeg.constData() + at + 2);
-        if (marker == 0xDA) {
-            break;
-        }
-        segments.append({marker, jpeg.mid(at + 4, length - 2)});
-        at += 2 + length;
-    }
-    return segments;
-}
-
 QList<QByteArray> Payloads(const QByteArray& jpeg, int marker) {
     QList<QByteArray> payloads;
-    for (const auto& [code, payload] : Segments(jpeg)) {
+    for (const auto& [code, payload] : SegmentsBeforeScan(jpeg)) {
         if (code == marker) {
             payloads.append(payload);
         }

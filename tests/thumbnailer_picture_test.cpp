@@ -9,27 +9,12 @@
 
 #include <memory>
 
+#include "tests/support/picture_fixtures.h"
 #include "tests/support/thumbnailer_support.h"
 
 using namespace marrowlake;
 
 namespace {
-
-// The segments of a JPEG before its first scan, as (marker, payload), in file order.
-QList<QPair<int, QByteArray>> SegmentsBeforeScan(const QByteArray& jpeg) {
-    QList<QPair<int, QByteArray>> segments;
-    int at = 2;
-    while (at + 4 <= jpeg.size() && static_cast<uchar>(jpeg[at]) == 0xFF) {
-        const int marker = static_cast<uchar>(jpeg[at + 1]);
-        const int length = qFromBigEndian<quint16>(jpeg.constData() + at + 2);
-        if (marker == 0xDA) {
-            break;
-        }
-        segments.append({marker, jpeg.mid(at + 4, length - 2)});
-        at += 2 + length;
-    }
-    return segments;
-}
 
 // Payloads of the APP2 ICC_PROFILE markers of a JPEG, joined in order.
 QByteArray IccPayload(const QByteArray& jpeg) {

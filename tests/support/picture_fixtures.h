@@ -8,12 +8,31 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QList>
 #include <QPainter>
+#include <QPair>
 #include <QString>
+#include <QtEndian>
 
 #include "tests/support/files.h"
 
 namespace marrowlake {
+
+// The segments of a JPEG before its first scan, as (marker, payload), in file order.
+inline QList<QPair<int, QByteArray>> SegmentsBeforeScan(const QByteArray& jpeg) {
+    QList<QPair<int, QByteArray>> segments;
+    int at = 2;
+    while (at + 4 <= jpeg.size() && static_cast<uchar>(jpeg[at]) == 0xFF) {
+        const int marker = static_cast<uchar>(jpeg[at + 1]);
+        const int length = qFromBigEndian<quint16>(jpeg.constData() + at + 2);
+        if (marker == 0xDA) {
+            break;
+        }
+        segments.append({marker, jpeg.mid(at + 4, length - 2)});
+        at += 2 + length;
+    }
+    return segments;
+}
 
 // A JPEG of the given size with some structure in it (a gradient and a disc), so that it is not
 // trivially compressible. Grayscale pictures are written as one-component JPEGs.
