@@ -13,7 +13,15 @@
 #include "base/toolkit.h"
 #include "convert/progress_display.h"
 
+// GCC says __SANITIZE_ADDRESS__, clang (before 15) only __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define MARROWLAKE_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MARROWLAKE_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(MARROWLAKE_LEAK_CHECKED)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -51,7 +59,7 @@ QStringList NonEmptyLines(const QByteArray& output) {
 void LeaveToKernel(std::unique_ptr<QProcess> process) {
     process->disconnect();
     QProcess* const kept = process.release();
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(MARROWLAKE_LEAK_CHECKED)
     __lsan_ignore_object(kept);
 #else
     Q_UNUSED(kept);
