@@ -68,26 +68,6 @@ QStringList SizeArguments(const ConverterCall& call) {
             QString::number(call.width), QString::number(call.height)};
 }
 
-// A name as the converter prints it on one line: backslash, line break, tab and the other
-// control characters escaped.
-QString EscapedName(const QString& name) {
-    QString out;
-    for (const QChar c : name) {
-        if (c == QLatin1Char('\\')) {
-            out += QStringLiteral("\\\\");
-        } else if (c == QLatin1Char('\n')) {
-            out += QStringLiteral("\\n");
-        } else if (c == QLatin1Char('\t')) {
-            out += QStringLiteral("\\t");
-        } else if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 QString UnescapedName(const QString& text) {
     QString out;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -111,6 +91,24 @@ QString UnescapedName(const QString& text) {
 }
 
 }  // namespace
+
+QString EscapedName(const QString& name) {
+    QString out;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('\\')) {
+            out += QStringLiteral("\\\\");
+        } else if (c == QLatin1Char('\n')) {
+            out += QStringLiteral("\\n");
+        } else if (c == QLatin1Char('\t')) {
+            out += QStringLiteral("\\t");
+        } else if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
 QStringList KeptFiles(const QStringList& error_lines, const QString& output_path) {
     // The output is known, so its escaped text is found exactly, whatever the names hold.

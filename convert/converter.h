@@ -40,9 +40,14 @@ struct ConverterCall {
 // name is taken.
 inline constexpr int kConverterExitOutputRefused = 3;
 
+// A name as the converter prints it on one line: backslash, line break, tab and the other ASCII
+// control characters escaped (the converter escapes nothing else, so escaping the text gives what
+// decoding the printed bytes gives).
+QString EscapedName(const QString& name);
+
 // The files the converter kept under a new name because they came in its output's way during a
 // replacement (a user's copy written there in that moment), read from the lines it wrote to
-// standard error: "thumbnailer: <source>: a file found at <output> was kept as <kept>", names
+// standard error: "<program>: <source>: a file found at <output> was kept as <kept>", names
 // escaped as the converter escapes them.
 QStringList KeptFiles(const QStringList& error_lines, const QString& output_path);
 

@@ -5,32 +5,11 @@
 #include <QRegularExpression>
 
 #include "base/converter_limits.h"
+#include "convert/converter.h"
 
 namespace marrowlake {
 
 namespace {
-
-// The input as the converter prints it. Only ASCII control characters and the backslash are
-// escaped there, so escaping the text gives what decoding the printed bytes gives.
-QString EscapedLikeConverter(const QString& name) {
-    QString out;
-    out.reserve(name.size());
-    for (const QChar c : name) {
-        const char16_t code = c.unicode();
-        if (c == QLatin1Char('\\')) {
-            out += QStringLiteral("\\\\");
-        } else if (c == QLatin1Char('\n')) {
-            out += QStringLiteral("\\n");
-        } else if (c == QLatin1Char('\t')) {
-            out += QStringLiteral("\\t");
-        } else if (code < 0x20 || code == 0x7F) {
-            out += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 // The converter's own reason: the line without "<program>: " and "<input>: ", or without the
 // pointer to --help of a usage error (which names no input).
@@ -46,7 +25,7 @@ QString RawReason(const ConverterFailure& failure) {
         return rest.remove(kSeeHelp);
     }
     // The name may hold ": " itself, so it is matched whole, never split at a colon.
-    const QString input = EscapedLikeConverter(failure.source_path) + QLatin1String(": ");
+    const QString input = EscapedName(failure.source_path) + QLatin1String(": ");
     if (rest.startsWith(input)) {
         return rest.mid(input.size());
     }
