@@ -19,6 +19,7 @@
 #include "tests/support/files.h"
 #include "tests/support/mounted_share.h"
 #include "tests/support/picture_fixtures.h"
+#include "tests/support/pump_gaps.h"
 #include "tests/support/scripted_toolkit.h"
 
 using namespace marrowlake;
@@ -454,18 +455,11 @@ void FolderScanTest::StalledShareKeepsTheWindowAnswering() {
         QSKIP(qPrintable(mounted.Why()));
     }
     ScriptedToolkit toolkit;
-    QElapsedTimer clock;
-    qint64 last_pump = 0;
-    qint64 longest_gap = 0;
-    toolkit.on_pump = [&] {
-        longest_gap = std::max(longest_gap, clock.elapsed() - last_pump);
-        last_pump = clock.elapsed();
-    };
-    clock.start();
+    const PumpGaps gaps(toolkit);
     const QStringList added = Collect(toolkit, share, "*.jpg");
-    QVERIFY2(clock.elapsed() >= 2000, "the share did not stall");
-    QVERIFY2(longest_gap < 1000,
-             qPrintable(QStringLiteral("the window waited %1 ms").arg(longest_gap)));
+    QVERIFY2(gaps.ElapsedMs() >= 2000, "the share did not stall");
+    QVERIFY2(gaps.LongestMs() < 1000,
+             qPrintable(QStringLiteral("the window waited %1 ms").arg(gaps.LongestMs())));
     QCOMPARE(added, QStringList({share + "/a.jpg", share + "/slow.jpg", share + "/deep/b.jpg",
                                  share + "/deep/er/c.jpg"}));
 }

@@ -23,6 +23,7 @@
 #include "tests/support/child_processes.h"
 #include "tests/support/mounted_share.h"
 #include "tests/support/picture_fixtures.h"
+#include "tests/support/pump_gaps.h"
 #include "tests/support/recording_progress.h"
 #include "tests/support/scripted_toolkit.h"
 #include "tests/support/slow_stand_in.h"
@@ -576,22 +577,15 @@ void RunTest::StalledShareKeepsTheWindowAnswering() {
     if (!mounted.Why().isEmpty()) {
         QSKIP(qPrintable(mounted.Why()));
     }
-    QElapsedTimer clock;
-    qint64 last_pump = 0;
-    qint64 longest_gap = 0;
-    toolkit().on_pump = [&] {
-        longest_gap = std::max(longest_gap, clock.elapsed() - last_pump);
-        last_pump = clock.elapsed();
-    };
     TestOptions options;
     options.folder = out;
     options.quality = QualityMode::SmartDetect;
     RecordingProgress bar;
-    clock.start();
+    const PumpGaps gaps(toolkit());
     const RunReport report = Convert(list, options, bar, LoadEmbeddedConverter);
-    QVERIFY2(clock.elapsed() >= 3000, "the share did not stall");
-    QVERIFY2(longest_gap < 1000,
-             qPrintable(QStringLiteral("the window waited %1 ms").arg(longest_gap)));
+    QVERIFY2(gaps.ElapsedMs() >= 3000, "the share did not stall");
+    QVERIFY2(gaps.LongestMs() < 1000,
+             qPrintable(QStringLiteral("the window waited %1 ms").arg(gaps.LongestMs())));
     QVERIFY(report.failures.isEmpty());
     QCOMPARE(QDir(out).entryList(QDir::Files), QStringList({"a.jpg", "c.jpg", "slow.jpg"}));
 }
@@ -613,21 +607,14 @@ void RunTest::StalledOutputFolderKeepsTheWindowAnswering() {
     if (!mounted.Why().isEmpty()) {
         QSKIP(qPrintable(mounted.Why()));
     }
-    QElapsedTimer clock;
-    qint64 last_pump = 0;
-    qint64 longest_gap = 0;
-    toolkit().on_pump = [&] {
-        longest_gap = std::max(longest_gap, clock.elapsed() - last_pump);
-        last_pump = clock.elapsed();
-    };
     TestOptions options;
     options.folder = share + QStringLiteral("/out");
     RecordingProgress bar;
-    clock.start();
+    const PumpGaps gaps(toolkit());
     const RunReport report = Convert(list, options, bar, LoadEmbeddedConverter);
-    QVERIFY2(clock.elapsed() >= 2000, "the share did not stall");
-    QVERIFY2(longest_gap < 1000,
-             qPrintable(QStringLiteral("the window waited %1 ms").arg(longest_gap)));
+    QVERIFY2(gaps.ElapsedMs() >= 2000, "the share did not stall");
+    QVERIFY2(gaps.LongestMs() < 1000,
+             qPrintable(QStringLiteral("the window waited %1 ms").arg(gaps.LongestMs())));
     QVERIFY(report.failures.isEmpty());
     QCOMPARE(QDir(backing + QStringLiteral("/out")).entryList(QDir::Files), QStringList({"a.jpg"}));
 }
