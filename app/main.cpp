@@ -1,9 +1,9 @@
 // Marrowlake Imaging: starts into the main window and ends when it is closed.
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
 
@@ -15,21 +15,27 @@
 #include "app/stop_signals.h"
 #endif
 #include "base/settings.h"
+#include "base/translations.h"
 #include "convert/converter_folder.h"
 
 int main(int argc, char* argv[]) {
     using namespace marrowlake;
-    // --help and --version answer without a display: no window, no application object.
+    // --help and --version answer without a display: no window, no graphical application.
     QStringList given;
     for (int i = 1; i < argc; ++i) {
         given.append(QString::fromLocal8Bit(argv[i]));
     }
-    if (const std::optional<QString> information = InformationRequested(given)) {
-        std::fputs(information->toLocal8Bit().constData(), stdout);
+    if (InformationRequested(given)) {
+        // A core application only, so the usage is printed in the user's language.
+        const QCoreApplication core(argc, argv);
+        const Translations translations(QCoreApplication::applicationDirPath());
+        std::fputs(InformationRequested(given)->toLocal8Bit().constData(), stdout);
         return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
     QApplication application(argc, argv);
+    // Before any text is made: every caption, message and Qt dialog in the user's language.
+    const Translations translations(QCoreApplication::applicationDirPath());
     QApplication::setOrganizationName(QLatin1String(kSettingsOrganization));
     QApplication::setApplicationName(QLatin1String(kProductName));
     QApplication::setDesktopFileName(QStringLiteral(MARROWLAKE_DESKTOP_ID));

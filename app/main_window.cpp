@@ -124,7 +124,7 @@ void MainWindow::CreateElements() {
     progress_bar_->setRange(0, 100);
     progress_bar_->setValue(0);
     progress_bar_->setAlignment(Qt::AlignCenter);
-    progress_bar_->setFormat(QLatin1String(shared_text::kProgressBarIdle));
+    progress_bar_->setFormat(shared_text::Translated(shared_text::kProgressBarIdle));
     progress_bar_->setAccessibleName(QStringLiteral("Conversion progress"));
     progress_bar_->setAccessibleDescription(
         QStringLiteral("How far the conversion has come, and the file being converted"));
@@ -263,7 +263,7 @@ void MainWindow::ShowAddingProgress(int added) {
     if (busy_.IsSet()) {
         return;
     }
-    progress_bar_->setFormat(added < 0 ? QLatin1String(shared_text::kProgressBarIdle)
+    progress_bar_->setFormat(added < 0 ? shared_text::Translated(shared_text::kProgressBarIdle)
                                        : QStringLiteral("Adding files: %1").arg(added));
 }
 

@@ -144,7 +144,7 @@ void FillMessageBox(QMessageBox& box, const Toolkit::Message& message, const QSt
     } else {
         box.setStandardButtons(QMessageBox::Ok);
         if (message.buttons == Toolkit::Buttons::OkOpenFolder) {
-            QPushButton* open = box.addButton(QString::fromLatin1(shared_text::kOpenFolderButton),
+            QPushButton* open = box.addButton(shared_text::Translated(shared_text::kOpenFolderButton),
                                               QMessageBox::ActionRole);
             open->setObjectName(QLatin1String(kOpenFolderButtonName));
         }

@@ -65,7 +65,7 @@ class Toolkit {
     void ShowFolder(const QString& folder) {
         if (!OpenFolderInFileManager(folder)) {
             Message message;
-            message.text = QString::fromLatin1(shared_text::kNoFolderOpener);
+            message.text = shared_text::Translated(shared_text::kNoFolderOpener);
             ShowMessage(message);
         }
     }

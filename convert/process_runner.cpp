@@ -130,7 +130,7 @@ void ShowWaitPoll(int poll, const WaitDisplay& display, Toolkit& toolkit) {
 void RestoreBarText(const WaitDisplay& display) {
     if (display.bar != nullptr) {
         display.bar->SetText(display.bar_text.isEmpty()
-                                 ? QLatin1String(shared_text::kProgressBarIdle)
+                                 ? shared_text::Translated(shared_text::kProgressBarIdle)
                                  : display.bar_text);
     }
 }

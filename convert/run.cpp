@@ -689,7 +689,7 @@ class ConversionRun {
         });
         trap_.Step(170, [&] { toolkit_.SetPointer(Toolkit::Pointer::Default); });
         trap_.Step(172, [&] { bar_.SetValue(0.0); });
-        trap_.Step(174, [&] { bar_.SetText(QLatin1String(shared_text::kProgressBarIdle)); });
+        trap_.Step(174, [&] { bar_.SetText(shared_text::Translated(shared_text::kProgressBarIdle)); });
         trap_.Step(176, [&] {
             if (toolkit_.ShowMessage(OutcomeMessage(report_)) == Toolkit::Answer::OpenFolder &&
                 !report_.results_folder.isEmpty()) {

@@ -44,14 +44,14 @@ void AddFolder(Toolkit& toolkit, FileListView& list) {
     }
     trap.Step(102, [&] {
         if (!SaveSetting(SettingKey::Extension, extension)) {
-            throw StepFailure(QLatin1String(shared_text::kStoreNotWritable));
+            throw StepFailure(shared_text::Translated(shared_text::kStoreNotWritable));
         }
     });
     QString last_folder;
     trap.Step(104, [&] { last_folder = GetSetting(SettingKey::LastFolder); });
     QString folder;
     trap.Step(106, [&] {
-        folder = toolkit.ChooseFolder(QLatin1String(shared_text::kFolderPrompt), last_folder);
+        folder = toolkit.ChooseFolder(shared_text::Translated(shared_text::kFolderPrompt), last_folder);
     });
     if (folder.isEmpty()) {
         return;
@@ -59,7 +59,7 @@ void AddFolder(Toolkit& toolkit, FileListView& list) {
     trap.Step(333, [&] { last_folder = folder; });
     trap.Step(334, [&] {
         if (!SaveSetting(SettingKey::LastFolder, last_folder)) {
-            throw StepFailure(QLatin1String(shared_text::kStoreNotWritable));
+            throw StepFailure(shared_text::Translated(shared_text::kStoreNotWritable));
         }
     });
     trap.Step(110, [&] { toolkit.SetPointer(Toolkit::Pointer::Hourglass); });

@@ -61,7 +61,7 @@ void BuildSampleList(Toolkit& toolkit) {
     const QString scrambled =
         ScrambleText(toolkit, JoinSampleList(paths), QLatin1String(kSampleListKey));
     if (!SaveSetting(SettingKey::Snapshot, scrambled)) {
-        throw StepFailure(QLatin1String(shared_text::kStoreNotWritable));
+        throw StepFailure(shared_text::Translated(shared_text::kStoreNotWritable));
     }
 }
 

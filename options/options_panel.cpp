@@ -339,14 +339,14 @@ void OptionsPanel::PickOutputFolder() {
     trap.Step(100, [&] { last_folder = GetSetting(SettingKey::LastFolderDot); });
     QString chosen;
     trap.Step(102, [&] {
-        chosen = toolkit_.ChooseFolder(QLatin1String(shared_text::kFolderPrompt), last_folder);
+        chosen = toolkit_.ChooseFolder(shared_text::Translated(shared_text::kFolderPrompt), last_folder);
     });
     if (trap.Condition(104, [&] { return chosen.isEmpty(); })) {
         return;  // cancelled: nothing changes
     }
     trap.Step(106, [&] {
         if (!SaveSetting(SettingKey::LastFolderDot, chosen)) {
-            throw StepFailure(QLatin1String(shared_text::kStoreNotWritable));
+            throw StepFailure(shared_text::Translated(shared_text::kStoreNotWritable));
         }
     });
     trap.Step(108, [&] { output_folder_box_->setText(FolderBoxText(chosen, QDir::separator())); });

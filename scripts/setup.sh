@@ -14,6 +14,8 @@ cd "$(dirname "$0")/.."
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    # the translations: Qt's tools that extract and compile them, and Qt's own for its dialogs
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libjpeg62-turbo-dev libpng-dev libwebp-dev
     # used by the tests to make their own fixtures, run under a resource ceiling, count threads
     libjpeg-turbo-progs imagemagick util-linux strace

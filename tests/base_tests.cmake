@@ -15,3 +15,9 @@ marrowlake_add_test(elastic_geometry_test SOURCES elastic_geometry_test.cpp LIBS
 marrowlake_add_test(fit_size_test SOURCES fit_size_test.cpp LIBS base)
 # The options for photo libraries as stored.
 marrowlake_add_test(library_options_test SOURCES library_options_test.cpp LIBS base)
+
+# Every text of the program translated in every language we ship, and nothing left over.
+find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
+add_test(NAME translations_test
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/translations_test.sh ${PROJECT_SOURCE_DIR}
+        $<TARGET_FILE:Qt6::lupdate>)
