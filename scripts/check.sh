@@ -318,6 +318,11 @@ readonly kPackageFiles=(
     ./usr/share/doc/marrowlake/copyright
     ./usr/share/doc/marrowlake/changelog.gz
     ./usr/libexec/marrowlake/Samples
+    ./usr/libexec/marrowlake/translations
+    ./usr/share/marrowlake/translations/marrowlake_de.qm
+    ./usr/share/marrowlake/translations/marrowlake_en.qm
+    ./usr/share/marrowlake/translations/marrowlake_es.qm
+    ./usr/share/marrowlake/translations/marrowlake_fr.qm
 )
 
 StagePackage() {
@@ -364,9 +369,16 @@ StagePackage() {
     local size
     size=$(identify -format '%m %wx%h' "$thumbnail" 2>>"$log" || true)
     [[ "$size" == "JPEG 64x48" ]] || Finish 1 "FAILED: the packaged converter wrote '$size', not a 64x48 JPEG"
+    # The packaged program finds its translations through its folder's link: its usage in
+    # German is another text than in English.
+    local usage_english usage_german
+    usage_english=$(env -u LANGUAGE LC_ALL=C.UTF-8 "$unpacked/usr/libexec/marrowlake/marrowlake" --help)
+    usage_german=$(env LANGUAGE=de LC_ALL=C.UTF-8 "$unpacked/usr/libexec/marrowlake/marrowlake" --help)
+    [[ "$usage_english" == Usage:* && -n "$usage_german" && "$usage_german" != "$usage_english" ]] ||
+        Finish 1 "FAILED: the packaged program's --help is not German under LANGUAGE=de"
     local notes
     notes=$(grep -c '^[IPX]: ' <<<"$tags" || true)
-    Finish 0 "$package: lintian no error or warning ($notes info/pedantic tags), files in place, converter writes 64x48"
+    Finish 0 "$package: lintian no error or warning ($notes info/pedantic tags), files in place, converter writes 64x48, German under LANGUAGE=de"
 }
 
 case "$stage" in

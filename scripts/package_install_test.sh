@@ -50,6 +50,9 @@ man -w marrowlake-thumbnailer
 desktop-file-validate /usr/share/applications/example.marrowlake_imaging.Marrowlake.desktop
 echo "desktop-file-validate: passed"
 appstreamcli validate --no-net /usr/share/metainfo/example.marrowlake_imaging.Marrowlake.metainfo.xml
+ls /usr/share/marrowlake/translations/marrowlake_{de,es,fr}.qm
+[[ "$(LANGUAGE=de marrowlake --help)" != "$(marrowlake --help)" ]]
+echo "marrowlake --help: German under LANGUAGE=de"
 '
 
 # The window from /usr/bin with a fresh settings store: "Load Sample/Example Files" (its place
