@@ -5,23 +5,23 @@
     <name>SharedText</name>
     <message>
         <source>Progress Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschrittsbalken</translation>
     </message>
     <message>
         <source>Please select folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Ordner:</translation>
     </message>
     <message>
         <source>The settings store cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Einstellungsspeicher kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>No program to open folders was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Programm zum Öffnen von Ordnern gefunden.</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 </TS>

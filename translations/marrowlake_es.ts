@@ -5,23 +5,23 @@
     <name>SharedText</name>
     <message>
         <source>Progress Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de progreso</translation>
     </message>
     <message>
         <source>Please select folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta:</translation>
     </message>
     <message>
         <source>The settings store cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en el almacén de configuración.</translation>
     </message>
     <message>
         <source>No program to open folders was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún programa para abrir carpetas.</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
 </context>
 </TS>

@@ -5,23 +5,23 @@
     <name>SharedText</name>
     <message>
         <source>Progress Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de progression</translation>
     </message>
     <message>
         <source>Please select folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un dossier&#xa0;:</translation>
     </message>
     <message>
         <source>The settings store cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans le stockage des paramètres.</translation>
     </message>
     <message>
         <source>No program to open folders was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme pour ouvrir les dossiers n’a été trouvé.</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
 </context>
 </TS>
