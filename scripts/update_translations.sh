@@ -18,7 +18,9 @@ for language in "${languages[@]}"; do
     only_plurals=()
     # English is the source language: only its plural forms need a translation.
     [[ "$language" == en ]] && only_plurals=(-pluralonly)
-    "$lupdate" -silent -locations none -no-obsolete "${only_plurals[@]}" -source-language en \
+    # -I .: includes name their folder ("app/main_window.h"); without the headers lupdate
+    # cannot see a class's namespace and files tr() of marrowlake::X under plain X.
+    "$lupdate" -silent -locations none -no-obsolete -I . "${only_plurals[@]}" -source-language en \
         -target-language "$language" app base convert filelist options \
         -ts "translations/marrowlake_$language.ts"
 done
