@@ -1,5 +1,6 @@
 #include "app/about_box.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
 
@@ -9,9 +10,14 @@
 
 namespace marrowlake {
 
+QString AboutTitle() {
+    return QCoreApplication::translate("AboutBox", "About Marrowlake Imaging");
+}
+
 QString AboutText(const QString& converter_version) {
     return VersionText() +
-           QStringLiteral(
+           QCoreApplication::translate(
+               "AboutBox",
                "\nTurns a batch of JPEG photographs into thumbnail JPEGs.\n\n"
                "Converter: %1\n\n"
                "Copyright 2026 Quillmoor. Proprietary software: all rights reserved. No licence "
@@ -23,18 +29,20 @@ QString AskConverterVersion(Toolkit& toolkit, const ConverterLoader& load_conver
                             std::chrono::milliseconds limit) {
     const std::optional<QByteArray> program = load_converter();
     if (!program || program->isEmpty()) {
-        return QStringLiteral("not part of this build");
+        return QCoreApplication::translate("AboutBox", "not part of this build");
     }
     ConverterInstall::Result written = ConverterInstall::WriteOut(*program);
     if (!written.install) {
-        return QStringLiteral("cannot be written out (%1)").arg(written.error);
+        return QCoreApplication::translate("AboutBox", "cannot be written out (%1)")
+            .arg(written.error);
     }
     QProcess converter;
     converter.setProgram(written.install->ProgramPath());
     converter.setArguments({QStringLiteral("--version")});
     converter.start();
     if (!converter.waitForStarted()) {
-        return QStringLiteral("cannot be started (%1)").arg(converter.errorString());
+        return QCoreApplication::translate("AboutBox", "cannot be started (%1)")
+            .arg(converter.errorString());
     }
     const QDeadlineTimer deadline(limit);
     // Pumping lets Qt notice the end itself, after which waitForFinished answers false.
@@ -43,13 +51,13 @@ QString AskConverterVersion(Toolkit& toolkit, const ConverterLoader& load_conver
         if (deadline.hasExpired() || toolkit.EndRequested()) {
             converter.kill();
             converter.waitForFinished();
-            return QStringLiteral("did not answer");
+            return QCoreApplication::translate("AboutBox", "did not answer");
         }
     }
     QString answer = QString::fromUtf8(converter.readAllStandardOutput()).trimmed();
     if (converter.exitStatus() != QProcess::NormalExit || converter.exitCode() != 0 ||
         answer.isEmpty()) {
-        return QStringLiteral("did not answer");
+        return QCoreApplication::translate("AboutBox", "did not answer");
     }
     return answer;
 }

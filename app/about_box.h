@@ -12,7 +12,8 @@ namespace marrowlake {
 
 class Toolkit;
 
-inline constexpr const char* kAboutTitle = "About Marrowlake Imaging";
+// The box's title in the user's language.
+QString AboutTitle();
 
 // The box's text, with the converter's own answer to --version (or why there is none).
 QString AboutText(const QString& converter_version);

@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <QCoreApplication>
+
 #include "app/application_title.h"
 
 namespace marrowlake {
@@ -16,7 +18,9 @@ std::optional<QString> InformationRequested(const QStringList& arguments) {
 }
 
 QString UsageText() {
-    return QStringLiteral(
+    // The options, the key and the paths are the program's own: they stay as they are.
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: marrowlake [FILE|FOLDER]...\n"
         "Turns a batch of JPEG photographs into thumbnail JPEGs.\n"
         "\n"

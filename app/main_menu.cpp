@@ -27,46 +27,44 @@ QString KeyText(const QAction& action) {
 
 }  // namespace
 
-MainMenu::MainMenu(QMenuBar& bar, QWidget& list, const MenuCommands& commands) : QObject(&bar) {
+MainMenu::MainMenu(QMenuBar& bar, QWidget& list, const MenuCommands& commands)
+    : QObject(&bar), bar_(bar) {
     bar.setObjectName(QStringLiteral("MenuBar"));
-    bar.setAccessibleName(QStringLiteral("Menu bar"));
+    bar.setAccessibleName(tr("Menu bar"));
 
-    QMenu& file = *AddMenu(bar, "FileMenu", QStringLiteral("&File"));
+    QMenu& file = *AddMenu(bar, "FileMenu", tr("&File"));
     add_files_action_ =
-        AddItem(file, "AddFilesAction", QStringLiteral("&Add JPG File(s)…"), commands.add_files);
+        AddItem(file, "AddFilesAction", tr("&Add JPG File(s)…"), commands.add_files);
     add_files_action_->setShortcut(QKeySequence::Open);
-    AddItem(file, "AddFolderAction", QStringLiteral("Add All JPG File(s) In &Folder…"),
-            commands.add_folder);
-    AddItem(file, "LoadSamplesAction", QStringLiteral("Load &Sample/Example Files"),
-            commands.load_samples);
+    AddItem(file, "AddFolderAction", tr("Add All JPG File(s) In &Folder…"), commands.add_folder);
+    AddItem(file, "LoadSamplesAction", tr("Load &Sample/Example Files"), commands.load_samples);
     file.addSeparator();
-    start_action_ = AddItem(file, "StartConvertingAction", QStringLiteral("S&tart Converting"),
-                            commands.start_converting);
+    start_action_ =
+        AddItem(file, "StartConvertingAction", tr("S&tart Converting"), commands.start_converting);
     // The keypad's Enter too; the menu shows the first.
     start_action_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    stop_action_ = AddItem(file, "StopAction", QStringLiteral("St&op"), commands.stop);
+    stop_action_ = AddItem(file, "StopAction", tr("St&op"), commands.stop);
     stop_action_->setShortcut(QKeySequence(Qt::Key_Escape));
     stop_action_->setEnabled(false);
     file.addSeparator();
-    quit_action_ = AddItem(file, "QuitAction", QStringLiteral("&Quit"), commands.quit);
+    quit_action_ = AddItem(file, "QuitAction", tr("&Quit"), commands.quit);
     quit_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu& edit = *AddMenu(bar, "EditMenu", QStringLiteral("&Edit"));
-    remove_action_ = AddItem(edit, "RemoveSelectedAction", QStringLiteral("&Remove Selected"),
-                             commands.remove_selected);
+    QMenu& edit = *AddMenu(bar, "EditMenu", tr("&Edit"));
+    remove_action_ =
+        AddItem(edit, "RemoveSelectedAction", tr("&Remove Selected"), commands.remove_selected);
     remove_action_->setShortcut(QKeySequence(Qt::Key_Delete));
     // Delete belongs to the list: in the folder box it still deletes a character.
     remove_action_->setShortcutContext(Qt::WidgetShortcut);
     list.addAction(remove_action_);
-    AddItem(edit, "ClearListAction", QStringLiteral("&Clear List"), commands.clear_list);
+    AddItem(edit, "ClearListAction", tr("&Clear List"), commands.clear_list);
 
-    options_menu_ = AddMenu(bar, "OptionsMenu", QStringLiteral("&Options"));
+    options_menu_ = AddMenu(bar, "OptionsMenu", tr("&Options"));
 
-    QMenu& help = *AddMenu(bar, "HelpMenu", QStringLiteral("&Help"));
-    AddItem(help, "KeyboardShortcutsAction", QStringLiteral("&Keyboard Shortcuts"),
-            commands.show_shortcuts);
-    AddItem(help, "AboutAction", QStringLiteral("&About Marrowlake Imaging"), commands.show_about);
+    QMenu& help = *AddMenu(bar, "HelpMenu", tr("&Help"));
+    AddItem(help, "KeyboardShortcutsAction", tr("&Keyboard Shortcuts"), commands.show_shortcuts);
+    AddItem(help, "AboutAction", tr("&About Marrowlake Imaging"), commands.show_about);
 }
 
 QAction* MainMenu::AddItem(QMenu& menu, const char* name, const QString& text,
@@ -79,23 +77,35 @@ QAction* MainMenu::AddItem(QMenu& menu, const char* name, const QString& text,
 
 QString MainMenu::ShortcutsText() const {
     const auto line = [](const QString& keys, const QString& what) {
-        return keys + QStringLiteral(": ") + what;
+        //: A line of the Keyboard Shortcuts box: the keys, then what they do.
+        return tr("%1: %2").arg(keys, what);
     };
+    const auto keys = [](const QList<QKeySequence>& sequences) {
+        QStringList names;
+        for (const QKeySequence& sequence : sequences) {
+            names << sequence.toString(QKeySequence::NativeText);
+        }
+        return names.join(QStringLiteral(", "));
+    };
+    // The menus' own mnemonics, which differ from language to language.
+    QList<QKeySequence> menu_keys;
+    for (const QAction* title : bar_.actions()) {
+        menu_keys << QKeySequence::mnemonic(title->text());
+    }
     const QStringList lines = {
         line(KeyText(*add_files_action_), PlainText(*add_files_action_)),
         line(KeyText(*start_action_), PlainText(*start_action_)),
         line(KeyText(*stop_action_),
-             QStringLiteral("Stop after the files being converted; press it again to stop "
-                            "those too")),
-        line(KeyText(*remove_action_),
-             QStringLiteral("Remove the selected file from the list (in the list)")),
+             tr("Stop after the files being converted; press it again to stop those too")),
+        line(KeyText(*remove_action_), tr("Remove the selected file from the list (in the list)")),
         line(KeyText(*quit_action_), PlainText(*quit_action_)),
-        line(QStringLiteral("Alt+F, Alt+E, Alt+O, Alt+H"),
-             QStringLiteral("Open the File, Edit, Options or Help menu")),
-        line(QStringLiteral("Left, Right, Page Up, Page Down"),
-             QStringLiteral("Move a slider by 1 or by 5")),
-        line(QStringLiteral("Tab, Shift+Tab"),
-             QStringLiteral("Go to the next or previous control")),
+        line(keys(menu_keys), tr("Open the File, Edit, Options or Help menu")),
+        // Qt names these two keys "PgUp" and "PgDown"; the box spells them out.
+        line(keys({QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Right)}) +
+                 QStringLiteral(", ") + tr("Page Up") + QStringLiteral(", ") + tr("Page Down"),
+             tr("Move a slider by 1 or by 5")),
+        line(keys({QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Tab)}),
+             tr("Go to the next or previous control")),
     };
     return lines.join(QLatin1Char('\n'));
 }

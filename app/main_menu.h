@@ -48,6 +48,7 @@ class MainMenu : public QObject {
     QAction* AddItem(QMenu& menu, const char* name, const QString& text,
                      const std::function<void()>& command);
 
+    QMenuBar& bar_;
     QMenu* options_menu_ = nullptr;
     QAction* add_files_action_ = nullptr;
     QAction* start_action_ = nullptr;

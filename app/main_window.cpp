@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -50,8 +51,6 @@ constexpr int kListColumnWidth = Twips(7000);
 // A window made small gives up rows of the list, down to this many.
 constexpr int kLeastListRows = 4;
 constexpr std::chrono::seconds kConverterAnswerLimit{3};
-constexpr const char* kStopHint = "Press Esc to stop after the files being converted.";
-
 QPushButton* PlaceButton(QWidget* window, const char* name, const QString& caption,
                          const QRect& where) {
     auto* button = new QPushButton(caption, window);
@@ -104,20 +103,19 @@ void MainWindow::CreateElements() {
     file_list_ = new FileListView(toolkit_, busy_, area);
     file_list_->setGeometry(kDesignedListPlace);
 
-    add_files_button_ = PlaceButton(area, "PushButton1", QStringLiteral("Add JPG File(s)"),
-                                    TwipsRect(120, 2750, 3840, 405));
-    add_folder_button_ =
-        PlaceButton(area, "PushButton3", QStringLiteral("Add All JPG File(s) In Folder"),
-                    TwipsRect(4080, 2750, 3840, 405));
-    clear_list_button_ = PlaceButton(area, "PushButton4", QStringLiteral("Clear List"),
-                                     TwipsRect(120, 3260, 3840, 405));
-    samples_button_ = PlaceButton(area, "PushButton5", QStringLiteral("Load Sample/Example Files"),
+    add_files_button_ =
+        PlaceButton(area, "PushButton1", tr("Add JPG File(s)"), TwipsRect(120, 2750, 3840, 405));
+    add_folder_button_ = PlaceButton(area, "PushButton3", tr("Add All JPG File(s) In Folder"),
+                                     TwipsRect(4080, 2750, 3840, 405));
+    clear_list_button_ =
+        PlaceButton(area, "PushButton4", tr("Clear List"), TwipsRect(120, 3260, 3840, 405));
+    samples_button_ = PlaceButton(area, "PushButton5", tr("Load Sample/Example Files"),
                                   TwipsRect(4080, 3260, 3840, 405));
 
     options_panel_ = new OptionsPanel(*area, toolkit_);
 
-    start_button_ = PlaceButton(area, "PushButton2", QStringLiteral("Start Converting"),
-                                TwipsRect(120, 8730, 7800, 405));
+    start_button_ =
+        PlaceButton(area, "PushButton2", tr("Start Converting"), TwipsRect(120, 8730, 7800, 405));
     progress_bar_ = new QProgressBar(area);
     progress_bar_->setObjectName(QStringLiteral("ProgressBar1"));
     progress_bar_->setGeometry(TwipsRect(120, 9250, 7800, 405));
@@ -125,9 +123,9 @@ void MainWindow::CreateElements() {
     progress_bar_->setValue(0);
     progress_bar_->setAlignment(Qt::AlignCenter);
     progress_bar_->setFormat(shared_text::Translated(shared_text::kProgressBarIdle));
-    progress_bar_->setAccessibleName(QStringLiteral("Conversion progress"));
+    progress_bar_->setAccessibleName(tr("Conversion progress"));
     progress_bar_->setAccessibleDescription(
-        QStringLiteral("How far the conversion has come, and the file being converted"));
+        tr("How far the conversion has come, and the file being converted"));
 
     run_entries_ = std::make_unique<ListViewEntries>(*file_list_);
     run_options_ = std::make_unique<OptionsPanelView>(*options_panel_);
@@ -264,7 +262,7 @@ void MainWindow::ShowAddingProgress(int added) {
         return;
     }
     progress_bar_->setFormat(added < 0 ? shared_text::Translated(shared_text::kProgressBarIdle)
-                                       : QStringLiteral("Adding files: %1").arg(added));
+                                       : tr("Adding files: %1").arg(added));
 }
 
 void MainWindow::OnStartConverting() {
@@ -272,7 +270,9 @@ void MainWindow::OnStartConverting() {
     if (busy_.IsSet()) {
         return;
     }
-    progress_bar_->setToolTip(QLatin1String(kStopHint));
+    progress_bar_->setToolTip(
+        tr("Press %1 to stop after the files being converted.")
+            .arg(QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText)));
     main_menu_->stop_action()->setEnabled(true);
     StartConverting(toolkit_, busy_, *run_entries_, *run_options_, *run_progress_,
                     converter_loader_);
@@ -289,7 +289,7 @@ void MainWindow::StopRun() {
 void MainWindow::ShowKeyboardShortcuts() {
     Toolkit::Message message;
     message.text = main_menu_->ShortcutsText();
-    message.title = QStringLiteral("Keyboard Shortcuts");
+    message.title = tr("Keyboard Shortcuts");
     toolkit_.ShowMessage(message);
 }
 
@@ -297,7 +297,7 @@ void MainWindow::ShowAbout() {
     Toolkit::Message message;
     message.text =
         AboutText(AskConverterVersion(toolkit_, converter_loader_, kConverterAnswerLimit));
-    message.title = QLatin1String(kAboutTitle);
+    message.title = AboutTitle();
     toolkit_.ShowMessage(message);
 }
 
@@ -319,8 +319,8 @@ void MainWindow::RunStartUp() {
     if (trap.Condition(104, [&] { return FileExists(hand_pointer_file); })) {
         trap.Step(106, [&] {
             if (!toolkit_.LoadCustomPointer(hand_pointer_file)) {
-                throw StepFailure(QStringLiteral("Invalid picture: %1")
-                                      .arg(QDir::toNativeSeparators(hand_pointer_file)));
+                throw StepFailure(
+                    tr("Invalid picture: %1").arg(QDir::toNativeSeparators(hand_pointer_file)));
             }
         });
     }
@@ -335,7 +335,7 @@ void MainWindow::RunStartUp() {
             trap.Step(step, [&] { BuildSampleList(toolkit_); });
         }
     }
-    trap.Step(128, [&] { file_list_->SetHeaderText(QStringLiteral("JPG File(s)")); });
+    trap.Step(128, [&] { file_list_->SetHeaderText(tr("JPG File(s)")); });
     trap.Step(130, [&] { file_list_->setColumnWidth(0, kListColumnWidth); });
 
     options_panel_->RestoreStoredOptions(trap);

@@ -144,8 +144,8 @@ void FillMessageBox(QMessageBox& box, const Toolkit::Message& message, const QSt
     } else {
         box.setStandardButtons(QMessageBox::Ok);
         if (message.buttons == Toolkit::Buttons::OkOpenFolder) {
-            QPushButton* open = box.addButton(shared_text::Translated(shared_text::kOpenFolderButton),
-                                              QMessageBox::ActionRole);
+            QPushButton* open = box.addButton(
+                shared_text::Translated(shared_text::kOpenFolderButton), QMessageBox::ActionRole);
             open->setObjectName(QLatin1String(kOpenFolderButtonName));
         }
         // Enter and Esc both mean OK, as in a box with OK alone.

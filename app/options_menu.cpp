@@ -14,8 +14,6 @@ namespace marrowlake {
 
 namespace {
 
-const char* const kOptionsTitle = "Options";
-
 QAction* AddItem(QMenu& menu, const char* name, const QString& text, const QString& description,
                  bool checkable = true) {
     QAction* action = menu.addAction(text);
@@ -50,17 +48,17 @@ OptionsMenu::OptionsMenu(QMenu& menu, OptionsPanel& panel, Toolkit& toolkit)
 }
 
 void OptionsMenu::CreateSizeMenu(QMenu& menu) {
-    QMenu* size = AddSubMenu(menu, "ThumbnailSizeMenu", QStringLiteral("&Thumbnail size"),
-                             QStringLiteral("Thumbnail size"));
-    size_percent_ = AddItem(*size, "SizePercentAction", QStringLiteral("&Percent (size slider)"),
-                            QStringLiteral("Each side is the size slider's percent of the "
-                                           "picture's"));
-    size_long_edge_ = AddItem(*size, "SizeLongEdgeAction", QStringLiteral("&Long edge…"),
-                              QStringLiteral("The longer side becomes a number of pixels; "
-                                             "a smaller picture keeps its size"));
-    size_box_ = AddItem(*size, "SizeBoxAction", QStringLiteral("&Fit in box…"),
-                        QStringLiteral("The picture fits within a width and height in pixels; "
-                                       "a smaller picture keeps its size"));
+    QMenu* size =
+        AddSubMenu(menu, "ThumbnailSizeMenu", tr("&Thumbnail size"), tr("Thumbnail size"));
+    size_percent_ = AddItem(*size, "SizePercentAction", tr("&Percent (size slider)"),
+                            tr("Each side is the size slider's percent of the "
+                               "picture's"));
+    size_long_edge_ = AddItem(*size, "SizeLongEdgeAction", tr("&Long edge…"),
+                              tr("The longer side becomes a number of pixels; "
+                                 "a smaller picture keeps its size"));
+    size_box_ = AddItem(*size, "SizeBoxAction", tr("&Fit in box…"),
+                        tr("The picture fits within a width and height in pixels; "
+                           "a smaller picture keeps its size"));
     auto* group = new QActionGroup(size);
     for (QAction* action : {size_percent_, size_long_edge_, size_box_}) {
         group->addAction(action);
@@ -74,31 +72,28 @@ void OptionsMenu::CreateSizeMenu(QMenu& menu) {
 }
 
 void OptionsMenu::CreateSwitches(QMenu& menu) {
-    keep_subfolders_ =
-        AddItem(menu, "KeepSubfoldersAction", QStringLiteral("Keep &sub-folders"),
-                QStringLiteral("Each thumbnail keeps its folder below the folder that holds "
-                               "every file of the run. Only with \"Save results to this "
-                               "folder:\"."));
-    keep_file_dates_ = AddItem(menu, "KeepFileDatesAction", QStringLiteral("Keep file &dates"),
-                               QStringLiteral("Each thumbnail gets its photo's modification "
-                                              "time"));
+    keep_subfolders_ = AddItem(menu, "KeepSubfoldersAction", tr("Keep &sub-folders"),
+                               tr("Each thumbnail keeps its folder below the folder that holds "
+                                  "every file of the run. Only with \"Save results to this "
+                                  "folder:\"."));
+    keep_file_dates_ = AddItem(menu, "KeepFileDatesAction", tr("Keep file &dates"),
+                               tr("Each thumbnail gets its photo's modification "
+                                  "time"));
     connect(keep_subfolders_, &QAction::toggled, this, [](bool keep) { SaveKeepSubfolders(keep); });
     connect(keep_file_dates_, &QAction::toggled, this, [](bool keep) { SaveKeepFileDates(keep); });
 }
 
 void OptionsMenu::CreateMetadataMenu(QMenu& menu) {
-    QMenu* metadata =
-        AddSubMenu(menu, "MetadataMenu", QStringLiteral("&Metadata"), QStringLiteral("Metadata"));
-    metadata_profile_ =
-        AddItem(*metadata, "MetadataProfileAction", QStringLiteral("&Colour profile only"),
-                QStringLiteral("Only the colour profile is kept"));
-    metadata_no_location_ = AddItem(
-        *metadata, "MetadataNoLocationAction", QStringLiteral("Keep EXIF &without location"),
-        QStringLiteral("Date, camera and copyright are kept; GPS data, maker notes, XMP and "
-                       "IPTC are not"));
-    metadata_all_ = AddItem(*metadata, "MetadataAllAction", QStringLiteral("Keep &all"),
-                            QStringLiteral("EXIF with GPS data, XMP, IPTC and comments are "
-                                           "kept; the embedded preview is not"));
+    QMenu* metadata = AddSubMenu(menu, "MetadataMenu", tr("&Metadata"), tr("Metadata"));
+    metadata_profile_ = AddItem(*metadata, "MetadataProfileAction", tr("&Colour profile only"),
+                                tr("Only the colour profile is kept"));
+    metadata_no_location_ =
+        AddItem(*metadata, "MetadataNoLocationAction", tr("Keep EXIF &without location"),
+                tr("Date, camera and copyright are kept; GPS data, maker notes, XMP and "
+                   "IPTC are not"));
+    metadata_all_ = AddItem(*metadata, "MetadataAllAction", tr("Keep &all"),
+                            tr("EXIF with GPS data, XMP, IPTC and comments are "
+                               "kept; the embedded preview is not"));
     auto* group = new QActionGroup(metadata);
     const std::pair<QAction*, MetadataMode> modes[] = {
         {metadata_profile_, MetadataMode::Profile},
@@ -115,9 +110,8 @@ void OptionsMenu::ShowStoredOptions() {
     size_percent_->setChecked(options.size_mode == SizeMode::Percent);
     size_long_edge_->setChecked(options.size_mode == SizeMode::LongEdge);
     size_box_->setChecked(options.size_mode == SizeMode::Box);
-    size_long_edge_->setText(QStringLiteral("&Long edge (%1 px)…").arg(options.long_edge));
-    size_box_->setText(
-        QStringLiteral("&Fit in box (%1)…").arg(BoxText(options.box_width, options.box_height)));
+    size_long_edge_->setText(tr("&Long edge (%1 px)…").arg(options.long_edge));
+    size_box_->setText(tr("&Fit in box (%1)…").arg(BoxText(options.box_width, options.box_height)));
     const QSignalBlocker block_subfolders(keep_subfolders_);
     const QSignalBlocker block_dates(keep_file_dates_);
     keep_subfolders_->setChecked(options.keep_subfolders);
@@ -138,8 +132,8 @@ void OptionsMenu::FollowSaveTarget() {
 void OptionsMenu::OnLongEdgeChosen() {
     const LibraryOptions options = ReadLibraryOptions();
     const QString typed =
-        toolkit_.Prompt(QStringLiteral("Pixels of the longer side (1 to %1):").arg(kMaxPixelOption),
-                        QLatin1String(kOptionsTitle), QString::number(options.long_edge));
+        toolkit_.Prompt(tr("Pixels of the longer side (1 to %1):").arg(kMaxPixelOption),
+                        tr("Options"), QString::number(options.long_edge));
     if (!typed.isEmpty()) {
         if (const std::optional<int> pixels = PixelsFromText(typed)) {
             SaveLongEdge(*pixels);
@@ -153,9 +147,9 @@ void OptionsMenu::OnLongEdgeChosen() {
 
 void OptionsMenu::OnBoxChosen() {
     const LibraryOptions options = ReadLibraryOptions();
-    const QString typed = toolkit_.Prompt(
-        QStringLiteral("Width × height in pixels (each 1 to %1):").arg(kMaxPixelOption),
-        QLatin1String(kOptionsTitle), BoxText(options.box_width, options.box_height));
+    const QString typed =
+        toolkit_.Prompt(tr("Width × height in pixels (each 1 to %1):").arg(kMaxPixelOption),
+                        tr("Options"), BoxText(options.box_width, options.box_height));
     if (!typed.isEmpty()) {
         if (const std::optional<std::pair<int, int>> box = BoxFromText(typed)) {
             SaveBox(box->first, box->second);
@@ -169,9 +163,8 @@ void OptionsMenu::OnBoxChosen() {
 
 void OptionsMenu::ShowInvalidNumber() {
     Toolkit::Message message;
-    message.text = QStringLiteral(
-                       "Please type whole numbers of pixels from 1 to %1. "
-                       "The thumbnail size was not changed.")
+    message.text = tr("Please type whole numbers of pixels from 1 to %1. "
+                      "The thumbnail size was not changed.")
                        .arg(kMaxPixelOption);
     message.icon = Toolkit::Icon::Exclamation;
     toolkit_.ShowMessage(message);

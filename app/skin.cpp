@@ -1,6 +1,7 @@
 #include "app/skin.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,13 +73,13 @@ void ApplySkin(QWidget& window, const QString& program_folder) {
 
     QFile file(skin_file);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw StepFailure(QStringLiteral("The skin file %1 cannot be read: %2")
+        throw StepFailure(QCoreApplication::translate("Skin", "The skin file %1 cannot be read: %2")
                               .arg(QDir::toNativeSeparators(skin_file), file.errorString()));
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString style_sheet = decoder.decode(file.readAll());
     if (decoder.hasError()) {
-        throw StepFailure(QStringLiteral("The skin file %1 is not UTF-8 text.")
+        throw StepFailure(QCoreApplication::translate("Skin", "The skin file %1 is not UTF-8 text.")
                               .arg(QDir::toNativeSeparators(skin_file)));
     }
 
@@ -91,7 +92,8 @@ void ApplySkin(QWidget& window, const QString& program_folder) {
     }
     if (catcher.caught()) {
         window.setStyleSheet(window_sheet);
-        throw StepFailure(QStringLiteral("The skin file %1 is not a style sheet that can be read.")
+        throw StepFailure(QCoreApplication::translate(
+                              "Skin", "The skin file %1 is not a style sheet that can be read.")
                               .arg(QDir::toNativeSeparators(skin_file)));
     }
 }

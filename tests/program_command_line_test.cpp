@@ -29,30 +29,52 @@ class ProgramCommandLineTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // In the user's language, --help keeps the options, the paths and the key as they are;
+    // --version is the same in every language.
     void InformationWithoutAWindow_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("first_line");
-        QTest::newRow("--help") << QStringList{"--help"} << "Usage: marrowlake [FILE|FOLDER]...";
+        QTest::newRow("--help") << "" << QStringList{"--help"}
+                                << "Usage: marrowlake [FILE|FOLDER]...";
         QTest::newRow("-h among files")
-            << QStringList{"a.jpg", "-h"} << "Usage: marrowlake [FILE|FOLDER]...";
-        QTest::newRow("--version") << QStringList{"--version"} << "Marrowlake Imaging 1.0.0";
+            << "" << QStringList{"a.jpg", "-h"} << "Usage: marrowlake [FILE|FOLDER]...";
+        QTest::newRow("--version") << "" << QStringList{"--version"} << "Marrowlake Imaging 1.0.0";
+        QTest::newRow("--help in German")
+            << "de" << QStringList{"--help"} << "Aufruf: marrowlake [DATEI|ORDNER]...";
+        QTest::newRow("-h in French")
+            << "fr" << QStringList{"-h"} << "Utilisation\u00a0: marrowlake [FICHIER|DOSSIER]...";
+        QTest::newRow("--version in Spanish")
+            << "es" << QStringList{"--version"} << "Marrowlake Imaging 1.0.0";
     }
     void InformationWithoutAWindow() {
+        QFETCH(QString, language);
         QFETCH(QStringList, arguments);
         QFETCH(QString, first_line);
+        QProcessEnvironment environment = WithoutDisplay();
+        if (!language.isEmpty()) {
+            environment.remove(QStringLiteral("LC_ALL"));
+            environment.remove(QStringLiteral("LC_MESSAGES"));
+            environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+            environment.insert(QStringLiteral("LANGUAGE"), language);
+        }
         QProcess program;
-        program.setProcessEnvironment(WithoutDisplay());
+        program.setProcessEnvironment(environment);
         program.start(kProgram, arguments);
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         QCOMPARE(program.readAllStandardError(), QByteArray());
-        const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QString output = QString::fromUtf8(program.readAllStandardOutput());
         QCOMPARE(output.section(QLatin1Char('\n'), 0, 0), first_line);
         QVERIFY(output.endsWith(QLatin1Char('\n')));
-        if (arguments.contains(QStringLiteral("-h"))) {
-            QVERIFY(output.contains(QStringLiteral("Marrowlake Imaging.conf")));
-            QVERIFY(output.contains(QStringLiteral("Converters=")));
+        if (!arguments.contains(QStringLiteral("--version"))) {
+            for (const char* data :
+                 {"  -h, --help ", "      --version ",
+                  "$XDG_CONFIG_HOME/Quillmoor/Marrowlake Imaging.conf",
+                  "~/.config/Quillmoor/Marrowlake Imaging.conf", "\n  Converters=N   "}) {
+                QVERIFY2(output.contains(QLatin1String(data)), data);
+            }
         }
     }
 

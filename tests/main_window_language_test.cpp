@@ -1,0 +1,198 @@
+// The window in another language: every text a person reads on it changes, the data does not,
+// and the captions still fit their designed buttons.
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QMap>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/main_window.h"
+#include "base/translations.h"
+#include "filelist/file_list_view.h"
+#include "tests/support/scripted_toolkit.h"
+#include "tests/support/store_sandbox.h"
+
+using namespace marrowlake;
+
+namespace {
+
+// objectName/what -> the text shown.
+using WindowTexts = QMap<QString, QString>;
+
+// Texts that read the same in German on purpose.
+const QSet<QString> kSameInGerman = {
+    // Symbols, not words: the quality help button and the folder browse button.
+    QStringLiteral("PushButton8/text"),
+    QStringLiteral("PushButton9/text"),
+    // A number: the fixed quality in percent.
+    QStringLiteral("Frame4/title"),
+};
+
+// Texts the options and file list set themselves, translated in their own folders. Once they
+// are, this check reports each as translated: then it leaves this list.
+const QSet<QString> kSetByOtherFolders = {
+    QStringLiteral("Frame1/title"),  QStringLiteral("Frame2/title"),
+    QStringLiteral("Frame5/title"),  QStringLiteral("Option1/text"),
+    QStringLiteral("Option2/text"),  QStringLiteral("Option21/text"),
+    QStringLiteral("Option22/text"),
+};
+
+// The buttons, frame titles, option buttons, the list's header, the menus and their items, and
+// the progress bar's idle text, by objectName.
+WindowTexts VisibleTexts(const MainWindow& window) {
+    WindowTexts texts;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (!button->objectName().isEmpty() && !button->text().isEmpty()) {
+            texts[button->objectName() + QStringLiteral("/text")] = button->text();
+        }
+    }
+    for (const QGroupBox* frame : window.findChildren<QGroupBox*>()) {
+        if (!frame->title().isEmpty()) {
+            texts[frame->objectName() + QStringLiteral("/title")] = frame->title();
+        }
+    }
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        if (!menu->objectName().isEmpty()) {
+            texts[menu->objectName() + QStringLiteral("/title")] = menu->title();
+        }
+    }
+    for (const QAction* action : window.findChildren<QAction*>()) {
+        // Separators and Qt's own unnamed actions carry no text of ours.
+        if (!action->objectName().isEmpty() && !action->text().isEmpty()) {
+            texts[action->objectName() + QStringLiteral("/text")] = action->text();
+        }
+    }
+    const FileListView& list = *window.file_list();
+    texts[list.objectName() + QStringLiteral("/header")] =
+        list.model()->headerData(0, Qt::Horizontal).toString();
+    const auto* bar = window.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+    texts[bar->objectName() + QStringLiteral("/format")] = bar->format();
+    return texts;
+}
+
+}  // namespace
+
+class MainWindowLanguageTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        ClearSettingsStore();
+        program_folder_ = std::make_unique<QTemporaryDir>();
+        toolkit_ = std::make_unique<ScriptedToolkit>();
+        toolkit_->SetProgramFolder(program_folder_->path());
+        toolkit_->SetDesktopFolder(program_folder_->path());
+    }
+
+    // Element by element, German replaces every English text, and no element is lost.
+    void GermanReplacesEveryText() {
+        WindowTexts english;
+        {
+            MainWindow window(*toolkit_);
+            window.RunStartUp();
+            english = VisibleTexts(window);
+        }
+        const Translations german_installed(QStringLiteral(MARROWLAKE_PROGRAM_DIR),
+                                            QLocale(QLocale::German));
+        QCOMPARE(german_installed.Language(), QStringLiteral("de"));
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        const WindowTexts german = VisibleTexts(window);
+        QCOMPARE(german.keys(), english.keys());
+        // The list holds every kind of text, so a lost kind fails here, not silently.
+        for (const char* key :
+             {"PushButton1/text", "Frame1/title", "Option21/text", "FileMenu/title",
+              "SizeBoxAction/text", "ListView1/header", "ProgressBar1/format"}) {
+            QVERIFY2(english.contains(QLatin1String(key)), key);
+        }
+
+        QStringList wrong;
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            const bool changed = german.value(it.key()) != it.value();
+            if (kSameInGerman.contains(it.key())) {
+                if (changed) {
+                    wrong << it.key() + QStringLiteral(": meant to stay \"") + it.value() +
+                                 QStringLiteral("\", shows \"") + german.value(it.key()) + '"';
+                }
+            } else if (kSetByOtherFolders.contains(it.key())) {
+                if (changed) {
+                    wrong << it.key() + QStringLiteral(": translated now; take it off the list");
+                }
+            } else if (!changed) {
+                wrong << it.key() + QStringLiteral(": still \"") + it.value() + '"';
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    // The Keyboard Shortcuts box names keys as the desktop does in that language, and the
+    // menus' keys as their German mnemonics give them.
+    void GermanShortcutsBox() {
+        const Translations german_installed(QStringLiteral(MARROWLAKE_PROGRAM_DIR),
+                                            QLocale(QLocale::German));
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        window.findChild<QAction*>(QStringLiteral("KeyboardShortcutsAction"))->trigger();
+        QCOMPARE(toolkit_->messages.size(), 1);
+        const Toolkit::Message& keys = toolkit_->messages.first();
+        QCOMPARE(keys.title, QStringLiteral("Tastenkombinationen"));
+        for (const char* line :
+             {"Strg+O: JPG-Dateien hinzufügen", "Strg+Return: Umwandlung starten",
+              "Strg+Q: Beenden", "Esc: Nach den gerade umgewandelten Dateien anhalten",
+              "Entf: Die ausgewählte Datei", "Alt+D, Alt+B, Alt+O, Alt+H: Das Menü",
+              "Links, Rechts, Bild aufwärts, Bild abwärts: ", "Tab, Umschalt+Tab: "}) {
+            QVERIFY2(keys.text.contains(QString::fromUtf8(line)), line);
+        }
+    }
+
+    // Every button's caption fits the room its designed rectangle leaves for text.
+    void CaptionsFitTheirButtons_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("English") << QLocale(QLocale::English);
+        QTest::newRow("German") << QLocale(QLocale::German);
+        QTest::newRow("French") << QLocale(QLocale::French);
+        QTest::newRow("Spanish") << QLocale(QLocale::Spanish);
+    }
+    void CaptionsFitTheirButtons() {
+        QFETCH(QLocale, locale);
+        const Translations installed(QStringLiteral(MARROWLAKE_PROGRAM_DIR), locale);
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        int checked = 0;
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            const bool push = qobject_cast<const QPushButton*>(button) != nullptr;
+            if (!push && qobject_cast<const QRadioButton*>(button) == nullptr) {
+                continue;
+            }
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect room = button->style()->subElementRect(
+                push ? QStyle::SE_PushButtonContents : QStyle::SE_RadioButtonContents, &option,
+                button);
+            const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+            const int needed = button->fontMetrics().horizontalAdvance(caption);
+            QVERIFY2(needed <= room.width(),
+                     qPrintable(caption + QStringLiteral(" needs ") + QString::number(needed) +
+                                QStringLiteral(" px of ") + QString::number(room.width())));
+            ++checked;
+        }
+        QCOMPARE(checked, 11);
+    }
+
+  private:
+    std::unique_ptr<QTemporaryDir> program_folder_;
+    std::unique_ptr<ScriptedToolkit> toolkit_;
+};
+
+QTEST_MAIN(MainWindowLanguageTest)
+#include "main_window_language_test.moc"
