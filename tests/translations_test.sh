@@ -18,7 +18,8 @@ for ts in "${ts_files[@]}"; do
     only_plurals=()
     [[ "$(basename "$ts")" == marrowlake_en.ts ]] && only_plurals=(-pluralonly)
     # Without -no-obsolete: a text gone from the code shows as vanished, a new one as unfinished.
-    (cd "$source_dir" && "$lupdate" -silent -locations none "${only_plurals[@]}" \
+    # -I . as scripts/update_translations.sh: a namespaced class's tr() in its real context.
+    (cd "$source_dir" && "$lupdate" -silent -locations none -I . "${only_plurals[@]}" \
         app base convert filelist options -ts "$copy")
 done
 
