@@ -2,6 +2,7 @@
 // and the captions still fit their designed buttons.
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QMap>
@@ -15,9 +16,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "base/translations.h"
 #include "filelist/file_list_view.h"
+#include "tests/support/files.h"
 #include "tests/support/scripted_toolkit.h"
 #include "tests/support/store_sandbox.h"
 
@@ -152,6 +155,33 @@ class MainWindowLanguageTest : public QObject {
               "Links, Rechts, Bild aufwärts, Bild abwärts: ", "Tab, Umschalt+Tab: "}) {
             QVERIFY2(keys.text.contains(QString::fromUtf8(line)), line);
         }
+    }
+
+    // A report's description and the About box are German; the report's location line and
+    // step, the file's name and the versions are data and stay as they are.
+    void GermanBoxesKeepTheirData() {
+        const QString pointer_file = QDir(program_folder_->path()).filePath("HAND-M.CUR");
+        QVERIFY(WriteFile(pointer_file, "not a cursor"));
+        const Translations german_installed(QStringLiteral(MARROWLAKE_PROGRAM_DIR),
+                                            QLocale(QLocale::German));
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        QCOMPARE(toolkit_->messages.size(), 1);
+        const QStringList report = toolkit_->messages.first().text.split(QLatin1Char('\n'));
+        QCOMPARE(report.value(0),
+                 QString::fromUtf8("Ungültiges Bild: ") + QDir::toNativeSeparators(pointer_file));
+        QCOMPARE(report.value(1),
+                 QStringLiteral("in Corvandel2021/08/31.Form1.Form_Load at line 106"));
+
+        window.findChild<QAction*>(QStringLiteral("AboutAction"))->trigger();
+        const Toolkit::Message& about = toolkit_->messages.last();
+        QCOMPARE(about.title, QString::fromUtf8("Über Marrowlake Imaging"));
+        QVERIFY2(about.text.startsWith(VersionText() + QStringLiteral("\nWandelt ")),
+                 qPrintable(about.text));
+        const QString version = VersionText().section(QLatin1Char(' '), -1);
+        QVERIFY2(about.text.contains(QStringLiteral("thumbnailer ") + version + '\n'),
+                 qPrintable(about.text));
+        QVERIFY(about.text.contains(QStringLiteral("\nKonverter: ")));
     }
 
     // Every button's caption fits the room its designed rectangle leaves for text.

@@ -23,7 +23,7 @@ Copyright 2026 Quillmoor. Proprietäre Software: alle Rechte vorbehalten. Es wir
     </message>
     <message>
         <source>not part of this build</source>
-        <translation>in dieser Ausgabe nicht enthalten</translation>
+        <translation>in dieser Programmversion nicht enthalten</translation>
     </message>
     <message>
         <source>cannot be written out (%1)</source>
@@ -276,7 +276,7 @@ Ein Schlüssel darin wird von Hand gesetzt:
     </message>
     <message>
         <source>Each side is the size slider&apos;s percent of the picture&apos;s</source>
-        <translation>Jede Seite misst den Prozentwert des Größenreglers von der des Bildes</translation>
+        <translation>Jede Seite beträgt den am Größenregler eingestellten Prozentsatz der Seite des Bildes</translation>
     </message>
     <message>
         <source>&amp;Long edge…</source>
@@ -284,7 +284,7 @@ Ein Schlüssel darin wird von Hand gesetzt:
     </message>
     <message>
         <source>The longer side becomes a number of pixels; a smaller picture keeps its size</source>
-        <translation>Die längere Seite wird auf eine Anzahl Pixel gebracht; ein kleineres Bild behält seine Größe</translation>
+        <translation>Die längere Seite erhält eine feste Anzahl Pixel; ein kleineres Bild behält seine Größe</translation>
     </message>
     <message>
         <source>&amp;Fit in box…</source>

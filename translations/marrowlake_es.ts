@@ -276,7 +276,7 @@ Una clave se establece allí a mano:
     </message>
     <message>
         <source>Each side is the size slider&apos;s percent of the picture&apos;s</source>
-        <translation>Cada lado mide el porcentaje del deslizador de tamaño del lado de la imagen</translation>
+        <translation>Cada lado mide el porcentaje del de la imagen fijado con el deslizador de tamaño</translation>
     </message>
     <message>
         <source>&amp;Long edge…</source>

@@ -276,7 +276,7 @@ Une clé s’y règle à la main :
     </message>
     <message>
         <source>Each side is the size slider&apos;s percent of the picture&apos;s</source>
-        <translation>Chaque côté mesure le pourcentage du curseur de taille de celui de l’image</translation>
+        <translation>Chaque côté mesure le pourcentage de celui de l’image fixé par le curseur de taille</translation>
     </message>
     <message>
         <source>&amp;Long edge…</source>
@@ -328,7 +328,7 @@ Une clé s’y règle à la main :
     </message>
     <message>
         <source>Keep EXIF &amp;without location</source>
-        <translation>Conserver l’EXIF &amp;sans la position</translation>
+        <translation>Conserver l’EXIF &amp;sans localisation</translation>
     </message>
     <message>
         <source>Date, camera and copyright are kept; GPS data, maker notes, XMP and IPTC are not</source>
@@ -340,7 +340,7 @@ Une clé s’y règle à la main :
     </message>
     <message>
         <source>EXIF with GPS data, XMP, IPTC and comments are kept; the embedded preview is not</source>
-        <translation>L’EXIF avec les données GPS, XMP, IPTC et les commentaires sont conservés ; l’aperçu intégré ne l’est pas</translation>
+        <translation>Les données EXIF avec la position GPS, XMP, IPTC et les commentaires sont conservés ; l’aperçu intégré ne l’est pas</translation>
     </message>
     <message>
         <source>&amp;Long edge (%1 px)…</source>
