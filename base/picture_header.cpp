@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -26,12 +27,18 @@ PictureHeader Failed(const QString& error) {
     return header;
 }
 
-PictureHeader Invalid(const char* why) {
-    return Failed(QStringLiteral("Invalid picture: ") + QLatin1String(why));
-}
+const char* const kFileNotFound = QT_TRANSLATE_NOOP("PictureHeader", "File not found");
+const char* const kNotRegularFile = QT_TRANSLATE_NOOP("PictureHeader", "Not a regular file");
+const char* const kPermissionDenied = QT_TRANSLATE_NOOP("PictureHeader", "Permission denied");
+const char* const kUnsupported =
+    QT_TRANSLATE_NOOP("PictureHeader", "Invalid picture: Unsupported image format");
+const char* const kDamaged = QT_TRANSLATE_NOOP("PictureHeader", "Invalid picture: damaged header");
 
-const char* const kUnsupported = "Unsupported image format";
-const char* const kDamaged = "damaged header";
+// One of the reasons above in the user's language; headers are read off the window thread too,
+// where translate() is safe.
+PictureHeader Failed(const char* reason) {
+    return Failed(QCoreApplication::translate("PictureHeader", reason));
+}
 
 // Bytes of a file by offset, read a window at a time, so a walk over segments costs one read
 // for a small header and one more for each large segment skipped. Reads through the
@@ -207,7 +214,7 @@ PictureHeader ReadJpeg(HeaderBytes& bytes, Reach reach) {
     // Past the frame header only an orientation block is still looked for: the converter reads
     // every segment up to the first scan.
     bool framed = false;
-    const auto ended = [&] { return framed ? header : Invalid(kDamaged); };
+    const auto ended = [&] { return framed ? header : Failed(kDamaged); };
     qint64 offset = 2;
     for (;;) {
         const qint64 code = NextMarker(bytes, offset);
@@ -235,7 +242,7 @@ PictureHeader ReadJpeg(HeaderBytes& bytes, Reach reach) {
         if (!framed && IsFrameHeader(marker)) {
             const QByteArray frame = bytes.At(start, 5);
             if (frame.size() != 5 || Big16(frame, 1) == 0 || Big16(frame, 3) == 0) {
-                return Invalid(kDamaged);
+                return Failed(kDamaged);
             }
             header.size =
                 QSize(static_cast<int>(Big16(frame, 3)), static_cast<int>(Big16(frame, 1)));
@@ -260,12 +267,12 @@ PictureHeader ReadPng(HeaderBytes& bytes) {
     // The first chunk is IHDR: length, type, then width and height as 32-bit big-endian.
     const QByteArray chunk = bytes.At(8, 16);
     if (chunk.size() != 16 || chunk.mid(4, 4) != "IHDR") {
-        return Invalid(kDamaged);
+        return Failed(kDamaged);
     }
     const auto width = qFromBigEndian<quint32>(chunk.constData() + 8);
     const auto height = qFromBigEndian<quint32>(chunk.constData() + 12);
     if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) {
-        return Invalid(kDamaged);
+        return Failed(kDamaged);
     }
     PictureHeader header;
     header.size = QSize(static_cast<int>(width), static_cast<int>(height));
@@ -276,7 +283,7 @@ PictureHeader ReadWebp(HeaderBytes& bytes) {
     // The first chunk after "RIFF" size "WEBP" says which kind of WebP this is.
     const QByteArray chunk = bytes.At(12, 20);
     if (chunk.size() != 20) {
-        return Invalid(kDamaged);
+        return Failed(kDamaged);
     }
     const QByteArray kind = chunk.left(4);
     const char* payload = chunk.constData() + 8;
@@ -285,14 +292,14 @@ PictureHeader ReadWebp(HeaderBytes& bytes) {
     if (kind == "VP8 ") {
         // A key frame: 3-byte frame tag, start code 9D 01 2A, then 14-bit sides.
         if ((payload[0] & 1) != 0 || std::memcmp(payload + 3, "\x9D\x01\x2A", 3) != 0) {
-            return Invalid(kDamaged);
+            return Failed(kDamaged);
         }
         width = qFromLittleEndian<quint16>(payload + 6) & 0x3FFFU;
         height = qFromLittleEndian<quint16>(payload + 8) & 0x3FFFU;
     } else if (kind == "VP8L") {
         // Signature 0x2F, then width - 1 and height - 1 in 14 bits each.
         if (static_cast<unsigned char>(payload[0]) != 0x2F) {
-            return Invalid(kDamaged);
+            return Failed(kDamaged);
         }
         const auto bits = qFromLittleEndian<quint32>(payload + 1);
         width = (bits & 0x3FFFU) + 1;
@@ -308,10 +315,10 @@ PictureHeader ReadWebp(HeaderBytes& bytes) {
         width = side(4);
         height = side(7);
     } else {
-        return Invalid(kUnsupported);
+        return Failed(kUnsupported);
     }
     if (width == 0 || height == 0) {
-        return Invalid(kDamaged);
+        return Failed(kDamaged);
     }
     PictureHeader header;
     header.size = QSize(static_cast<int>(width), static_cast<int>(height));
@@ -337,12 +344,12 @@ PictureHeader ReadOpenFile(HeaderBytes& bytes, Reach reach) {
     if (start.size() == 12 && start.startsWith("RIFF") && start.mid(8) == "WEBP") {
         return WithFormat(ReadWebp(bytes), PictureFormat::kWebp);
     }
-    return Invalid(kUnsupported);
+    return Failed(kUnsupported);
 }
 
 PictureHeader ReadFile(const QString& path, FollowLinks follow, Reach reach) {
     if (path.isEmpty()) {
-        return Failed(QStringLiteral("File not found"));
+        return Failed(kFileNotFound);
     }
 #ifdef Q_OS_UNIX
     // Opened non-blocking and checked on the open descriptor, so a FIFO swapped in after a name
@@ -353,27 +360,28 @@ PictureHeader ReadFile(const QString& path, FollowLinks follow, Reach reach) {
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT) {
-            return Failed(QStringLiteral("File not found"));
+            return Failed(kFileNotFound);
         }
         if (error == ELOOP && follow == FollowLinks::kNo) {
-            return Failed(QStringLiteral("Not a regular file"));
+            return Failed(kNotRegularFile);
         }
-        return Failed(error == EACCES || error == EPERM
-                          ? QStringLiteral("Permission denied")
-                          : QString::fromLocal8Bit(std::strerror(error)));
+        if (error == EACCES || error == EPERM) {
+            return Failed(kPermissionDenied);
+        }
+        return Failed(QString::fromLocal8Bit(std::strerror(error)));
     }
     HeaderBytes bytes(fd);  // closes it
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        return Failed(QStringLiteral("Not a regular file"));
+        return Failed(kNotRegularFile);
     }
 #else
     const QFileInfo info(path);
     if (!info.exists()) {
-        return Failed(QStringLiteral("File not found"));
+        return Failed(kFileNotFound);
     }
     if (!info.isFile() || (follow == FollowLinks::kNo && info.isSymLink())) {
-        return Failed(QStringLiteral("Not a regular file"));
+        return Failed(kNotRegularFile);
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {

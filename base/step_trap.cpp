@@ -3,17 +3,21 @@
 #include <exception>
 #include <utility>
 
+#include <QCoreApplication>
+
 namespace marrowlake {
 
 StepFailure::StepFailure(const QString& description)
     : std::runtime_error(description.toStdString()), description_(description) {}
 
 QString ErrorReportText(const QString& description, const QString& location, int step) {
-    // Three lines, the last after an empty one; line breaks are "\n" on every platform.
+    // Three lines, the last after an empty one; line breaks are "\n" on every platform. The
+    // location line is the program's own data for support, so it stays as it is in any language.
     return description + QLatin1Char('\n') + location + QLatin1String("at line ") +
            QString::number(step) + QLatin1String("\n\n") +
-           QLatin1String("Please email screenshot of this message to ") +
-           QLatin1String(MARROWLAKE_SUPPORT_EMAIL);
+           QCoreApplication::translate("ErrorReport",
+                                       "Please email screenshot of this message to %1")
+               .arg(QLatin1String(MARROWLAKE_SUPPORT_EMAIL));
 }
 
 void ReportUnexpectedError(Toolkit& toolkit, const QString& location, const QString& description,
@@ -22,7 +26,7 @@ void ReportUnexpectedError(Toolkit& toolkit, const QString& location, const QStr
     message.text = ErrorReportText(description, location, step);
     message.buttons = Toolkit::Buttons::Ok;
     message.icon = Toolkit::Icon::Exclamation;
-    message.title = QStringLiteral("Application Error");
+    message.title = QCoreApplication::translate("ErrorReport", "Application Error");
     toolkit.ShowMessage(message);
 }
 

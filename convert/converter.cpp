@@ -1,5 +1,6 @@
 #include "convert/converter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -205,7 +206,8 @@ QString ProbeStart(const QByteArray& path, const QByteArray& base) {
         struct statvfs info {};
         if (error == EACCES && ::statvfs(base.constData(), &info) == 0 &&
             (info.f_flag & ST_NOEXEC) != 0) {
-            return QStringLiteral("mounted noexec (") + Why(error) + QLatin1Char(')');
+            return QCoreApplication::translate("ConverterInstall", "mounted noexec (%1)")
+                .arg(Why(error));
         }
 #else
         Q_UNUSED(base);
@@ -222,13 +224,13 @@ QString ProbeStart(const QByteArray& path, const QByteArray& base) {
     if (ended == 0) {
         ::kill(child, SIGKILL);
         ::waitpid(child, &status, 0);
-        return QStringLiteral("the converter did not answer");
+        return QCoreApplication::translate("ConverterInstall", "the converter did not answer");
     }
     if (ended < 0) {
         return Why(errno);
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return QStringLiteral("the converter does not run here");
+        return QCoreApplication::translate("ConverterInstall", "the converter does not run here");
     }
     return {};
 }
@@ -248,26 +250,30 @@ ConverterInstall::Result ConverterInstall::WriteOut(const QByteArray& program,
     for (const QString& base : bases) {
         ConverterFolder::Result made = ConverterFolder::Make(base);
         if (!made.folder) {
-            note(QStringLiteral("Cannot create a temporary folder in ") + base +
-                 QStringLiteral(": ") + made.error);
+            note(QCoreApplication::translate("ConverterInstall",
+                                             "Cannot create a temporary folder in %1: %2")
+                     .arg(base, made.error));
             continue;
         }
         const QString path = QDir(made.folder->Path()).filePath(QLatin1String(kConverterName));
         const QByteArray encoded = QFile::encodeName(path);
         if (const int error = WriteProgram(encoded, program); error != 0) {
-            note(QStringLiteral("Cannot write the converter to ") + path + QStringLiteral(": ") +
-                 Why(error));
+            note(QCoreApplication::translate("ConverterInstall",
+                                             "Cannot write the converter to %1: %2")
+                     .arg(path, Why(error)));
             continue;
         }
         if (const QString error = ProbeStart(encoded, QFile::encodeName(base)); !error.isEmpty()) {
-            note(QStringLiteral("Cannot start the converter in ") + base + QStringLiteral(": ") +
-                 error);
+            note(QCoreApplication::translate("ConverterInstall",
+                                             "Cannot start the converter in %1: %2")
+                     .arg(base, error));
             continue;
         }
         return {ConverterInstall(std::move(*made.folder), path), {}};
     }
     return {std::nullopt, first_error.isEmpty()
-                              ? QStringLiteral("No folder for the converter is set")
+                              ? QCoreApplication::translate("ConverterInstall",
+                                                            "No folder for the converter is set")
                               : first_error};
 }
 

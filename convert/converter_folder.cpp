@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -336,7 +337,7 @@ int SweepConverterFolders(const QStringList& bases) {
 
 ConverterFolder::Result ConverterFolder::Make(const QString& base) {
     if (!QFileInfo(base).isDir()) {
-        return {std::nullopt, QStringLiteral("not a folder")};
+        return {std::nullopt, QCoreApplication::translate("ConverterFolder", "not a folder")};
     }
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QString name = QLatin1String(kFolderPrefix) +
@@ -345,7 +346,7 @@ ConverterFolder::Result ConverterFolder::Make(const QString& base) {
             return {ConverterFolder(QDir(base).filePath(name), -1), {}};
         }
     }
-    return {std::nullopt, QStringLiteral("cannot create a folder")};
+    return {std::nullopt, QCoreApplication::translate("ConverterFolder", "cannot create a folder")};
 }
 
 void ConverterFolder::Remove() {

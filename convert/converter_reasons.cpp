@@ -1,7 +1,9 @@
 #include "convert/converter_reasons.h"
 
 #include <algorithm>
+#include <array>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "base/converter_limits.h"
@@ -32,6 +34,7 @@ QString RawReason(const ConverterFailure& failure) {
     return rest;
 }
 
+// The format's name; empty when the signature named none.
 QString FormatName(PictureFormat format) {
     switch (format) {
         case PictureFormat::kJpeg:
@@ -43,79 +46,135 @@ QString FormatName(PictureFormat format) {
         case PictureFormat::kUnknown:
             break;
     }
-    return QStringLiteral("picture");
+    return {};
 }
 
-QString Pixels(qint64 width, qint64 height) {
-    return QStringLiteral("%1 × %2 pixels").arg(width).arg(height);
+QString Translated(const char* text) {
+    return QCoreApplication::translate("ConverterReasons", text);
+}
+
+// The data of a picture in words, with the library's message where it tells more. Format names
+// are not translated; a sentence without one is for a picture of no known format.
+QString Damaged(PictureFormat format, const QString& message) {
+    const QString name = FormatName(format);
+    if (message.isEmpty()) {
+        return name.isEmpty()
+                   ? QCoreApplication::translate("ConverterReasons",
+                                                 "damaged or incomplete picture")
+                   : QCoreApplication::translate("ConverterReasons", "damaged or incomplete %1")
+                         .arg(name);
+    }
+    return name.isEmpty()
+               ? QCoreApplication::translate("ConverterReasons",
+                                             "damaged or incomplete picture (%1)")
+                     .arg(message)
+               : QCoreApplication::translate("ConverterReasons", "damaged or incomplete %1 (%2)")
+                     .arg(name, message);
 }
 
 QString UnusableInput(const QString& raw, PictureFormat format) {
+    // The converter's own words are matched in English, as it writes them; the reason shown is
+    // the user's language.
     if (raw == QLatin1String("not a picture we read")) {
-        return QStringLiteral("not a JPEG, PNG or WebP picture");
+        return Translated(QT_TRANSLATE_NOOP("ConverterReasons", "not a JPEG, PNG or WebP picture"));
     }
     if (raw == QLatin1String("empty file")) {
-        return QStringLiteral("the file is empty");
+        return Translated(QT_TRANSLATE_NOOP("ConverterReasons", "the file is empty"));
     }
-    if (raw == QLatin1String("not a regular file") ||
-        raw == QLatin1String("animated WebP is not supported") ||
-        raw == QLatin1String("the picture has no pixels")) {
-        return raw;
+    // Said in plain words already: shown as the converter says them, in the user's language.
+    static constexpr std::array<const char*, 3> kPlain = {
+        QT_TRANSLATE_NOOP("ConverterReasons", "not a regular file"),
+        QT_TRANSLATE_NOOP("ConverterReasons", "animated WebP is not supported"),
+        QT_TRANSLATE_NOOP("ConverterReasons", "the picture has no pixels"),
+    };
+    for (const char* plain : kPlain) {
+        if (raw == QLatin1String(plain)) {
+            return Translated(plain);
+        }
     }
     if (raw.startsWith(QLatin1String("cannot open: "))) {
-        return QStringLiteral("the file cannot be opened (%1)").arg(raw.mid(13));
+        return QCoreApplication::translate("ConverterReasons", "the file cannot be opened (%1)")
+            .arg(raw.mid(13));
     }
     if (raw == QLatin1String("read error")) {
-        return QStringLiteral("the file could not be read to its end (read error)");
+        return QCoreApplication::translate("ConverterReasons",
+                                           "the file could not be read to its end (read error)");
     }
     // "while decoding: <the library's message>" and the like: the data is damaged.
     static const QRegularExpression kLibraryMessage(QStringLiteral(R"(^while [^:]+: (.+)$)"));
     if (const QRegularExpressionMatch match = kLibraryMessage.match(raw); match.hasMatch()) {
         const QString message = match.captured(1);
-        const QString damaged = QStringLiteral("damaged or incomplete ") + FormatName(format);
-        return message == QLatin1String("truncated or corrupt WebP")
-                   ? damaged
-                   : damaged + QStringLiteral(" (") + message + QLatin1Char(')');
+        return Damaged(format,
+                       message == QLatin1String("truncated or corrupt WebP") ? QString() : message);
     }
-    return QStringLiteral("the converter could not use the file (%1)").arg(raw);
+    return QCoreApplication::translate("ConverterReasons",
+                                       "the converter could not use the file (%1)")
+        .arg(raw);
+}
+
+// A picture of width × height pixels over the converter's pixel limit, in megapixels.
+QString PictureOverLimit(qint64 width, qint64 height, qint64 megapixels) {
+    return QCoreApplication::translate(
+               "ConverterReasons",
+               "the picture is %1 × %2 pixels, more than the converter's limit of %3 megapixels")
+        .arg(width)
+        .arg(height)
+        .arg(megapixels);
+}
+
+// The same for the thumbnail that would be made.
+QString ThumbnailOverLimit(qint64 width, qint64 height, qint64 megapixels) {
+    return QCoreApplication::translate("ConverterReasons",
+                                       "the thumbnail would be %1 × %2 pixels, more than the "
+                                       "converter's limit of %3 megapixels")
+        .arg(width)
+        .arg(height)
+        .arg(megapixels);
 }
 
 QString OverLimit(const QString& raw) {
     static const QRegularExpression kPixelLimit(QStringLiteral(
         R"(^(the thumbnail's )?(\d+) x (\d+) pixels is more than the limit of (\d+) megapixels$)"));
     if (const QRegularExpressionMatch match = kPixelLimit.match(raw); match.hasMatch()) {
-        const QString size = Pixels(match.captured(2).toLongLong(), match.captured(3).toLongLong());
-        return (match.capturedLength(1) > 0 ? QStringLiteral("the thumbnail would be ")
-                                            : QStringLiteral("the picture is ")) +
-               size +
-               QStringLiteral(", more than the converter's limit of %1 megapixels")
-                   .arg(match.captured(4));
+        const qint64 width = match.captured(2).toLongLong();
+        const qint64 height = match.captured(3).toLongLong();
+        const qint64 megapixels = match.captured(4).toLongLong();
+        return match.capturedLength(1) > 0 ? ThumbnailOverLimit(width, height, megapixels)
+                                           : PictureOverLimit(width, height, megapixels);
     }
     static const QRegularExpression kScanLimit(
         QStringLiteral(R"(^more progressive scans than the limit of (\d+)$)"));
     if (const QRegularExpressionMatch match = kScanLimit.match(raw); match.hasMatch()) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "ConverterReasons",
                    "the JPEG has more progressive scans than the converter's limit of %1")
             .arg(match.captured(1));
     }
     if (raw == QLatin1String("out of memory")) {
-        return QStringLiteral("the picture needs more memory than the converter may use");
+        return QCoreApplication::translate(
+            "ConverterReasons", "the picture needs more memory than the converter may use");
     }
     if (raw.startsWith(QLatin1String("the file declares "))) {
-        return QStringLiteral("damaged WebP (%1)").arg(raw);
+        return QCoreApplication::translate("ConverterReasons", "damaged WebP (%1)").arg(raw);
     }
     if (raw.startsWith(QLatin1String("while "))) {
-        return QStringLiteral("the picture needs more memory than the converter may use (%1)")
+        return QCoreApplication::translate(
+                   "ConverterReasons",
+                   "the picture needs more memory than the converter may use (%1)")
             .arg(raw.mid(raw.indexOf(QLatin1String(": ")) + 2));
     }
-    return QStringLiteral("the picture is over the converter's limits (%1)").arg(raw);
+    return QCoreApplication::translate("ConverterReasons",
+                                       "the picture is over the converter's limits (%1)")
+        .arg(raw);
 }
 
 }  // namespace
 
 QString PlainReason(const ConverterFailure& failure) {
     if (failure.error_line.trimmed().isEmpty()) {
-        return QStringLiteral("the converter ended with exit code %1").arg(failure.exit_code);
+        return QCoreApplication::translate("ConverterReasons",
+                                           "the converter ended with exit code %1")
+            .arg(failure.exit_code);
     }
     const QString raw = RawReason(failure);
     switch (failure.exit_code) {
@@ -124,35 +183,38 @@ QString PlainReason(const ConverterFailure& failure) {
         case 2:
             return OverLimit(raw);
         case 3:
-            return QStringLiteral("the thumbnail could not be written (%1)").arg(raw);
-        case 4:
-            return QStringLiteral("the converter refused its command line (%1)").arg(raw);
-        default:
-            return QStringLiteral("the converter ended with exit code %1 (%2)")
-                .arg(failure.exit_code)
+            return QCoreApplication::translate("ConverterReasons",
+                                               "the thumbnail could not be written (%1)")
                 .arg(raw);
+        case 4:
+            return QCoreApplication::translate("ConverterReasons",
+                                               "the converter refused its command line (%1)")
+                .arg(raw);
+        default:
+            return QCoreApplication::translate("ConverterReasons",
+                                               "the converter ended with exit code %1 (%2)")
+                .arg(QString::number(failure.exit_code), raw);
     }
 }
 
 QString BeyondConverterLimits(QSize source, QSize thumbnail) {
     const qint64 source_pixels = qint64{source.width()} * source.height();
     if (source_pixels > kConverterMaxPixels) {
-        return QStringLiteral("the picture is ") + Pixels(source.width(), source.height()) +
-               QStringLiteral(", more than the converter's limit of %1 megapixels")
-                   .arg(kConverterMaxPixels / 1'000'000);
+        return PictureOverLimit(source.width(), source.height(), kConverterMaxPixels / 1'000'000);
     }
     // A side of 0 is made 1 by the converter, and so counts as 1 here.
     const qint64 width = std::max(thumbnail.width(), 1);
     const qint64 height = std::max(thumbnail.height(), 1);
     if (width > kConverterMaxSide || height > kConverterMaxSide) {
-        return QStringLiteral("the thumbnail would be ") + Pixels(width, height) +
-               QStringLiteral(", and the converter makes no side longer than %1 pixels")
-                   .arg(kConverterMaxSide);
+        return QCoreApplication::translate("ConverterReasons",
+                                           "the thumbnail would be %1 × %2 pixels, and the "
+                                           "converter makes no side longer than %3 pixels")
+            .arg(width)
+            .arg(height)
+            .arg(kConverterMaxSide);
     }
     if (width * height > kConverterMaxOutputPixels) {
-        return QStringLiteral("the thumbnail would be ") + Pixels(width, height) +
-               QStringLiteral(", more than the converter's limit of %1 megapixels")
-                   .arg(kConverterMaxOutputPixels / 1'000'000);
+        return ThumbnailOverLimit(width, height, kConverterMaxOutputPixels / 1'000'000);
     }
     return {};
 }

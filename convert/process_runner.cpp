@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -101,8 +102,11 @@ std::optional<CreepUpdate> CreepAtPoll(int poll, const QString& bar_text, int ba
     }
     const int waited = poll - kFirstWaitingPoll;
     CreepUpdate update;
-    update.text = bar_text + (bar_text.isEmpty() ? QString() : QStringLiteral(", ")) +
-                  QStringLiteral("Please wait.. ") + QString::number(waited);
+    update.text = bar_text.isEmpty()
+                      ? QCoreApplication::translate("ProcessRunner", "Please wait.. %1").arg(waited)
+                      // One pass: a "%2" in a file's name is not a placeholder.
+                      : QCoreApplication::translate("ProcessRunner", "%1, Please wait.. %2")
+                            .arg(bar_text, QString::number(waited));
     // An empty list has no share to creep in.
     if (waited % kPollsPerCreep == 0 && count > 0) {
         // With 20 or more files the step is 0.5, which goes to the even 0: only the text counts.

@@ -1,5 +1,6 @@
 #include "convert/quality.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "base/rounding.h"
@@ -27,15 +28,15 @@ std::optional<int> QualityFromRatio(double width, double height, qint64 file_len
 DetectedQuality DetectQuality(QSize pixel_size, const QString& path) {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
-        return {std::nullopt, QStringLiteral("File not found")};
+        return {std::nullopt, QCoreApplication::translate("Quality", "File not found")};
     }
     const qint64 length = info.size();
     if (length <= 0) {
-        return {std::nullopt, QStringLiteral("Division by zero")};
+        return {std::nullopt, QCoreApplication::translate("Quality", "Division by zero")};
     }
     const auto quality = QualityFromRatio(pixel_size.width(), pixel_size.height(), length);
     if (!quality) {
-        return {std::nullopt, QStringLiteral("Overflow")};
+        return {std::nullopt, QCoreApplication::translate("Quality", "Overflow")};
     }
     return {quality, {}};
 }

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -36,8 +37,13 @@ namespace marrowlake {
 
 namespace {
 
-const QString kNotStarted = QStringLiteral("could not be started");
-const QString kStopped = QStringLiteral("stopped");
+QString NotStartedReason() {
+    return QCoreApplication::translate("Run", "could not be started");
+}
+
+QString StoppedReason() {
+    return QCoreApplication::translate("Run", "stopped");
+}
 
 Toolkit::Message PlainMessage(const QString& text) {
     Toolkit::Message message;
@@ -53,13 +59,13 @@ QString ConversionProblem(const ProcessOutcome& outcome, const QString& source_p
                           const std::function<std::optional<PictureHeader>()>& read_written,
                           QSize expected) {
     if (!outcome.started) {
-        return kNotStarted;
+        return NotStartedReason();
     }
     if (outcome.stopped && (outcome.crashed || outcome.exit_code != 0)) {
-        return kStopped;
+        return StoppedReason();
     }
     if (outcome.crashed) {
-        return QStringLiteral("the converter stopped unexpectedly");
+        return QCoreApplication::translate("Run", "the converter stopped unexpectedly");
     }
     if (outcome.exit_code != 0) {
         return PlainReason({.error_line = outcome.error_line,
@@ -69,14 +75,16 @@ QString ConversionProblem(const ProcessOutcome& outcome, const QString& source_p
     }
     const std::optional<PictureHeader> read = read_written();
     if (!read) {
-        return kStopped;
+        return StoppedReason();
     }
     const PictureHeader& written = *read;
     if (!written.size) {
-        return QStringLiteral("no thumbnail was written: ") + written.error;
+        return QCoreApplication::translate("Run", "no thumbnail was written: %1")
+            .arg(written.error);
     }
     if (*written.size != expected) {
-        return QStringLiteral("the thumbnail is %1 × %2 pixels instead of %3 × %4")
+        return QCoreApplication::translate("Run",
+                                           "the thumbnail is %1 × %2 pixels instead of %3 × %4")
             .arg(written.size->width())
             .arg(written.size->height())
             .arg(expected.width())
@@ -88,45 +96,53 @@ QString ConversionProblem(const ProcessOutcome& outcome, const QString& source_p
 }  // namespace
 
 Toolkit::Message OutcomeMessage(const RunReport& report) {
+    // Each count is its own sentence on its own line. "%n" takes the plural form that fits the
+    // count in every language; English reads "1 of 1 files" as it always has.
     Toolkit::Message message = PlainMessage(
-        report.stopped
-            ? QStringLiteral("Stopped after %1 of %2 files.").arg(report.reached).arg(report.files)
-            : QStringLiteral("Done."));
+        report.stopped ? QCoreApplication::translate("Run", "Stopped after %1 of %n files.",
+                                                     nullptr, report.files)
+                             .arg(report.reached)
+                       : QCoreApplication::translate("Run", "Done."));
     QStringList lines;
     if (!report.failures.isEmpty()) {
         message.icon = Toolkit::Icon::Exclamation;
-        message.text += QStringLiteral("\n%1 of %2 files could not be converted.")
-                            .arg(report.failures.size())
-                            .arg(report.stopped ? report.reached : report.files);
+        const auto failed = static_cast<int>(report.failures.size());
+        const int among = report.stopped ? report.reached : report.files;
+        message.text += QLatin1Char('\n');
+        // When every file failed both counts are one number, so one plural form fits the whole
+        // sentence ("1 of 1 file" in languages that say so).
+        message.text += failed == among
+                            //: Every file failed: both numbers are the same count.
+                            ? QCoreApplication::translate(
+                                  "Run", "%n of %n files could not be converted.", nullptr, failed)
+                            //: %n files failed among %1 (always more than %n).
+                            : QCoreApplication::translate(
+                                  "Run", "%n of %1 files could not be converted.", nullptr, failed)
+                                  .arg(among);
         if (!report.converter_problem.isEmpty()) {
-            lines << QStringLiteral("The converter could not be started: ") +
-                         report.converter_problem;
+            lines << QCoreApplication::translate("Run", "The converter could not be started: %1")
+                         .arg(report.converter_problem);
         }
         for (const FileFailure& failure : report.failures) {
             lines << failure.path + QStringLiteral(" — ") + failure.reason;
         }
     }
-    if (report.renamed.size() == 1) {
-        message.text += QStringLiteral(
-            "\n1 thumbnail was saved under a new name so that no file was replaced.");
-    } else if (report.renamed.size() > 1) {
-        message.text +=
-            QStringLiteral(
-                "\n%1 thumbnails were saved under new names so that no file was replaced.")
-                .arg(report.renamed.size());
+    // The counts are plain ints for lupdate, which misses a call whose count holds a cast.
+    if (const auto renamed = static_cast<int>(report.renamed.size()); renamed > 0) {
+        message.text += QLatin1Char('\n');
+        message.text += QCoreApplication::translate(
+            "Run", "%n thumbnails were saved under new names so that no file was replaced.",
+            nullptr, renamed);
     }
     for (const RenamedOutput& renamed : report.renamed) {
         lines << renamed.source + QStringLiteral(" → ") + renamed.output;
     }
-    if (report.kept.size() == 1) {
-        message.text += QStringLiteral(
-            "\n1 file that came to a thumbnail's name while it was replaced was kept under a new "
-            "name.");
-    } else if (report.kept.size() > 1) {
-        message.text += QStringLiteral(
-                            "\n%1 files that came to thumbnails' names while they were "
-                            "replaced were kept under new names.")
-                            .arg(report.kept.size());
+    if (const auto kept = static_cast<int>(report.kept.size()); kept > 0) {
+        message.text += QLatin1Char('\n');
+        message.text += QCoreApplication::translate("Run",
+                                                    "%n files that came to thumbnails' names while "
+                                                    "they were replaced were kept under new names.",
+                                                    nullptr, kept);
     }
     for (const RenamedOutput& kept : report.kept) {
         lines << kept.source + QStringLiteral(" → ") + kept.output;
@@ -240,7 +256,8 @@ class ConversionRun {
 
     bool PassesChecks() {
         if (trap_.Condition(104, [&] { return list_.Count() == 0; })) {
-            trap_.Step(180, [&] { ShowPlain(QStringLiteral("No files added.")); });
+            trap_.Step(180,
+                       [&] { ShowPlain(QCoreApplication::translate("Run", "No files added.")); });
             return false;
         }
         // The folder box counts only when the results go there; its text is used unchanged.
@@ -256,7 +273,8 @@ class ConversionRun {
         }
         if (!folder_ok) {
             trap_.Step(178, [&] {
-                ShowPlain(QStringLiteral("Folder does not exist. Please select another folder."));
+                ShowPlain(QCoreApplication::translate(
+                    "Run", "Folder does not exist. Please select another folder."));
             });
             return false;
         }
@@ -270,8 +288,9 @@ class ConversionRun {
             const std::optional<QByteArray> loaded =
                 load_converter_ ? load_converter_() : std::optional<QByteArray>();
             if (!loaded || loaded->isEmpty()) {
-                report_.converter_problem = QStringLiteral("this program holds no converter");
-                throw StepFailure(QStringLiteral("Resource not found"));
+                report_.converter_problem =
+                    QCoreApplication::translate("Run", "this program holds no converter");
+                throw StepFailure(QCoreApplication::translate("Run", "Resource not found"));
             }
             block = *loaded;
         });
@@ -366,19 +385,22 @@ class ConversionRun {
         FileStep(126, [&] {
             // Normally entry i; after a reorder the entry that still waits for this run.
             const int position = list_.NextToConvert(i);
-            source_path_ = Require(list_.EntryText(position), QStringLiteral("Invalid list entry"));
+            source_path_ = Require(list_.EntryText(position),
+                                   QCoreApplication::translate("Run", "Invalid list entry"));
             list_.NumberEntry(position, i);
         });
         FileStep(128, [&] {
             // The count is read now: entries added during the run shrink each file's share.
             const int count = list_.Count();
             if (count == 0) {
-                throw StepFailure(QStringLiteral("Division by zero"));
+                throw StepFailure(QCoreApplication::translate("Run", "Division by zero"));
             }
             bar_.SetValue(static_cast<double>(i) / count * 100.0);
         });
-        FileStep(130,
-                 [&] { bar_.SetText(QStringLiteral("Processing: ") + NamePart(source_path_)); });
+        FileStep(130, [&] {
+            bar_.SetText(
+                QCoreApplication::translate("Run", "Processing: %1").arg(NamePart(source_path_)));
+        });
         SettleQuality();
         if (PumpAndCheckEnd()) {  // 142
             return false;
@@ -586,7 +608,8 @@ class ConversionRun {
             }
             const std::optional<OutputChoice>& choice = *chosen;
             if (!choice) {
-                throw StepFailure(QStringLiteral("No free name for the thumbnail"));
+                throw StepFailure(
+                    QCoreApplication::translate("Run", "No free name for the thumbnail"));
             }
             output_path_ = choice->path;
             output_absent_ = choice->absent;
@@ -606,10 +629,12 @@ class ConversionRun {
             }
         });
         FileStep(158, [&] {
-            width_ = Require(ScaledSide(creator_.width(), scale_), QStringLiteral("Overflow"));
+            width_ = Require(ScaledSide(creator_.width(), scale_),
+                             QCoreApplication::translate("Run", "Overflow"));
         });
         FileStep(160, [&] {
-            height_ = Require(ScaledSide(creator_.height(), scale_), QStringLiteral("Overflow"));
+            height_ = Require(ScaledSide(creator_.height(), scale_),
+                              QCoreApplication::translate("Run", "Overflow"));
         });
         // A thumbnail the converter cannot make is refused here, with the limit it passes,
         // instead of starting the converter only to read its usage error. Not an error of a
@@ -689,7 +714,8 @@ class ConversionRun {
         });
         trap_.Step(170, [&] { toolkit_.SetPointer(Toolkit::Pointer::Default); });
         trap_.Step(172, [&] { bar_.SetValue(0.0); });
-        trap_.Step(174, [&] { bar_.SetText(shared_text::Translated(shared_text::kProgressBarIdle)); });
+        trap_.Step(174,
+                   [&] { bar_.SetText(shared_text::Translated(shared_text::kProgressBarIdle)); });
         trap_.Step(176, [&] {
             if (toolkit_.ShowMessage(OutcomeMessage(report_)) == Toolkit::Answer::OpenFolder &&
                 !report_.results_folder.isEmpty()) {

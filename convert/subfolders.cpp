@@ -1,5 +1,6 @@
 #include "convert/subfolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,7 +35,8 @@ QStringList FolderNames(const QString& path) {
 // Why path cannot serve as a folder; empty when it is one (after following links) or was made.
 QString EnsureFolder(const QString& path) {
     const QString not_folder =
-        QStringLiteral("%1 is not a folder, so the thumbnail cannot be saved in it")
+        QCoreApplication::translate("Subfolders",
+                                    "%1 is not a folder, so the thumbnail cannot be saved in it")
             .arg(QDir::toNativeSeparators(path));
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
@@ -51,7 +53,7 @@ QString EnsureFolder(const QString& path) {
         return ::stat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode) ? QString()
                                                                              : not_folder;
     }
-    return QStringLiteral("the folder %1 cannot be made: %2")
+    return QCoreApplication::translate("Subfolders", "the folder %1 cannot be made: %2")
         .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error)));
 #else
     const QFileInfo info(path);
@@ -60,7 +62,8 @@ QString EnsureFolder(const QString& path) {
     }
     return QDir().mkdir(path) || QFileInfo(path).isDir()
                ? QString()
-               : QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(path));
+               : QCoreApplication::translate("Subfolders", "the folder %1 cannot be made")
+                     .arg(QDir::toNativeSeparators(path));
 #endif
 }
 

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "base/converter_limits.h"
+#include "base/translations.h"
 #include "convert/converter_reasons.h"
 #include "thumbnailer/converter_limits.h"
 
@@ -129,6 +130,56 @@ class ConverterReasonsTest : public QObject {
         QFETCH(QSize, thumbnail);
         QFETCH(QString, reason);
         QCOMPARE(BeyondConverterLimits(source, thumbnail), reason);
+    }
+
+    // In German each reason is one German sentence; the numbers, the format's name and the
+    // library's own message (in parentheses) come through as they are.
+    void ReasonsInGerman_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("exit_code");
+        QTest::addColumn<PictureFormat>("format");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("truncated JPEG")
+            << "thumbnailer: /in/a b.jpg: while decoding: Premature end of input file" << 1
+            << PictureFormat::kJpeg
+            << "beschädigte oder unvollständige JPEG-Datei (Premature end of input file)";
+        QTest::newRow("damage of no known format")
+            << "thumbnailer: /in/a b.jpg: while decoding: truncated or corrupt WebP" << 1
+            << PictureFormat::kUnknown << "beschädigtes oder unvollständiges Bild";
+        QTest::newRow("passed on in plain words")
+            << "thumbnailer: /in/a b.jpg: animated WebP is not supported" << 1
+            << PictureFormat::kWebp << "animiertes WebP wird nicht unterstützt";
+        QTest::newRow("thumbnail over the pixel limit")
+            << "thumbnailer: /in/a b.jpg: the thumbnail's 20000 x 20000 pixels is more than the "
+               "limit of 200 megapixels"
+            << 2 << PictureFormat::kJpeg
+            << "das Vorschaubild hätte 20000 × 20000 Pixel, mehr als die Obergrenze des "
+               "Konverters von 200 Megapixel";
+        QTest::newRow("no line") << "" << 9 << PictureFormat::kJpeg
+                                 << "der Konverter wurde mit dem Exit-Code 9 beendet";
+        // A line the converter does not write in these words is shown as it is, in German words.
+        QTest::newRow("a line of another form") << "odd %1 line" << 7 << PictureFormat::kJpeg
+                                                << "der Konverter wurde mit dem Exit-Code 7 "
+                                                   "beendet (odd %1 line)";
+    }
+    void ReasonsInGerman() {
+        QFETCH(QString, line);
+        QFETCH(int, exit_code);
+        QFETCH(PictureFormat, format);
+        QFETCH(QString, reason);
+        const Translations german(QStringLiteral(MARROWLAKE_PROGRAM_DIR), QLocale(QLocale::German));
+        QCOMPARE(german.Language(), QStringLiteral("de"));
+        QCOMPARE(PlainReason({.error_line = line,
+                              .source_path = QStringLiteral("/in/a b.jpg"),
+                              .exit_code = exit_code,
+                              .format = format}),
+                 reason);
+    }
+    void LimitInGerman() {
+        const Translations german(QStringLiteral(MARROWLAKE_PROGRAM_DIR), QLocale(QLocale::German));
+        QCOMPARE(BeyondConverterLimits(QSize(65501, 10), QSize(65501, 10)),
+                 QStringLiteral("das Vorschaubild hätte 65501 × 10 Pixel, und der Konverter "
+                                "erstellt keine Seite, die länger als 65500 Pixel ist"));
     }
 };
 

@@ -2,6 +2,8 @@
 // sets them, the real embedded converter, and closing the window in the middle of a run.
 #include <signal.h>
 
+#include <optional>
+
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -20,6 +22,7 @@
 
 #include "app/main_window.h"
 #include "base/settings.h"
+#include "base/translations.h"
 #include "filelist/file_list_view.h"
 #include "options/options_panel.h"
 #include "tests/support/child_processes.h"
@@ -57,6 +60,10 @@ class MainWindowRunTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // As the program starts: English reads its plural forms ("1 thumbnail was") from its file.
+    void initTestCase() {
+        english_.emplace(QStringLiteral(MARROWLAKE_PROGRAM_DIR), QLocale(QLocale::English));
+    }
     void init() {
         ClearSettingsStore();
         work_ = std::make_unique<QTemporaryDir>();
@@ -824,6 +831,7 @@ class MainWindowRunTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
 
+    std::optional<Translations> english_;
     std::unique_ptr<QTemporaryDir> work_;
     std::unique_ptr<QTemporaryDir> temp_;
     std::unique_ptr<ScriptedToolkit> toolkit_;

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "base/translations.h"
 #include "convert/process_runner.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/recording_progress.h"
@@ -20,6 +21,7 @@ class ProcessRunnerTest : public QObject {
     void WindowStyleClamp();
     void Creep_data();
     void Creep();
+    void WaitTextInGerman();
     void ExitCodesAndErrorLine_data();
     void ExitCodesAndErrorLine();
     void StartFailures_data();
@@ -80,6 +82,10 @@ void ProcessRunnerTest::Creep_data() {
     QTest::newRow("empty bar text") << 52 << "" << 0 << 1 << "Please wait.. 2" << -1.0;
     QTest::newRow("empty list: text, no value")
         << 50 << file << 0 << 0 << "Processing: a.jpg, Please wait.. 0" << -1.0;
+    // The bar's text is never read for placeholders.
+    QTest::newRow("a name with a percent sign")
+        << 51 << "Processing: 50%2 off.jpg" << 30 << 10
+        << "Processing: 50%2 off.jpg, Please wait.. 1" << -1.0;
 }
 
 void ProcessRunnerTest::Creep() {
@@ -95,6 +101,14 @@ void ProcessRunnerTest::Creep() {
         QCOMPARE(update->text, text);
         QCOMPARE(update->value.value_or(-1.0), value);
     }
+}
+
+void ProcessRunnerTest::WaitTextInGerman() {
+    const Translations german(QStringLiteral(MARROWLAKE_PROGRAM_DIR), QLocale(QLocale::German));
+    QCOMPARE(german.Language(), QStringLiteral("de"));
+    QCOMPARE(CreepAtPoll(52, QStringLiteral("Verarbeitung: a.jpg"), 30, 10).value().text,
+             QStringLiteral("Verarbeitung: a.jpg, bitte warten … 2"));
+    QCOMPARE(CreepAtPoll(52, QString(), 30, 10).value().text, QStringLiteral("Bitte warten … 2"));
 }
 
 void ProcessRunnerTest::ExitCodesAndErrorLine_data() {

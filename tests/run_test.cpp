@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <optional>
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,7 +16,9 @@
 
 #include "base/busy_flag.h"
 #include "base/settings.h"
+#include "base/shared_texts.h"
 #include "base/thumbnail_mark.h"
+#include "base/translations.h"
 #include "convert/converter.h"
 #include "convert/embedded/embedded_converter.h"
 #include "convert/run.h"
@@ -158,6 +161,7 @@ class RunTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void Refusals_data();
@@ -197,8 +201,13 @@ class RunTest : public QObject {
     void ReRunKeepsOnlyUnchangedThumbnails_data();
     void ReRunKeepsOnlyUnchangedThumbnails();
     void KeptFilesInTheClosingBox();
+    void OutcomeMessageInGerman_data();
+    void OutcomeMessageInGerman();
+    void RunInGerman();
 
   private:
+    // As the program starts: English reads its plural forms ("1 thumbnail was") from its file.
+    std::optional<Translations> english_;
     std::unique_ptr<QTemporaryDir> temp_;  // TEMP of the run: the converter's folder goes here
     QByteArray saved_temp_;
     std::unique_ptr<ScriptedToolkit> toolkit_ptr_;  // fresh per test: an end request sticks
@@ -212,6 +221,10 @@ class RunTest : public QObject {
     BusyFlag busy_;  // the window's flag, held by a run
     QStringList command_lines_;
 };
+
+void RunTest::initTestCase() {
+    english_.emplace(QStringLiteral(MARROWLAKE_PROGRAM_DIR), QLocale(QLocale::English));
+}
 
 void RunTest::init() {
     ClearSettingsStore();
@@ -1364,6 +1377,125 @@ void RunTest::KeptFilesInTheClosingBox() {
                             "replaced were kept under new names."));
     QCOMPARE(two.details, QStringLiteral("/p/b.jpg → /t/b (2).jpg\n/t/a.jpg → /t/a (2).jpg\n"
                                          "/t/b.jpg → /t/b (3).jpg"));
+}
+
+void RunTest::OutcomeMessageInGerman_data() {
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("reached");  // 0: not stopped
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<int>("renamed");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("done") << 3 << 0 << 0 << 0 << 0 << "Fertig.";
+    QTest::newRow("one of two failed, one renamed, one kept")
+        << 2 << 0 << 1 << 1 << 1
+        << "Fertig.\n1 von 2 Dateien konnte nicht umgewandelt werden.\n1 Vorschaubild wurde "
+           "unter einem neuen Namen gespeichert, damit keine Datei ersetzt wurde.\n1 Datei, die "
+           "während des Ersetzens unter dem Namen eines Vorschaubilds auftauchte, wurde unter "
+           "einem neuen Namen aufbewahrt.";
+    QTest::newRow("two of three failed, two renamed, two kept")
+        << 3 << 0 << 2 << 2 << 2
+        << "Fertig.\n2 von 3 Dateien konnten nicht umgewandelt werden.\n2 Vorschaubilder wurden "
+           "unter neuen Namen gespeichert, damit keine Datei ersetzt wurde.\n2 Dateien, die "
+           "während des Ersetzens unter den Namen von Vorschaubildern auftauchten, wurden unter "
+           "neuen Namen aufbewahrt.";
+    QTest::newRow("the only file failed") << 1 << 0 << 1 << 0 << 0
+                                          << "Fertig.\n1 von 1 Datei konnte nicht umgewandelt "
+                                             "werden.";
+    QTest::newRow("stopped, every file reached failed")
+        << 3 << 2 << 2 << 0 << 0
+        << "Nach 2 von 3 Dateien angehalten.\n2 von 2 Dateien konnten nicht umgewandelt werden.";
+    QTest::newRow("stopped in a run of one")
+        << 1 << -1 << 0 << 0 << 0 << "Nach 0 von 1 Datei angehalten.";
+}
+
+// German counts take their German plural form, each from the number it goes with; the details
+// keep their paths and arrows.
+void RunTest::OutcomeMessageInGerman() {
+    QFETCH(int, files);
+    QFETCH(int, reached);
+    QFETCH(int, failures);
+    QFETCH(int, renamed);
+    QFETCH(int, kept);
+    QFETCH(QString, text);
+    const Translations german(QStringLiteral(MARROWLAKE_PROGRAM_DIR), QLocale(QLocale::German));
+    QCOMPARE(german.Language(), QStringLiteral("de"));
+    RunReport report;
+    report.files = files;
+    report.stopped = reached != 0;
+    report.reached = std::max(reached, 0);
+    for (int i = 0; i < failures; ++i) {
+        report.failures << FileFailure{QStringLiteral("/in/%1.jpg").arg(i), QStringLiteral("x")};
+    }
+    for (int i = 0; i < renamed; ++i) {
+        report.renamed << RenamedOutput{QStringLiteral("/in/r%1.jpg").arg(i),
+                                        QStringLiteral("/out/r%1 (2).jpg").arg(i)};
+    }
+    for (int i = 0; i < kept; ++i) {
+        report.kept << RenamedOutput{QStringLiteral("/out/k%1.jpg").arg(i),
+                                     QStringLiteral("/out/k%1 (2).jpg").arg(i)};
+    }
+    const Toolkit::Message message = OutcomeMessage(report);
+    QCOMPARE(message.text, text);
+    const QStringList details = message.details.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(details.size(), failures + renamed + kept);
+    if (failures > 0) {
+        QCOMPARE(details.first(), QStringLiteral("/in/0.jpg — x"));
+    }
+    if (kept > 0) {
+        QCOMPARE(details.last(), QStringLiteral("/out/k%1.jpg → /out/k%1 (2).jpg").arg(kept - 1));
+    }
+}
+
+// A whole run under German: a damaged picture's error report and reason, a thumbnail saved
+// under a new name, the bar and the closing box are German, while the report's location line
+// and step number and the converter's command line are the same data as in English.
+void RunTest::RunInGerman() {
+#ifndef MARROWLAKE_EXPECT_CONVERTER
+    QSKIP("this build has no converter to embed yet");
+#endif
+    const Translations german(QStringLiteral(MARROWLAKE_PROGRAM_DIR), QLocale(QLocale::German));
+    QCOMPARE(german.Language(), QStringLiteral("de"));
+    QTemporaryDir work;
+    const QString good = work.filePath(QStringLiteral("in/a.jpg"));
+    const QString damaged = work.filePath(QStringLiteral("in/damaged.jpg"));
+    QVERIFY(WriteFile(good, MakeJpeg(40, 30)));
+    QVERIFY(WriteFile(damaged, QByteArray("\xFF\xD8\xFF\xE0 no more")));
+    // A user's own file holds the planned name.
+    const QString users = work.filePath(QStringLiteral("out/a.jpg"));
+    QVERIFY(WriteFile(users, MakeJpeg(8, 8)));
+    TestList list;
+    list.entries << good << damaged;
+    TestOptions options;
+    options.folder = work.filePath(QStringLiteral("out"));
+    RecordingProgress bar;
+    const RunReport report = Convert(list, options, bar, LoadEmbeddedConverter);
+
+    const QString renamed = work.filePath(QStringLiteral("out/a (2).jpg"));
+    QCOMPARE(command_lines_.size(), 1);
+    const QString& command_line = command_lines_.at(0);
+    QVERIFY2(command_line.contains(QLatin1String(" -n ")) &&
+                 command_line.endsWith(
+                     QStringLiteral(" -thumb 20 15 -q 75 -o \"%1\" \"%2\"").arg(renamed, good)),
+             qPrintable(command_line));
+    QVERIFY(bar.texts.contains(QStringLiteral("Verarbeitung: damaged.jpg")));
+    QCOMPARE(bar.Text(), shared_text::Translated(shared_text::kProgressBarIdle));
+    QCOMPARE(toolkit().messages.size(), 2);
+    const Toolkit::Message& error = toolkit().messages.at(0);
+    QCOMPARE(error.title, QStringLiteral("Anwendungsfehler"));
+    QVERIFY2(error.text.startsWith(QStringLiteral(
+                 "Ungültiges Bild: beschädigter Dateikopf\nin "
+                 "Corvandel2021/08/31.Form1.PushButton2_Click at line 156\n\nBitte senden Sie ")),
+             qPrintable(error.text));
+    const Toolkit::Message& done = toolkit().messages.at(1);
+    QCOMPARE(done.text, QStringLiteral("Fertig.\n1 von 2 Dateien konnte nicht umgewandelt "
+                                       "werden.\n1 Vorschaubild wurde unter einem neuen Namen "
+                                       "gespeichert, damit keine Datei ersetzt wurde."));
+    QCOMPARE(done.details, damaged +
+                               QStringLiteral(" — Ungültiges Bild: beschädigter Dateikopf\n") +
+                               good + QStringLiteral(" → ") + renamed);
+    QCOMPARE(report.failures.size(), 1);
+    QVERIFY(QFileInfo::exists(renamed));
 }
 
 QTEST_MAIN(RunTest)

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "base/step_trap.h"
+#include "base/translations.h"
 #include "tests/support/scripted_toolkit.h"
 
 using namespace marrowlake;
@@ -77,6 +78,24 @@ class StepTrapTest : public QObject {
         });
         QCOMPARE(taken, branch_runs);
         QCOMPARE(toolkit.messages.size(), reports);
+    }
+
+    // In German the frame and the request are German; the description comes as the step gave it,
+    // and the location line with its step number is data for support, unchanged.
+    void ReportInGerman() {
+        const Translations german(QStringLiteral(MARROWLAKE_PROGRAM_DIR), QLocale(QLocale::German));
+        QCOMPARE(german.Language(), QStringLiteral("de"));
+        ScriptedToolkit toolkit;
+        StepTrap trap(toolkit, QLatin1String(trap_location::kStartConverting));
+        trap.Step(156, [] { throw StepFailure(QStringLiteral("Ungültiges Bild")); });
+        QCOMPARE(toolkit.messages.size(), 1);
+        const Toolkit::Message& box = toolkit.messages.first();
+        QCOMPARE(box.title, QStringLiteral("Anwendungsfehler"));
+        QCOMPARE(box.text,
+                 QStringLiteral("Ungültiges Bild\nin Corvandel2021/08/31.Form1.PushButton2_Click "
+                                "at line 156\n\nBitte senden Sie ein Bildschirmfoto dieser "
+                                "Meldung per E-Mail an ") +
+                     QLatin1String(MARROWLAKE_SUPPORT_EMAIL_FOR_TESTS));
     }
 
     void NoBoxOnceTheProgramEnds() {

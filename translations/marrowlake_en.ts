@@ -1,4 +1,43 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>Run</name>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n files.</source>
+        <translation>
+            <numerusform>Stopped after %1 of %n files.</numerusform>
+            <numerusform>Stopped after %1 of %n files.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %n files could not be converted.</source>
+        <extracomment>Every file failed: both numbers are the same count.</extracomment>
+        <translation>
+            <numerusform>%n of %n files could not be converted.</numerusform>
+            <numerusform>%n of %n files could not be converted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files could not be converted.</source>
+        <translation>
+            <numerusform>%n of %1 files could not be converted.</numerusform>
+            <numerusform>%n of %1 files could not be converted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnails were saved under new names so that no file was replaced.</source>
+        <translation>
+            <numerusform>%n thumbnail was saved under a new name so that no file was replaced.</numerusform>
+            <numerusform>%n thumbnails were saved under new names so that no file was replaced.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files that came to thumbnails&apos; names while they were replaced were kept under new names.</source>
+        <translation>
+            <numerusform>%n file that came to a thumbnail&apos;s name while it was replaced was kept under a new name.</numerusform>
+            <numerusform>%n files that came to thumbnails&apos; names while they were replaced were kept under new names.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

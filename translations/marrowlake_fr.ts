@@ -17,9 +17,9 @@ Copyright 2026 Quillmoor. Proprietary software: all rights reserved. No licence 
         <translation>
 Convertit un lot de photos JPEG en vignettes JPEG.
 
-Convertisseur : %1
+Convertisseur&#xa0;: %1
 
-Copyright 2026 Quillmoor. Logiciel propriétaire : tous droits réservés. Aucune licence de copie, de modification ou de redistribution n’est accordée.</translation>
+Copyright 2026 Quillmoor. Logiciel propriétaire&#xa0;: tous droits réservés. Aucune licence de copie, de modification ou de redistribution n’est accordée.</translation>
     </message>
     <message>
         <source>not part of this build</source>
@@ -57,7 +57,7 @@ One key there is set by hand:
   Converters=N   how many converters a run keeps going at once (a whole number of
                  at least 1; default: one per logical processor)
 </source>
-        <translation>Utilisation : marrowlake [FICHIER|DOSSIER]...
+        <translation>Utilisation&#xa0;: marrowlake [FICHIER|DOSSIER]...
 Convertit un lot de photos JPEG en vignettes JPEG.
 
 Les fichiers, et chaque fichier de l’arborescence de chaque dossier, entrent dans la
@@ -67,12 +67,316 @@ ordinaire est signalé sur la sortie d’erreur standard et laissé de côté.
   -h, --help     afficher cette aide et quitter
       --version  afficher la version et quitter
 
-Paramètres : $XDG_CONFIG_HOME/Quillmoor/Marrowlake Imaging.conf
+Paramètres&#xa0;: $XDG_CONFIG_HOME/Quillmoor/Marrowlake Imaging.conf
 (~/.config/Quillmoor/Marrowlake Imaging.conf si XDG_CONFIG_HOME n’est pas défini).
-Une clé s’y règle à la main :
+Une clé s’y règle à la main&#xa0;:
   Converters=N   nombre de convertisseurs qu’une conversion fait tourner à la fois
-                 (un nombre entier d’au moins 1 ; par défaut : un par processeur logique)
+                 (un nombre entier d’au moins 1&#x202f;; par défaut&#xa0;: un par processeur logique)
 </translation>
+    </message>
+</context>
+<context>
+    <name>ConverterFolder</name>
+    <message>
+        <source>not a folder</source>
+        <translation>ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>cannot create a folder</source>
+        <translation>impossible de créer un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterInstall</name>
+    <message>
+        <source>mounted noexec (%1)</source>
+        <translation>monté avec noexec (%1)</translation>
+    </message>
+    <message>
+        <source>the converter did not answer</source>
+        <translation>le convertisseur n’a pas répondu</translation>
+    </message>
+    <message>
+        <source>the converter does not run here</source>
+        <translation>le convertisseur ne fonctionne pas ici</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary folder in %1: %2</source>
+        <translation>Impossible de créer un dossier temporaire dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the converter to %1: %2</source>
+        <translation>Impossible d’écrire le convertisseur dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot start the converter in %1: %2</source>
+        <translation>Impossible de lancer le convertisseur dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No folder for the converter is set</source>
+        <translation>Aucun dossier n’est défini pour le convertisseur</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterReasons</name>
+    <message>
+        <source>damaged or incomplete picture</source>
+        <translation>image endommagée ou incomplète</translation>
+    </message>
+    <message>
+        <source>damaged or incomplete %1</source>
+        <translation>fichier %1 endommagé ou incomplet</translation>
+    </message>
+    <message>
+        <source>damaged or incomplete picture (%1)</source>
+        <translation>image endommagée ou incomplète (%1)</translation>
+    </message>
+    <message>
+        <source>damaged or incomplete %1 (%2)</source>
+        <translation>fichier %1 endommagé ou incomplet (%2)</translation>
+    </message>
+    <message>
+        <source>not a JPEG, PNG or WebP picture</source>
+        <translation>ce n’est pas une image JPEG, PNG ou WebP</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>animated WebP is not supported</source>
+        <translation>les WebP animés ne sont pas pris en charge</translation>
+    </message>
+    <message>
+        <source>the picture has no pixels</source>
+        <translation>l’image n’a aucun pixel</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened (%1)</source>
+        <translation>le fichier ne peut pas être ouvert (%1)</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end (read error)</source>
+        <translation>le fichier n’a pas pu être lu jusqu’au bout (erreur de lecture)</translation>
+    </message>
+    <message>
+        <source>the converter could not use the file (%1)</source>
+        <translation>le convertisseur n’a pas pu utiliser le fichier (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is %1 × %2 pixels, more than the converter&apos;s limit of %3 megapixels</source>
+        <translation>l’image fait %1 × %2 pixels, plus que la limite de %3 mégapixels du convertisseur</translation>
+    </message>
+    <message>
+        <source>the thumbnail would be %1 × %2 pixels, more than the converter&apos;s limit of %3 megapixels</source>
+        <translation>la vignette ferait %1 × %2 pixels, plus que la limite de %3 mégapixels du convertisseur</translation>
+    </message>
+    <message>
+        <source>the JPEG has more progressive scans than the converter&apos;s limit of %1</source>
+        <translation>le JPEG comporte plus de passes progressives que la limite de %1 du convertisseur</translation>
+    </message>
+    <message>
+        <source>the picture needs more memory than the converter may use</source>
+        <translation>l’image demande plus de mémoire que le convertisseur ne peut en utiliser</translation>
+    </message>
+    <message>
+        <source>damaged WebP (%1)</source>
+        <translation>fichier WebP endommagé (%1)</translation>
+    </message>
+    <message>
+        <source>the picture needs more memory than the converter may use (%1)</source>
+        <translation>l’image demande plus de mémoire que le convertisseur ne peut en utiliser (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is over the converter&apos;s limits (%1)</source>
+        <translation>l’image dépasse les limites du convertisseur (%1)</translation>
+    </message>
+    <message>
+        <source>the converter ended with exit code %1</source>
+        <translation>le convertisseur s’est terminé avec le code de sortie %1</translation>
+    </message>
+    <message>
+        <source>the thumbnail could not be written (%1)</source>
+        <translation>la vignette n’a pas pu être écrite (%1)</translation>
+    </message>
+    <message>
+        <source>the converter refused its command line (%1)</source>
+        <translation>le convertisseur a refusé sa ligne de commande (%1)</translation>
+    </message>
+    <message>
+        <source>the converter ended with exit code %1 (%2)</source>
+        <translation>le convertisseur s’est terminé avec le code de sortie %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the thumbnail would be %1 × %2 pixels, and the converter makes no side longer than %3 pixels</source>
+        <translation>la vignette ferait %1 × %2 pixels, et le convertisseur ne crée aucun côté de plus de %3 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Please email screenshot of this message to %1</source>
+        <translation>Veuillez envoyer une capture d’écran de ce message par courriel à %1</translation>
+    </message>
+    <message>
+        <source>Application Error</source>
+        <translation>Erreur de l’application</translation>
+    </message>
+</context>
+<context>
+    <name>PictureHeader</name>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Invalid picture: Unsupported image format</source>
+        <translation>Image non valide&#xa0;: format d’image non pris en charge</translation>
+    </message>
+    <message>
+        <source>Invalid picture: damaged header</source>
+        <translation>Image non valide&#xa0;: en-tête endommagé</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessRunner</name>
+    <message>
+        <source>Please wait.. %1</source>
+        <translation>Veuillez patienter… %1</translation>
+    </message>
+    <message>
+        <source>%1, Please wait.. %2</source>
+        <translation>%1, veuillez patienter… %2</translation>
+    </message>
+</context>
+<context>
+    <name>Quality</name>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division par zéro</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Dépassement de capacité</translation>
+    </message>
+</context>
+<context>
+    <name>Run</name>
+    <message>
+        <source>could not be started</source>
+        <translation>n’a pas pu être lancé</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>the converter stopped unexpectedly</source>
+        <translation>le convertisseur s’est arrêté de manière inattendue</translation>
+    </message>
+    <message>
+        <source>no thumbnail was written: %1</source>
+        <translation>aucune vignette n’a été écrite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the thumbnail is %1 × %2 pixels instead of %3 × %4</source>
+        <translation>la vignette fait %1 × %2 pixels au lieu de %3 × %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n files.</source>
+        <translation>
+            <numerusform>Arrêté après %1 sur %n fichier.</numerusform>
+            <numerusform>Arrêté après %1 sur %n fichiers.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Terminé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %n files could not be converted.</source>
+        <extracomment>Every file failed: both numbers are the same count.</extracomment>
+        <translation>
+            <numerusform>%n fichier sur %n n’a pas pu être converti.</numerusform>
+            <numerusform>%n fichiers sur %n n’ont pas pu être convertis.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files could not be converted.</source>
+        <translation>
+            <numerusform>%n fichier sur %1 n’a pas pu être converti.</numerusform>
+            <numerusform>%n fichiers sur %1 n’ont pas pu être convertis.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The converter could not be started: %1</source>
+        <translation>Le convertisseur n’a pas pu être lancé&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnails were saved under new names so that no file was replaced.</source>
+        <translation>
+            <numerusform>%n vignette a été enregistrée sous un nouveau nom afin qu’aucun fichier ne soit remplacé.</numerusform>
+            <numerusform>%n vignettes ont été enregistrées sous de nouveaux noms afin qu’aucun fichier ne soit remplacé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files that came to thumbnails&apos; names while they were replaced were kept under new names.</source>
+        <translation>
+            <numerusform>%n fichier apparu sous le nom d’une vignette pendant son remplacement a été conservé sous un nouveau nom.</numerusform>
+            <numerusform>%n fichiers apparus sous les noms de vignettes pendant leur remplacement ont été conservés sous de nouveaux noms.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No files added.</source>
+        <translation>Aucun fichier ajouté.</translation>
+    </message>
+    <message>
+        <source>Folder does not exist. Please select another folder.</source>
+        <translation>Le dossier n’existe pas. Veuillez choisir un autre dossier.</translation>
+    </message>
+    <message>
+        <source>this program holds no converter</source>
+        <translation>ce programme ne contient aucun convertisseur</translation>
+    </message>
+    <message>
+        <source>Resource not found</source>
+        <translation>Ressource introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid list entry</source>
+        <translation>Entrée de liste non valide</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division par zéro</translation>
+    </message>
+    <message>
+        <source>Processing: %1</source>
+        <translation>Traitement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No free name for the thumbnail</source>
+        <translation>Aucun nom libre pour la vignette</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Dépassement de capacité</translation>
     </message>
 </context>
 <context>
@@ -102,7 +406,7 @@ Une clé s’y règle à la main :
     <name>Skin</name>
     <message>
         <source>The skin file %1 cannot be read: %2</source>
-        <translation>Le fichier d’habillage %1 ne peut pas être lu : %2</translation>
+        <translation>Le fichier d’habillage %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>The skin file %1 is not UTF-8 text.</source>
@@ -111,6 +415,21 @@ Une clé s’y règle à la main :
     <message>
         <source>The skin file %1 is not a style sheet that can be read.</source>
         <translation>Le fichier d’habillage %1 n’est pas une feuille de style lisible.</translation>
+    </message>
+</context>
+<context>
+    <name>Subfolders</name>
+    <message>
+        <source>%1 is not a folder, so the thumbnail cannot be saved in it</source>
+        <translation>%1 n’est pas un dossier, la vignette ne peut donc pas y être enregistrée</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made: %2</source>
+        <translation>le dossier %1 ne peut pas être créé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
     </message>
 </context>
 <context>
@@ -178,11 +497,11 @@ Une clé s’y règle à la main :
     <message>
         <source>%1: %2</source>
         <extracomment>A line of the Keyboard Shortcuts box: the keys, then what they do.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Stop after the files being converted; press it again to stop those too</source>
-        <translation>Arrêter après les fichiers en cours de conversion ; appuyer de nouveau pour arrêter aussi ceux-ci</translation>
+        <translation>Arrêter après les fichiers en cours de conversion&#x202f;; appuyer de nouveau pour arrêter aussi ceux-ci</translation>
     </message>
     <message>
         <source>Remove the selected file from the list (in the list)</source>
@@ -190,7 +509,7 @@ Une clé s’y règle à la main :
     </message>
     <message>
         <source>Open the File, Edit, Options or Help menu</source>
-        <translation>Ouvrir le menu « Fichier », « Édition », « Options » ou « Aide »</translation>
+        <translation>Ouvrir le menu «&#x202f;Fichier&#x202f;», «&#x202f;Édition&#x202f;», «&#x202f;Options&#x202f;» ou «&#x202f;Aide&#x202f;»</translation>
     </message>
     <message>
         <source>Page Up</source>
@@ -241,7 +560,7 @@ Une clé s’y règle à la main :
     </message>
     <message>
         <source>Adding files: %1</source>
-        <translation>Ajout des fichiers : %1</translation>
+        <translation>Ajout des fichiers&#xa0;: %1</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -249,7 +568,7 @@ Une clé s’y règle à la main :
     </message>
     <message>
         <source>Invalid picture: %1</source>
-        <translation>Image non valide : %1</translation>
+        <translation>Image non valide&#xa0;: %1</translation>
     </message>
     <message>
         <source>JPG File(s)</source>
@@ -284,7 +603,7 @@ Une clé s’y règle à la main :
     </message>
     <message>
         <source>The longer side becomes a number of pixels; a smaller picture keeps its size</source>
-        <translation>Le côté le plus long prend un nombre de pixels ; une image plus petite garde sa taille</translation>
+        <translation>Le côté le plus long prend un nombre de pixels&#x202f;; une image plus petite garde sa taille</translation>
     </message>
     <message>
         <source>&amp;Fit in box…</source>
@@ -292,7 +611,7 @@ Une clé s’y règle à la main :
     </message>
     <message>
         <source>The picture fits within a width and height in pixels; a smaller picture keeps its size</source>
-        <translation>L’image tient dans une largeur et une hauteur en pixels ; une image plus petite garde sa taille</translation>
+        <translation>L’image tient dans une largeur et une hauteur en pixels&#x202f;; une image plus petite garde sa taille</translation>
     </message>
     <message>
         <source>Keep &amp;sub-folders</source>
@@ -300,7 +619,7 @@ Une clé s’y règle à la main :
     </message>
     <message>
         <source>Each thumbnail keeps its folder below the folder that holds every file of the run. Only with &quot;Save results to this folder:&quot;.</source>
-        <translation>Chaque vignette garde son dossier sous le dossier qui contient tous les fichiers de la conversion. Uniquement avec « Enregistrer les résultats dans ce dossier : ».</translation>
+        <translation>Chaque vignette garde son dossier sous le dossier qui contient tous les fichiers de la conversion. Uniquement avec «&#x202f;Enregistrer les résultats dans ce dossier&#xa0;:&#x202f;».</translation>
     </message>
     <message>
         <source>Keep file &amp;dates</source>
@@ -332,7 +651,7 @@ Une clé s’y règle à la main :
     </message>
     <message>
         <source>Date, camera and copyright are kept; GPS data, maker notes, XMP and IPTC are not</source>
-        <translation>La date, l’appareil et le copyright sont conservés ; les données GPS, les notes du fabricant, XMP et IPTC ne le sont pas</translation>
+        <translation>La date, l’appareil et le copyright sont conservés&#x202f;; les données GPS, les notes du fabricant, XMP et IPTC ne le sont pas</translation>
     </message>
     <message>
         <source>Keep &amp;all</source>
@@ -340,11 +659,11 @@ Une clé s’y règle à la main :
     </message>
     <message>
         <source>EXIF with GPS data, XMP, IPTC and comments are kept; the embedded preview is not</source>
-        <translation>Les données EXIF avec la position GPS, XMP, IPTC et les commentaires sont conservés ; l’aperçu intégré ne l’est pas</translation>
+        <translation>Les données EXIF avec la position GPS, XMP, IPTC et les commentaires sont conservés&#x202f;; l’aperçu intégré ne l’est pas</translation>
     </message>
     <message>
         <source>&amp;Long edge (%1 px)…</source>
-        <translation>&amp;Grand côté (%1 px)…</translation>
+        <translation>&amp;Grand côté (%1&#xa0;px)…</translation>
     </message>
     <message>
         <source>&amp;Fit in box (%1)…</source>
@@ -352,7 +671,7 @@ Une clé s’y règle à la main :
     </message>
     <message>
         <source>Pixels of the longer side (1 to %1):</source>
-        <translation>Pixels du côté le plus long (1 à %1) :</translation>
+        <translation>Pixels du côté le plus long (1 à %1)&#xa0;:</translation>
     </message>
     <message>
         <source>Options</source>
@@ -360,7 +679,7 @@ Une clé s’y règle à la main :
     </message>
     <message>
         <source>Width × height in pixels (each 1 to %1):</source>
-        <translation>Largeur × hauteur en pixels (chacune de 1 à %1) :</translation>
+        <translation>Largeur × hauteur en pixels (chacune de 1 à %1)&#xa0;:</translation>
     </message>
     <message>
         <source>Please type whole numbers of pixels from 1 to %1. The thumbnail size was not changed.</source>
