@@ -111,7 +111,9 @@ FileListView::FileListView(Toolkit& toolkit, const BusyFlag& busy, QWidget* pare
     viewport()->setMouseTracking(true);
     setToolTip(HintText());
     setAccessibleName(QCoreApplication::translate("FileListView", "Files to convert"));
-    setAccessibleDescription(QCoreApplication::translate("FileListView", "The photographs to convert, in order. Drag an entry to move it; double-click it or "
+    setAccessibleDescription(QCoreApplication::translate(
+        "FileListView",
+        "The photographs to convert, in order. Drag an entry to move it; double-click it or "
         "press Delete to remove it."));
     // Long paths are read by dragging the column's divider past the list's edge. A path wider
     // than its column loses its middle, so the file's name stays in sight.
@@ -128,7 +130,9 @@ FileListView::FileListView(Toolkit& toolkit, const BusyFlag& busy, QWidget* pare
 }
 
 QString FileListView::HintText() {
-    return QCoreApplication::translate("FileListView", "Drag and drop files here. Double-click item to remove it. Move | line to right and out "
+    return QCoreApplication::translate(
+        "FileListView",
+        "Drag and drop files here. Double-click item to remove it. Move | line to right and out "
         "of window to reveal full names.");
 }
 

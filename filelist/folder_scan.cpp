@@ -464,13 +464,13 @@ LeftOutMessage DescribeLeftOut(const LeftOut& left_out) {
             nullptr, folders);
     } else {
         // %1 is the count of folders, as "%n folder(s)" reads it.
-        message.text = QCoreApplication::translate(
-                           "FolderScan",
-                           "%n file(s) and %1 were left out: a folder that cannot be read, or a "
-                           "name that is not valid UTF-8. The details list each.",
-                           nullptr, files)
-                           .arg(QCoreApplication::translate("FolderScan", "%n folder(s)", nullptr,
-                                                            folders));
+        message.text =
+            QCoreApplication::translate(
+                "FolderScan",
+                "%n file(s) and %1 were left out: a folder that cannot be read, or a "
+                "name that is not valid UTF-8. The details list each.",
+                nullptr, files)
+                .arg(QCoreApplication::translate("FolderScan", "%n folder(s)", nullptr, folders));
     }
     QStringList lines;
     for (const LeftOutEntry& entry : left_out) {

@@ -56,7 +56,8 @@ void AddFolder(Toolkit& toolkit, FileListView& list) {
     trap.Step(104, [&] { last_folder = GetSetting(SettingKey::LastFolder); });
     QString folder;
     trap.Step(106, [&] {
-        folder = toolkit.ChooseFolder(shared_text::Translated(shared_text::kFolderPrompt), last_folder);
+        folder =
+            toolkit.ChooseFolder(shared_text::Translated(shared_text::kFolderPrompt), last_folder);
     });
     if (folder.isEmpty()) {
         return;

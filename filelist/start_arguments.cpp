@@ -19,7 +19,9 @@ QString WhyLeftOut(const QString& path) {
         return {};
     }
     if (IsExistingFile(path)) {
-        return QFileInfo(path).isReadable() ? QString() : QCoreApplication::translate("StartArguments", "Permission denied");
+        return QFileInfo(path).isReadable()
+                   ? QString()
+                   : QCoreApplication::translate("StartArguments", "Permission denied");
     }
     // Something is there (after following links) that is neither a folder nor a file.
     return QFileInfo::exists(path)
@@ -67,7 +69,8 @@ ArgumentPaths PathsFromArguments(const QList<QByteArray>& arguments,
         const QString text = decode(argument);
         if (decode.hasError()) {
             result.left_out.append(LeftOutLine(
-                text, QCoreApplication::translate("StartArguments", "the name is not valid UTF-8")));
+                text,
+                QCoreApplication::translate("StartArguments", "the name is not valid UTF-8")));
         } else {
             TakeArgument(text, working, result);
         }

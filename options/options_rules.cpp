@@ -12,7 +12,8 @@ QString PercentText(int value) {
 QString SizeModeLabel(const LibraryOptions& options, int percent) {
     switch (options.size_mode) {
         case SizeMode::LongEdge:
-            return QCoreApplication::translate("OptionsRules", "%1 px long edge").arg(options.long_edge);
+            return QCoreApplication::translate("OptionsRules", "%1 px long edge")
+                .arg(options.long_edge);
         case SizeMode::Box:
             return QCoreApplication::translate("OptionsRules", "fits %1 × %2")
                 .arg(options.box_width)

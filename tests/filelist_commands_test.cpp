@@ -246,7 +246,8 @@ void ListCommandsTest::GermanTexts() {
          QStringLiteral(
              "Datei(en) hinzufügen – Strg gedrückt halten, um mehrere Dateien auszuwählen")},
         {toolkit.file_dialogs[0].filter_or_start,
-         QStringLiteral("Alle JPEG (*.jpg *.JPG);;Bilder (*.jpg *.jpeg *.jpe *.jfif *.png *.webp)")},
+         QStringLiteral(
+             "Alle JPEG (*.jpg *.JPG);;Bilder (*.jpg *.jpeg *.jpe *.jfif *.png *.webp)")},
         {toolkit.prompts[0].prompt,
          QStringLiteral("Geben Sie die Dateiendung der zu ladenden Dateien ein:\n\n(* für alle "
                         "Dateien, txt für alle TXT-Dateien, doc für alle DOC-Dateien usw.)")},

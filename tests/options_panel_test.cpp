@@ -195,8 +195,8 @@ class OptionsPanelTest : public QObject {
         QTest::newRow("save frame") << "Frame5" << QStringLiteral("Speicheroption");
         QTest::newRow("smart-detect") << "Option21" << QStringLiteral("Automatisch");
         QTest::newRow("fixed quality") << "Option22" << QStringLiteral("Feste Qualität:");
-        QTest::newRow("to folder") << "Option1"
-                                   << QStringLiteral("Ergebnisse in diesem Ordner speichern:");
+        QTest::newRow("to folder")
+            << "Option1" << QStringLiteral("Ergebnisse in diesem Ordner speichern:");
         QTest::newRow("beside original")
             << "Option2" << QStringLiteral("Ergebnisse im Ordner der Originaldatei speichern");
         QTest::newRow("size slider") << "Slider2" << QStringLiteral("Vorschaubildgröße");
@@ -283,8 +283,9 @@ class OptionsPanelTest : public QObject {
         window.resize(TwipsRect(0, 0, 8040, 8700).size());
         auto* const panel = new OptionsPanel(window, *toolkit_);
         window.show();
-        for (const QRadioButton* option : {panel->smart_detect(), panel->fixed_quality(),
-                                           panel->save_to_folder(), panel->save_beside_original()}) {
+        for (const QRadioButton* option :
+             {panel->smart_detect(), panel->fixed_quality(), panel->save_to_folder(),
+              panel->save_beside_original()}) {
             const QWidget& frame = *option->parentWidget();
             QVERIFY2(option->width() >= option->sizeHint().width(), qPrintable(option->text()));
             QVERIFY2(option->geometry().right() < frame.width(), qPrintable(option->text()));

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The photographs to convert, in order. Drag an entry to move it; double-click it or press Delete to remove it.</source>
-        <translation>Les photos à convertir, dans l’ordre. Faites glisser une entrée pour la déplacer ; double-cliquez dessus ou appuyez sur Suppr pour la retirer.</translation>
+        <translation>Les photos à convertir, dans l’ordre. Faites glisser une entrée pour la déplacer&#x202f;; double-cliquez dessus ou appuyez sur Suppr pour la retirer.</translation>
     </message>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
@@ -29,22 +29,22 @@
     <message numerus="yes">
         <source>%n file(s) were left out: a folder that cannot be read, or a name that is not valid UTF-8. The details list each.</source>
         <translation>
-            <numerusform>%n fichier a été ignoré : un dossier qui ne peut pas être lu ou un nom qui n’est pas en UTF-8 valide. Les détails les indiquent un par un.</numerusform>
-            <numerusform>%n fichiers ont été ignorés : un dossier qui ne peut pas être lu ou un nom qui n’est pas en UTF-8 valide. Les détails les indiquent un par un.</numerusform>
+            <numerusform>%n fichier a été ignoré&#xa0;: un dossier qui ne peut pas être lu ou un nom qui n’est pas en UTF-8 valide. Les détails les indiquent un par un.</numerusform>
+            <numerusform>%n fichiers ont été ignorés&#xa0;: un dossier qui ne peut pas être lu ou un nom qui n’est pas en UTF-8 valide. Les détails les indiquent un par un.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s) were left out: a folder that cannot be read, or a name that is not valid UTF-8. The details list each.</source>
         <translation>
-            <numerusform>%n dossier a été ignoré : un dossier qui ne peut pas être lu ou un nom qui n’est pas en UTF-8 valide. Les détails les indiquent un par un.</numerusform>
-            <numerusform>%n dossiers ont été ignorés : un dossier qui ne peut pas être lu ou un nom qui n’est pas en UTF-8 valide. Les détails les indiquent un par un.</numerusform>
+            <numerusform>%n dossier a été ignoré&#xa0;: un dossier qui ne peut pas être lu ou un nom qui n’est pas en UTF-8 valide. Les détails les indiquent un par un.</numerusform>
+            <numerusform>%n dossiers ont été ignorés&#xa0;: un dossier qui ne peut pas être lu ou un nom qui n’est pas en UTF-8 valide. Les détails les indiquent un par un.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) and %1 were left out: a folder that cannot be read, or a name that is not valid UTF-8. The details list each.</source>
         <translation>
-            <numerusform>%n fichier et %1 ont été ignorés : un dossier qui ne peut pas être lu ou un nom qui n’est pas en UTF-8 valide. Les détails les indiquent un par un.</numerusform>
-            <numerusform>%n fichiers et %1 ont été ignorés : un dossier qui ne peut pas être lu ou un nom qui n’est pas en UTF-8 valide. Les détails les indiquent un par un.</numerusform>
+            <numerusform>%n fichier et %1 ont été ignorés&#xa0;: un dossier qui ne peut pas être lu ou un nom qui n’est pas en UTF-8 valide. Les détails les indiquent un par un.</numerusform>
+            <numerusform>%n fichiers et %1 ont été ignorés&#xa0;: un dossier qui ne peut pas être lu ou un nom qui n’est pas en UTF-8 valide. Les détails les indiquent un par un.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -69,7 +69,7 @@
         <source>Enter file extension to load:
 
 (* for all files, txt for all txt files, doc for all doc files, etc.)</source>
-        <translation>Saisissez l’extension des fichiers à charger :
+        <translation>Saisissez l’extension des fichiers à charger&#xa0;:
 
 (* pour tous les fichiers, txt pour tous les fichiers txt, doc pour tous les fichiers doc, etc.)</translation>
     </message>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Fixed Quality:</source>
-        <translation>Qualité fixe :</translation>
+        <translation>Qualité fixe&#xa0;:</translation>
     </message>
     <message>
         <source>Save Option</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Save results to this folder:</source>
-        <translation>Enregistrer les résultats dans ce dossier :</translation>
+        <translation>Enregistrer les résultats dans ce dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Save results in folder of original file</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>The JPEG quality of every thumbnail when Fixed Quality is chosen</source>
-        <translation>La qualité JPEG de chaque vignette lorsque « Qualité fixe » est choisi</translation>
+        <translation>La qualité JPEG de chaque vignette lorsque «&#x202f;Qualité fixe&#x202f;» est choisi</translation>
     </message>
     <message>
         <source>Output folder</source>
@@ -151,16 +151,16 @@
         <source>%1 will automatically detect the image quality of each input JPG file and use this information to create a similar quality output JPG file.
 
 %2 will use the same image quality for every output JPG file.</source>
-        <translation>Avec « %1 », la qualité d’image de chaque fichier JPG d’entrée est détectée et sert à créer un fichier JPG de sortie de qualité similaire.
+        <translation>Avec «&#x202f;%1&#x202f;», la qualité d’image de chaque fichier JPG d’entrée est détectée et sert à créer un fichier JPG de sortie de qualité similaire.
 
-Avec « %2 », chaque fichier JPG de sortie reçoit la même qualité d’image.</translation>
+Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même qualité d’image.</translation>
     </message>
 </context>
 <context>
     <name>Samples</name>
     <message>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
-        <translation>Voulez-vous que ce logiciel ouvre le dossier où sont enregistrés ces fichiers d’exemple (pour que vous puissiez les voir avant de travailler avec eux) ?</translation>
+        <translation>Voulez-vous que ce logiciel ouvre le dossier où sont enregistrés ces fichiers d’exemple (pour que vous puissiez les voir avant de travailler avec eux)&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -202,7 +202,7 @@ Avec « %2 », chaque fichier JPG de sortie reçoit la même qualité d’im
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the name is not valid UTF-8</source>
@@ -213,15 +213,15 @@ Avec « %2 », chaque fichier JPG de sortie reçoit la même qualité d’im
     <name>StoredValues</name>
     <message>
         <source>Type mismatch: &quot;%1&quot; is not a whole number.</source>
-        <translation>Incompatibilité de type : « %1 » n’est pas un nombre entier.</translation>
+        <translation>Incompatibilité de type&#xa0;: «&#x202f;%1&#x202f;» n’est pas un nombre entier.</translation>
     </message>
     <message>
         <source>Invalid property value: %1 lies outside %2 to %3.</source>
-        <translation>Valeur de propriété non valide : %1 n’est pas comprise entre %2 et %3.</translation>
+        <translation>Valeur de propriété non valide&#xa0;: %1 n’est pas comprise entre %2 et %3.</translation>
     </message>
     <message>
         <source>Type mismatch: &quot;%1&quot; is neither true nor false.</source>
-        <translation>Incompatibilité de type : « %1 » n’est ni vrai ni faux.</translation>
+        <translation>Incompatibilité de type&#xa0;: «&#x202f;%1&#x202f;» n’est ni vrai ni faux.</translation>
     </message>
 </context>
 </TS>
