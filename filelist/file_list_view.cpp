@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
@@ -109,8 +110,9 @@ FileListView::FileListView(Toolkit& toolkit, const BusyFlag& busy, QWidget* pare
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setToolTip(HintText());
-    setAccessibleName(QStringLiteral("Files to convert"));
-    setAccessibleDescription(QStringLiteral(
+    setAccessibleName(QCoreApplication::translate("FileListView", "Files to convert"));
+    setAccessibleDescription(QCoreApplication::translate(
+        "FileListView",
         "The photographs to convert, in order. Drag an entry to move it; double-click it or "
         "press Delete to remove it."));
     // Long paths are read by dragging the column's divider past the list's edge. A path wider
@@ -128,7 +130,8 @@ FileListView::FileListView(Toolkit& toolkit, const BusyFlag& busy, QWidget* pare
 }
 
 QString FileListView::HintText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "FileListView",
         "Drag and drop files here. Double-click item to remove it. Move | line to right and out "
         "of window to reveal full names.");
 }

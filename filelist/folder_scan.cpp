@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -53,8 +54,12 @@ void SortNames(QStringList& names) {
     });
 }
 
-const QString kNotUtf8 = QStringLiteral("the name is not valid UTF-8");
-const QString kUnreadable = QStringLiteral("the folder cannot be read");
+QString NotUtf8() {
+    return QCoreApplication::translate("FolderScan", "the name is not valid UTF-8");
+}
+QString Unreadable() {
+    return QCoreApplication::translate("FolderScan", "the folder cannot be read");
+}
 
 // The entries of a folder whose names are not valid UTF-8, shown as far as they can be. Qt's
 // listing passes over them without a word, so they are found with the system's own listing.
@@ -183,7 +188,7 @@ class LevelScan {
             trap_.Step(112, [&] {
                 if (!AppendSubFolders(folder, next)) {
                     level.removeOne(folder);  // the first equal entry only
-                    Note(left_out_, folder, kUnreadable, true);
+                    Note(left_out_, folder, Unreadable(), true);
                 }
             });
         }
@@ -204,7 +209,7 @@ class LevelScan {
             return false;
         }
         for (const QString& unnamed : listing->not_utf8) {
-            Note(left_out_, unnamed, kNotUtf8, true);
+            Note(left_out_, unnamed, NotUtf8(), true);
         }
         for (const SubFolderListing::Child& child : listing->children) {
             toolkit_.PumpEvents();
@@ -296,7 +301,7 @@ QStringList ListFiles(const QString& folder, const QString& pattern, LeftOut* le
     if (left_out) {
         for (const QString& unnamed : NamesNotUtf8(prefix).files) {
             if (MatchesWildcard(unnamed.mid(prefix.size()), pattern)) {
-                Note(left_out, unnamed, kNotUtf8, false);
+                Note(left_out, unnamed, NotUtf8(), false);
             }
         }
     }
@@ -440,23 +445,33 @@ LeftOutMessage DescribeLeftOut(const LeftOut& left_out) {
     if (left_out.isEmpty()) {
         return {};
     }
-    const auto folders = std::count_if(left_out.begin(), left_out.end(),
-                                       [](const LeftOutEntry& e) { return e.folder; });
-    const auto files = left_out.size() - folders;
-    QStringList parts;
-    if (files > 0) {
-        parts << (files == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(files));
-    }
-    if (folders > 0) {
-        parts << (folders == 1 ? QStringLiteral("1 folder")
-                               : QStringLiteral("%1 folders").arg(folders));
-    }
+    // Plain ints: the counts go to the translator as they are.
+    const int folders = static_cast<int>(std::count_if(
+        left_out.begin(), left_out.end(), [](const LeftOutEntry& e) { return e.folder; }));
+    const int files = static_cast<int>(left_out.size()) - folders;
     LeftOutMessage message;
-    message.text = parts.join(QStringLiteral(" and ")) +
-                   (left_out.size() == 1 ? QStringLiteral(" was") : QStringLiteral(" were")) +
-                   QStringLiteral(
-                       " left out: a folder that cannot be read, or a name that is not valid "
-                       "UTF-8. The details list each.");
+    if (folders == 0) {
+        message.text = QCoreApplication::translate(
+            "FolderScan",
+            "%n file(s) were left out: a folder that cannot be read, or a name that is not valid "
+            "UTF-8. The details list each.",
+            nullptr, files);
+    } else if (files == 0) {
+        message.text = QCoreApplication::translate(
+            "FolderScan",
+            "%n folder(s) were left out: a folder that cannot be read, or a name that is not "
+            "valid UTF-8. The details list each.",
+            nullptr, folders);
+    } else {
+        // %1 is the count of folders, as "%n folder(s)" reads it.
+        message.text =
+            QCoreApplication::translate(
+                "FolderScan",
+                "%n file(s) and %1 were left out: a folder that cannot be read, or a "
+                "name that is not valid UTF-8. The details list each.",
+                nullptr, files)
+                .arg(QCoreApplication::translate("FolderScan", "%n folder(s)", nullptr, folders));
+    }
     QStringList lines;
     for (const LeftOutEntry& entry : left_out) {
         lines << QDir::toNativeSeparators(entry.path) + QStringLiteral(" — ") + entry.reason;

@@ -1,5 +1,6 @@
 #include "filelist/list_commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "base/paths.h"
@@ -13,12 +14,16 @@
 
 namespace marrowlake {
 
+QString list_text::Translated(const char* text) {
+    return QCoreApplication::translate("ListCommands", text);
+}
+
 void AddFilesByDialog(Toolkit& toolkit, FileListView& list) {
     StepTrap trap(toolkit, QLatin1String(trap_location::kAddFiles));
     QStringList chosen;
     trap.Step(104, [&] {
-        chosen = toolkit.ChooseFilesToOpen(QLatin1String(list_text::kOpenFilesTitle),
-                                           QLatin1String(list_text::kOpenFilesFilter));
+        chosen = toolkit.ChooseFilesToOpen(list_text::Translated(list_text::kOpenFilesTitle),
+                                           list_text::Translated(list_text::kOpenFilesFilter));
     });
     if (chosen.isEmpty()) {
         return;
@@ -36,7 +41,7 @@ void AddFolder(Toolkit& toolkit, FileListView& list) {
     StepTrap trap(toolkit, QLatin1String(trap_location::kAddFolder));
     QString extension;
     trap.Step(100, [&] {
-        extension = toolkit.Prompt(QLatin1String(list_text::kExtensionPrompt), QString(),
+        extension = toolkit.Prompt(list_text::Translated(list_text::kExtensionPrompt), QString(),
                                    GetSetting(SettingKey::Extension));
     });
     if (extension.isEmpty()) {
@@ -51,7 +56,8 @@ void AddFolder(Toolkit& toolkit, FileListView& list) {
     trap.Step(104, [&] { last_folder = GetSetting(SettingKey::LastFolder); });
     QString folder;
     trap.Step(106, [&] {
-        folder = toolkit.ChooseFolder(shared_text::Translated(shared_text::kFolderPrompt), last_folder);
+        folder =
+            toolkit.ChooseFolder(shared_text::Translated(shared_text::kFolderPrompt), last_folder);
     });
     if (folder.isEmpty()) {
         return;

@@ -2,6 +2,8 @@
 // trap; dialogs, prompts and messages go through the toolkit.
 #pragma once
 
+#include <QString>
+
 namespace marrowlake {
 
 class FileListView;
@@ -19,17 +21,22 @@ void ClearList(Toolkit& toolkit, FileListView& list);
 // offers to open the samples folder.
 void LoadSampleFiles(Toolkit& toolkit, FileListView& list);
 
-// The texts the handlers show.
+// The texts the handlers show, translated where they are shown.
 namespace list_text {
-inline constexpr const char* kOpenFilesTitle = "Add File(s) - Hold Ctrl to select multiple files";
+inline constexpr const char* kOpenFilesTitle =
+    QT_TRANSLATE_NOOP("ListCommands", "Add File(s) - Hold Ctrl to select multiple files");
 // The first filter names both spellings, as cameras name their files in capitals and not every
 // dialog matches names without regard to case; the second holds everything the converter
-// reads (the program's own dialog matches it in any case).
-inline constexpr const char* kOpenFilesFilter =
-    "All JPEG (*.jpg *.JPG);;Pictures (*.jpg *.jpeg *.jpe *.jfif *.png *.webp)";
+// reads (the program's own dialog matches it in any case). A translation changes only the words
+// before the patterns.
+inline constexpr const char* kOpenFilesFilter = QT_TRANSLATE_NOOP(
+    "ListCommands", "All JPEG (*.jpg *.JPG);;Pictures (*.jpg *.jpeg *.jpe *.jfif *.png *.webp)");
 inline constexpr const char* kExtensionPrompt =
-    "Enter file extension to load:\n\n"
-    "(* for all files, txt for all txt files, doc for all doc files, etc.)";
+    QT_TRANSLATE_NOOP("ListCommands",
+                      "Enter file extension to load:\n\n"
+                      "(* for all files, txt for all txt files, doc for all doc files, etc.)");
+// One of the texts above in the user's language.
+QString Translated(const char* text);
 }  // namespace list_text
 
 }  // namespace marrowlake

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "base/file_checks.h"
@@ -94,7 +95,8 @@ QStringList SamplesToAdd(Toolkit& toolkit, const QStringList& listed) {
 }
 
 QString OpenSamplesFolderQuestion() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "Samples",
         "Would you like this software to open the folder where these sample files are stored "
         "(so that you can view them before working with them)?");
 }

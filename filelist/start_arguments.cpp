@@ -1,5 +1,6 @@
 #include "filelist/start_arguments.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -18,11 +19,19 @@ QString WhyLeftOut(const QString& path) {
         return {};
     }
     if (IsExistingFile(path)) {
-        return QFileInfo(path).isReadable() ? QString() : QStringLiteral("Permission denied");
+        return QFileInfo(path).isReadable()
+                   ? QString()
+                   : QCoreApplication::translate("StartArguments", "Permission denied");
     }
     // Something is there (after following links) that is neither a folder nor a file.
-    return QFileInfo::exists(path) ? QStringLiteral("Not a regular file")
-                                   : QStringLiteral("No such file or directory");
+    return QFileInfo::exists(path)
+               ? QCoreApplication::translate("StartArguments", "Not a regular file")
+               : QCoreApplication::translate("StartArguments", "No such file or directory");
+}
+
+// French sets its colon apart, so the line is one text.
+QString LeftOutLine(const QString& argument, const QString& why) {
+    return QCoreApplication::translate("StartArguments", "%1: %2").arg(argument, why);
 }
 
 void TakeArgument(const QString& argument, const QDir& working, ArgumentPaths& result) {
@@ -34,7 +43,7 @@ void TakeArgument(const QString& argument, const QDir& working, ArgumentPaths& r
     if (why.isEmpty()) {
         result.paths.append(QDir::toNativeSeparators(path));
     } else {
-        result.left_out.append(argument + QStringLiteral(": ") + why);
+        result.left_out.append(LeftOutLine(argument, why));
     }
 }
 
@@ -59,7 +68,9 @@ ArgumentPaths PathsFromArguments(const QList<QByteArray>& arguments,
         QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = decode(argument);
         if (decode.hasError()) {
-            result.left_out.append(text + QStringLiteral(": the name is not valid UTF-8"));
+            result.left_out.append(LeftOutLine(
+                text,
+                QCoreApplication::translate("StartArguments", "the name is not valid UTF-8")));
         } else {
             TakeArgument(text, working, result);
         }

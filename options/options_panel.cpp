@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QGroupBox>
@@ -49,11 +50,13 @@ QSlider* PercentSlider(QWidget* parent, const char* name, const QRect& where, in
 }
 
 int RequireSliderValue(const QString& stored, const QSlider& slider) {
-    const int value =
-        Require(ToWholeNumber(stored),
-                QStringLiteral("Type mismatch: \"%1\" is not a whole number.").arg(stored));
+    const int value = Require(
+        ToWholeNumber(stored),
+        QCoreApplication::translate("StoredValues", "Type mismatch: \"%1\" is not a whole number.")
+            .arg(stored));
     if (value < slider.minimum() || value > slider.maximum()) {
-        throw StepFailure(QStringLiteral("Invalid property value: %1 lies outside %2 to %3.")
+        throw StepFailure(QCoreApplication::translate(
+                              "StoredValues", "Invalid property value: %1 lies outside %2 to %3.")
                               .arg(value)
                               .arg(slider.minimum())
                               .arg(slider.maximum()));
@@ -63,7 +66,9 @@ int RequireSliderValue(const QString& stored, const QSlider& slider) {
 
 bool RequireBoolean(const QString& stored) {
     return Require(ToBoolean(stored),
-                   QStringLiteral("Type mismatch: \"%1\" is neither true nor false.").arg(stored));
+                   QCoreApplication::translate("StoredValues",
+                                               "Type mismatch: \"%1\" is neither true nor false.")
+                       .arg(stored));
 }
 
 // One stored choice restored at start-up: the step that reports its failure, its key, its
@@ -99,7 +104,7 @@ OptionsPanel::OptionsPanel(QWidget& window, Toolkit& toolkit)
 
 void OptionsPanel::CreateControls(QWidget& window) {
     size_frame_ = Place<QGroupBox>(&window, "Frame1", TwipsRect(120, 3720, 7800, 885),
-                                   QStringLiteral("Thumbnail Size"));
+                                   QCoreApplication::translate("OptionsPanel", "Thumbnail Size"));
     // The slider leaves room at its right for the size as text, level with its groove.
     size_slider_ =
         PercentSlider(size_frame_, "Slider2", TwipsRect(240, 270, 6720, 495), kDefaultSizePercent);
@@ -107,14 +112,15 @@ void OptionsPanel::CreateControls(QWidget& window) {
     size_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     size_label_->setText(PercentText(kDefaultSizePercent));
 
-    quality_option_frame_ = Place<QGroupBox>(&window, "Frame2", TwipsRect(120, 4680, 7800, 2055),
-                                             QStringLiteral("Output JPG Quality Option"));
+    quality_option_frame_ =
+        Place<QGroupBox>(&window, "Frame2", TwipsRect(120, 4680, 7800, 2055),
+                         QCoreApplication::translate("OptionsPanel", "Output JPG Quality Option"));
     smart_detect_option_ =
         Place<QRadioButton>(quality_option_frame_, "Option21", TwipsRect(240, 300, 1515, 255),
-                            QStringLiteral("Smart-Detect"));
+                            QCoreApplication::translate("OptionsPanel", "Smart-Detect"));
     fixed_quality_option_ =
         Place<QRadioButton>(quality_option_frame_, "Option22", TwipsRect(240, 650, 1455, 255),
-                            QStringLiteral("Fixed Quality:"));
+                            QCoreApplication::translate("OptionsPanel", "Fixed Quality:"));
     quality_help_button_ = Place<QPushButton>(quality_option_frame_, "PushButton8",
                                               TwipsRect(6720, 270, 600, 405), QStringLiteral("?"));
     // The caption shows the slider's value once start-up has set it.
@@ -125,20 +131,21 @@ void OptionsPanel::CreateControls(QWidget& window) {
     smart_detect_option_->setChecked(true);
     quality_frame_->setEnabled(false);
 
-    save_option_frame_ = Place<QGroupBox>(&window, "Frame5", TwipsRect(120, 6800, 7800, 1815),
-                                          QStringLiteral("Save Option"));
-    save_to_folder_option_ =
-        Place<QRadioButton>(save_option_frame_, "Option1", TwipsRect(240, 300, 3615, 255),
-                            QStringLiteral("Save results to this folder:"));
+    save_option_frame_ =
+        Place<QGroupBox>(&window, "Frame5", TwipsRect(120, 6800, 7800, 1815),
+                         QCoreApplication::translate("OptionsPanel", "Save Option"));
+    save_to_folder_option_ = Place<QRadioButton>(
+        save_option_frame_, "Option1", TwipsRect(240, 300, 3615, 255),
+        QCoreApplication::translate("OptionsPanel", "Save results to this folder:"));
     output_folder_frame_ =
         Place<QGroupBox>(save_option_frame_, "Frame3", TwipsRect(480, 510, 6840, 810));
     output_folder_box_ =
         Place<QLineEdit>(output_folder_frame_, "Text1", TwipsRect(240, 300, 5670, 345));
     browse_folder_button_ = Place<QPushButton>(
         output_folder_frame_, "PushButton9", TwipsRect(6000, 300, 600, 345), QStringLiteral("..."));
-    save_beside_original_option_ =
-        Place<QRadioButton>(save_option_frame_, "Option2", TwipsRect(240, 1410, 3615, 255),
-                            QStringLiteral("Save results in folder of original file"));
+    save_beside_original_option_ = Place<QRadioButton>(
+        save_option_frame_, "Option2", TwipsRect(240, 1410, 3615, 255),
+        QCoreApplication::translate("OptionsPanel", "Save results in folder of original file"));
     save_to_folder_option_->setChecked(true);
 
     NameForScreenReaders();
@@ -179,16 +186,18 @@ void OptionsPanel::LetFramesGrow() {
 // The controls without text of their own: a screen reader would otherwise read a slider by its
 // frame's caption ("85%") and the folder box by nothing at all.
 void OptionsPanel::NameForScreenReaders() {
-    size_slider_->setAccessibleName(QStringLiteral("Thumbnail size"));
-    size_slider_->setAccessibleDescription(
-        QStringLiteral("Each thumbnail's width and height, in percent of its picture's"));
+    size_slider_->setAccessibleName(QCoreApplication::translate("OptionsPanel", "Thumbnail size"));
+    size_slider_->setAccessibleDescription(QCoreApplication::translate(
+        "OptionsPanel", "Each thumbnail's width and height, in percent of its picture's"));
     size_label_->setBuddy(size_slider_);
-    quality_slider_->setAccessibleName(QStringLiteral("Fixed quality"));
-    quality_slider_->setAccessibleDescription(
-        QStringLiteral("The JPEG quality of every thumbnail when Fixed Quality is chosen"));
-    output_folder_box_->setAccessibleName(QStringLiteral("Output folder"));
+    quality_slider_->setAccessibleName(
+        QCoreApplication::translate("OptionsPanel", "Fixed quality"));
+    quality_slider_->setAccessibleDescription(QCoreApplication::translate(
+        "OptionsPanel", "The JPEG quality of every thumbnail when Fixed Quality is chosen"));
+    output_folder_box_->setAccessibleName(
+        QCoreApplication::translate("OptionsPanel", "Output folder"));
     output_folder_box_->setAccessibleDescription(
-        QStringLiteral("The folder the thumbnails are saved in"));
+        QCoreApplication::translate("OptionsPanel", "The folder the thumbnails are saved in"));
 }
 
 void OptionsPanel::ConnectHandlers() {
@@ -277,8 +286,9 @@ void OptionsPanel::ShowSizeMode(const LibraryOptions& options) {
     const bool percent = options.size_mode == SizeMode::Percent;
     size_slider_->setEnabled(percent);
     size_label_->setText(SizeModeLabel(options, size_slider_->value()));
-    size_label_->setToolTip(percent ? QString()
-                                    : QStringLiteral("Set in Options > Thumbnail size"));
+    size_label_->setToolTip(
+        percent ? QString()
+                : QCoreApplication::translate("OptionsPanel", "Set in Options > Thumbnail size"));
     FitSizeLabel();
 }
 
@@ -302,7 +312,8 @@ void OptionsPanel::FitSizeLabel() {
 QString OptionsPanel::OutputFolderDefault() const {
     const QString desktop = toolkit_.DesktopFolder();
     if (desktop.isEmpty()) {
-        throw StepFailure(QStringLiteral("The desktop folder cannot be found."));
+        throw StepFailure(
+            QCoreApplication::translate("OptionsPanel", "The desktop folder cannot be found."));
     }
     return FolderBoxText(desktop, QDir::separator());
 }
@@ -339,7 +350,8 @@ void OptionsPanel::PickOutputFolder() {
     trap.Step(100, [&] { last_folder = GetSetting(SettingKey::LastFolderDot); });
     QString chosen;
     trap.Step(102, [&] {
-        chosen = toolkit_.ChooseFolder(shared_text::Translated(shared_text::kFolderPrompt), last_folder);
+        chosen =
+            toolkit_.ChooseFolder(shared_text::Translated(shared_text::kFolderPrompt), last_folder);
     });
     if (trap.Condition(104, [&] { return chosen.isEmpty(); })) {
         return;  // cancelled: nothing changes

@@ -1,5 +1,6 @@
 #include "options/options_rules.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace marrowlake {
@@ -11,9 +12,12 @@ QString PercentText(int value) {
 QString SizeModeLabel(const LibraryOptions& options, int percent) {
     switch (options.size_mode) {
         case SizeMode::LongEdge:
-            return QStringLiteral("%1 px long edge").arg(options.long_edge);
+            return QCoreApplication::translate("OptionsRules", "%1 px long edge")
+                .arg(options.long_edge);
         case SizeMode::Box:
-            return QStringLiteral("fits %1 × %2").arg(options.box_width).arg(options.box_height);
+            return QCoreApplication::translate("OptionsRules", "fits %1 × %2")
+                .arg(options.box_width)
+                .arg(options.box_height);
         case SizeMode::Percent:
             break;
     }
@@ -60,16 +64,16 @@ QString QualityCaption(int quality) {
 QString QualityHelpText(const QString& smart_caption, const QString& fixed_caption) {
     QString smart = smart_caption;
     QString fixed = fixed_caption;
-    smart.remove(QLatin1Char(':'));
-    fixed.remove(QLatin1Char(':'));
+    // A French caption keeps a space before its colon.
+    smart = smart.remove(QLatin1Char(':')).trimmed();
+    fixed = fixed.remove(QLatin1Char(':')).trimmed();
     // An empty line between the two explanations.
-    return smart +
-           QLatin1String(
-               " will automatically detect the image quality of each input JPG file "
-               "and use this information to create a similar quality output JPG "
-               "file.") +
-           QLatin1String("\n\n") + fixed +
-           QLatin1String(" will use the same image quality for every output JPG file.");
+    return QCoreApplication::translate(
+               "OptionsRules",
+               "%1 will automatically detect the image quality of each input JPG file and use "
+               "this information to create a similar quality output JPG file.\n\n"
+               "%2 will use the same image quality for every output JPG file.")
+        .arg(smart, fixed);
 }
 
 QString FolderBoxText(const QString& chosen_folder, QChar separator) {

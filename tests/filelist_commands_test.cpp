@@ -1,5 +1,5 @@
 // Tests of the click handlers that fill and empty the file list, answered by a scripted
-// toolkit: add by dialog, add a folder, clear, load the samples.
+// toolkit: add by dialog, add a folder, clear, load the samples; their texts in other languages.
 #include <algorithm>
 
 #include <QDir>
@@ -9,9 +9,11 @@
 
 #include "base/busy_flag.h"
 #include "base/settings.h"
+#include "base/translations.h"
 #include "filelist/file_list_view.h"
 #include "filelist/list_commands.h"
 #include "filelist/samples.h"
+#include "filelist/start_arguments.h"
 #include "tests/support/files.h"
 #include "tests/support/scripted_toolkit.h"
 #include "tests/support/store_sandbox.h"
@@ -45,6 +47,9 @@ class ListCommandsTest : public QObject {
     void AddFolderCancelled();
     void AddFolderIsBusyWhileScanning();
     void LoadSampleFilesAddsOnceAndOffersTheFolder();
+    void GermanTexts();
+    void FilterPatternsStayInEveryLanguage_data();
+    void FilterPatternsStayInEveryLanguage();
 };
 
 void ListCommandsTest::AddFilesByDialog_data() {
@@ -215,6 +220,69 @@ void ListCommandsTest::LoadSampleFilesAddsOnceAndOffersTheFolder() {
     QCOMPARE(toolkit.messages.size(), 4);
     QCOMPARE(toolkit.messages[3].text, QStringLiteral("No program to open folders was found."));
     QCOMPARE(toolkit.messages[3].buttons, Toolkit::Buttons::Ok);
+}
+
+// With German installed, what the list and its commands show is German; what is stored stays.
+void ListCommandsTest::GermanTexts() {
+    const Translations german(QStringLiteral(MARROWLAKE_PROGRAM_DIR), QLocale(QLocale::German));
+    QCOMPARE(german.Language(), QStringLiteral("de"));
+    const QTemporaryDir dir;
+    ScriptedToolkit toolkit;
+    const BusyFlag busy;
+    FileListView list(toolkit, busy);
+    toolkit.open_file_answers.enqueue({});
+    ::AddFilesByDialog(toolkit, list);
+    toolkit.prompt_answers.enqueue("jpg");  // the folder dialog cancelled
+    AddFolder(toolkit, list);
+    QCOMPARE(toolkit.file_dialogs.size(), 1);
+    QCOMPARE(toolkit.prompts.size(), 1);
+    const QList<std::pair<QString, QString>> shown_and_german = {
+        {list.accessibleName(), QStringLiteral("Umzuwandelnde Dateien")},
+        {list.toolTip(),
+         QStringLiteral("Dateien hierher ziehen und ablegen. Doppelklick auf einen Eintrag "
+                        "entfernt ihn. Linie | nach rechts aus dem Fenster ziehen, um die "
+                        "vollständigen Namen zu sehen.")},
+        {toolkit.file_dialogs[0].title_or_prompt,
+         QStringLiteral(
+             "Datei(en) hinzufügen – Strg gedrückt halten, um mehrere Dateien auszuwählen")},
+        {toolkit.file_dialogs[0].filter_or_start,
+         QStringLiteral(
+             "Alle JPEG (*.jpg *.JPG);;Bilder (*.jpg *.jpeg *.jpe *.jfif *.png *.webp)")},
+        {toolkit.prompts[0].prompt,
+         QStringLiteral("Geben Sie die Dateiendung der zu ladenden Dateien ein:\n\n(* für alle "
+                        "Dateien, txt für alle TXT-Dateien, doc für alle DOC-Dateien usw.)")},
+        {OpenSamplesFolderQuestion(),
+         QStringLiteral("Soll dieses Programm den Ordner öffnen, in dem diese Beispieldateien "
+                        "liegen (damit Sie sie ansehen können, bevor Sie mit ihnen arbeiten)?")},
+        {PathsFromArguments(QStringList{"fehlt.jpg"}, dir.path()).left_out.value(0),
+         QStringLiteral("fehlt.jpg: Datei oder Ordner nicht gefunden")},
+    };
+    for (const auto& [shown, german_text] : shown_and_german) {
+        QCOMPARE(shown, german_text);
+    }
+    QCOMPARE(GetSetting(SettingKey::Extension), QStringLiteral("jpg"));
+}
+
+void ListCommandsTest::FilterPatternsStayInEveryLanguage_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("de") << QLocale(QLocale::German);
+    QTest::newRow("fr") << QLocale(QLocale::French);
+    QTest::newRow("es") << QLocale(QLocale::Spanish);
+}
+
+// A translation names the file dialog's filters in its words; the patterns the dialog matches
+// stay exactly as they are.
+void ListCommandsTest::FilterPatternsStayInEveryLanguage() {
+    QFETCH(QLocale, locale);
+    const Translations translations(QStringLiteral(MARROWLAKE_PROGRAM_DIR), locale);
+    QCOMPARE(translations.Language(), QLocale::languageToCode(locale.language()));
+    const QStringList english = QString::fromLatin1(list_text::kOpenFilesFilter).split(";;");
+    const QStringList shown = list_text::Translated(list_text::kOpenFilesFilter).split(";;");
+    QCOMPARE(shown.size(), english.size());
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        const QString patterns = english[i].mid(english[i].indexOf(" ("));
+        QVERIFY2(shown[i].endsWith(patterns) && shown[i] != english[i], qPrintable(shown[i]));
+    }
 }
 
 QTEST_MAIN(ListCommandsTest)

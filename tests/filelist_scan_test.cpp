@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "base/thumbnail_mark.h"
+#include "base/translations.h"
 #include "filelist/file_attributes.h"
 #include "filelist/folder_scan.h"
 #include "filelist/wildcard.h"
@@ -61,6 +62,8 @@ class FolderScanTest : public QObject {
     void DeepTreesAndLongPaths();
     void UnreadableFolderIsLeftOutAndNoted();
     void NamesThatAreNotUtf8AreNoted();
+    void LeftOutSentence_data();
+    void LeftOutSentence();
     void ScanStopsWhenTheProgramEnds();
     void Wildcards_data();
     void Wildcards();
@@ -241,6 +244,8 @@ void FolderScanTest::NamesThatAreNotUtf8AreNoted() {
     QCOMPARE(added, QStringList({dir.path() + "/good.jpg", dir.path() + "/tab\there/t.jpg",
                                  dir.path() + "/Who is this?/face.jpg"}));
     QCOMPARE(left_out.size(), 2);
+    // The English plural forms come from the program's English file.
+    const Translations english(QStringLiteral(MARROWLAKE_PROGRAM_DIR), QLocale(QLocale::English));
     const LeftOutMessage message = DescribeLeftOut(left_out);
     QVERIFY2(message.text.startsWith("1 file and 1 folder were left out"),
              qPrintable(message.text));
@@ -248,6 +253,50 @@ void FolderScanTest::NamesThatAreNotUtf8AreNoted() {
     QVERIFY(message.details.contains(dir.path() + "/caf"));
     QVERIFY(message.details.contains("the name is not valid UTF-8"));
     QVERIFY(DescribeLeftOut({}).text.isEmpty());
+}
+
+void FolderScanTest::LeftOutSentence_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("folders");
+    QTest::addColumn<QString>("begins");
+    const QLocale en(QLocale::English);
+    const QLocale de(QLocale::German);
+    QTest::newRow("en 1 file") << en << 1 << 0 << "1 file was left out: a folder";
+    QTest::newRow("en 2 files") << en << 2 << 0 << "2 files were left out: a folder";
+    QTest::newRow("en 1 folder") << en << 0 << 1 << "1 folder was left out: a folder";
+    QTest::newRow("en 2 folders") << en << 0 << 2 << "2 folders were left out: a folder";
+    QTest::newRow("en 1 and 2") << en << 1 << 2 << "1 file and 2 folders were left out: a folder";
+    QTest::newRow("en 2 and 1") << en << 2 << 1 << "2 files and 1 folder were left out: a folder";
+    QTest::newRow("de 1 file") << de << 1 << 0 << "1 Datei wurde ausgelassen: ein Ordner";
+    QTest::newRow("de 2 files") << de << 2 << 0 << "2 Dateien wurden ausgelassen: ein Ordner";
+    QTest::newRow("de 1 folder") << de << 0 << 1 << "1 Ordner wurde ausgelassen: ein Ordner";
+    QTest::newRow("de 2 folders") << de << 0 << 2 << "2 Ordner wurden ausgelassen: ein Ordner";
+    QTest::newRow("de 1 and 2") << de << 1 << 2 << "1 Datei und 2 Ordner wurden ausgelassen:";
+    QTest::newRow("de 2 and 1") << de << 2 << 1 << "2 Dateien und 1 Ordner wurden ausgelassen:";
+}
+
+// The left-out message is one sentence whose verb agrees with its counts, in each language.
+void FolderScanTest::LeftOutSentence() {
+    QFETCH(QLocale, locale);
+    QFETCH(int, files);
+    QFETCH(int, folders);
+    QFETCH(QString, begins);
+    const Translations translations(QStringLiteral(MARROWLAKE_PROGRAM_DIR), locale);
+    LeftOut left_out;
+    for (int i = 0; i < files; ++i) {
+        left_out.append({QStringLiteral("/p/file%1.jpg").arg(i), QStringLiteral("why"), false});
+    }
+    for (int i = 0; i < folders; ++i) {
+        left_out.append({QStringLiteral("/p/folder%1/").arg(i), QStringLiteral("why"), true});
+    }
+    const QString text = DescribeLeftOut(left_out).text;
+    QVERIFY2(text.startsWith(begins), qPrintable(text));
+    if (locale.language() == QLocale::English) {
+        QVERIFY2(text.endsWith(" left out: a folder that cannot be read, or a name that is not "
+                               "valid UTF-8. The details list each."),
+                 qPrintable(text));
+    }
 }
 
 void FolderScanTest::ScanStopsWhenTheProgramEnds() {

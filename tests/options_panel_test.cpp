@@ -1,6 +1,9 @@
 // The output and quality options: ranges, enablement, every change stored at once, the "?"
-// message and the "..." folder picker.
+// message and the "..." folder picker; the panel in German, French and Spanish.
+#include <QAbstractButton>
+#include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,12 +12,31 @@
 #include <QWidget>
 
 #include "base/settings.h"
+#include "base/step_trap.h"
+#include "base/translations.h"
+#include "base/twips.h"
 #include "options/options_panel.h"
 #include "options/options_rules.h"
 #include "tests/support/scripted_toolkit.h"
 #include "tests/support/store_sandbox.h"
 
 using namespace marrowlake;
+
+namespace {
+
+// What a person reads on a control: a frame's caption, a button's text, or else the name a
+// screen reader gives it.
+QString ShownText(const QWidget& widget) {
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&widget)) {
+        return frame->title();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        return button->text();
+    }
+    return widget.accessibleName();
+}
+
+}  // namespace
 
 class OptionsPanelTest : public QObject {
     Q_OBJECT
@@ -163,6 +185,120 @@ class OptionsPanelTest : public QObject {
         QFETCH(QString, separator);
         QFETCH(QString, box);
         QCOMPARE(FolderBoxText(chosen, separator.at(0)), box);
+    }
+
+    void GermanTexts_data() {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("size frame") << "Frame1" << QStringLiteral("Vorschaubildgröße");
+        QTest::newRow("quality frame") << "Frame2" << QStringLiteral("Qualität der JPG-Ausgabe");
+        QTest::newRow("save frame") << "Frame5" << QStringLiteral("Speicheroption");
+        QTest::newRow("smart-detect") << "Option21" << QStringLiteral("Automatisch");
+        QTest::newRow("fixed quality") << "Option22" << QStringLiteral("Feste Qualität:");
+        QTest::newRow("to folder")
+            << "Option1" << QStringLiteral("Ergebnisse in diesem Ordner speichern:");
+        QTest::newRow("beside original")
+            << "Option2" << QStringLiteral("Ergebnisse im Ordner der Originaldatei speichern");
+        QTest::newRow("size slider") << "Slider2" << QStringLiteral("Vorschaubildgröße");
+        QTest::newRow("quality slider") << "Slider1" << QStringLiteral("Feste Qualität");
+        QTest::newRow("folder box") << "Text1" << QStringLiteral("Ausgabeordner");
+    }
+    void GermanTexts() {
+        QFETCH(QString, object);
+        QFETCH(QString, shown);
+        const Translations german(QStringLiteral(MARROWLAKE_PROGRAM_DIR), QLocale(QLocale::German));
+        QCOMPARE(german.Language(), QStringLiteral("de"));
+        QWidget window;
+        new OptionsPanel(window, *toolkit_);  // owned by the window
+        const auto* widget = window.findChild<QWidget*>(object);
+        QVERIFY(widget);
+        QCOMPARE(ShownText(*widget), shown);
+    }
+
+    // The German "?" message names the German captions; the pixel modes' label, the stored-value
+    // errors are German; what is stored and the error's step stay as they are in English.
+    void GermanMessagesKeepTheStoredData() {
+        const Translations german(QStringLiteral(MARROWLAKE_PROGRAM_DIR), QLocale(QLocale::German));
+        QWidget window;
+        auto* const panel = new OptionsPanel(window, *toolkit_);
+        window.show();
+        QTest::mouseClick(panel->help_button(), Qt::LeftButton);
+        QCOMPARE(toolkit_->messages.size(), 1);
+        QCOMPARE(toolkit_->messages.first().text,
+                 QStringLiteral("Mit „Automatisch“ wird die Bildqualität jeder JPG-Eingabedatei "
+                                "erkannt und daraus eine JPG-Ausgabedatei ähnlicher Qualität "
+                                "erzeugt.\n\nMit „Feste Qualität“ erhält jede JPG-Ausgabedatei "
+                                "dieselbe Bildqualität."));
+
+        QTest::mouseClick(panel->fixed_quality(), Qt::LeftButton);
+        panel->quality_slider()->setValue(60);
+        QTest::mouseClick(panel->save_beside_original(), Qt::LeftButton);
+        QCOMPARE(GetSetting(SettingKey::Option21), QStringLiteral("False"));
+        QCOMPARE(GetSetting(SettingKey::Option22), QStringLiteral("True"));
+        QCOMPARE(GetSetting(SettingKey::Slider1), QStringLiteral("60"));
+        QCOMPARE(GetSetting(SettingKey::Option1), QStringLiteral("False"));
+        QCOMPARE(GetSetting(SettingKey::Option2), QStringLiteral("True"));
+        QCOMPARE(panel->quality_frame()->title(), QStringLiteral("60%"));
+
+        LibraryOptions options;
+        options.size_mode = SizeMode::LongEdge;
+        panel->ShowSizeMode(options);
+        QCOMPARE(panel->size_label()->text(), QStringLiteral("Lange Kante 1600 px"));
+        QCOMPARE(panel->size_label()->toolTip(),
+                 QStringLiteral("Festgelegt unter Optionen > Vorschaubildgröße"));
+        options.size_mode = SizeMode::Box;
+        panel->ShowSizeMode(options);
+        QCOMPARE(panel->size_label()->text(), QStringLiteral("passt in 1920 × 1080"));
+
+        toolkit_->messages.clear();
+        toolkit_->SetDesktopFolder(QDir::tempPath());
+        SaveSetting(SettingKey::Slider1, QStringLiteral("viel"));
+        SaveSetting(SettingKey::Option1, QStringLiteral("ja"));
+        StepTrap trap(*toolkit_, QStringLiteral("test"));
+        panel->RestoreStoredOptions(trap);
+        QCOMPARE(toolkit_->messages.size(), 2);
+        QVERIFY2(toolkit_->messages.at(0).text.contains(
+                     QStringLiteral("Typen unverträglich: „viel“ ist keine ganze Zahl.")),
+                 qPrintable(toolkit_->messages.at(0).text));
+        QVERIFY(toolkit_->messages.at(0).text.contains(QStringLiteral("140")));
+        QVERIFY2(toolkit_->messages.at(1).text.contains(
+                     QStringLiteral("Typen unverträglich: „ja“ ist weder wahr noch falsch.")),
+                 qPrintable(toolkit_->messages.at(1).text));
+        QVERIFY(toolkit_->messages.at(1).text.contains(QStringLiteral("152")));
+        QCOMPARE(GetSetting(SettingKey::Slider1), QStringLiteral("viel"));
+    }
+
+    // Every caption keeps within its frame and clear of the controls beside it, in each language.
+    void CaptionsFitInEveryLanguage_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("de") << QLocale(QLocale::German);
+        QTest::newRow("fr") << QLocale(QLocale::French);
+        QTest::newRow("es") << QLocale(QLocale::Spanish);
+    }
+    void CaptionsFitInEveryLanguage() {
+        QFETCH(QLocale, locale);
+        const Translations translations(QStringLiteral(MARROWLAKE_PROGRAM_DIR), locale);
+        QCOMPARE(translations.Language(), QLocale::languageToCode(locale.language()));
+        QWidget window;
+        window.resize(TwipsRect(0, 0, 8040, 8700).size());
+        auto* const panel = new OptionsPanel(window, *toolkit_);
+        window.show();
+        for (const QRadioButton* option :
+             {panel->smart_detect(), panel->fixed_quality(), panel->save_to_folder(),
+              panel->save_beside_original()}) {
+            const QWidget& frame = *option->parentWidget();
+            QVERIFY2(option->width() >= option->sizeHint().width(), qPrintable(option->text()));
+            QVERIFY2(option->geometry().right() < frame.width(), qPrintable(option->text()));
+        }
+        for (const QRadioButton* option : {panel->smart_detect(), panel->fixed_quality()}) {
+            QVERIFY2(option->geometry().right() < panel->help_button()->x(),
+                     qPrintable(option->text()));
+        }
+        for (const QGroupBox* frame :
+             {panel->size_frame(), panel->quality_option_frame(), panel->save_option_frame()}) {
+            QVERIFY2(frame->fontMetrics().horizontalAdvance(frame->title()) < frame->width() - 20,
+                     qPrintable(frame->title()));
+        }
     }
 
   private:
