@@ -49,10 +49,6 @@ QString FormatName(PictureFormat format) {
     return {};
 }
 
-QString Translated(const char* text) {
-    return QCoreApplication::translate("ConverterReasons", text);
-}
-
 // The data of a picture in words, with the library's message where it tells more. Format names
 // are not translated; a sentence without one is for a picture of no known format.
 QString Damaged(PictureFormat format, const QString& message) {
@@ -76,10 +72,10 @@ QString UnusableInput(const QString& raw, PictureFormat format) {
     // The converter's own words are matched in English, as it writes them; the reason shown is
     // the user's language.
     if (raw == QLatin1String("not a picture we read")) {
-        return Translated(QT_TRANSLATE_NOOP("ConverterReasons", "not a JPEG, PNG or WebP picture"));
+        return QCoreApplication::translate("ConverterReasons", "not a JPEG, PNG or WebP picture");
     }
     if (raw == QLatin1String("empty file")) {
-        return Translated(QT_TRANSLATE_NOOP("ConverterReasons", "the file is empty"));
+        return QCoreApplication::translate("ConverterReasons", "the file is empty");
     }
     // Said in plain words already: shown as the converter says them, in the user's language.
     static constexpr std::array<const char*, 3> kPlain = {
@@ -89,7 +85,7 @@ QString UnusableInput(const QString& raw, PictureFormat format) {
     };
     for (const char* plain : kPlain) {
         if (raw == QLatin1String(plain)) {
-            return Translated(plain);
+            return QCoreApplication::translate("ConverterReasons", plain);
         }
     }
     if (raw.startsWith(QLatin1String("cannot open: "))) {
