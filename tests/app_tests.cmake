@@ -2,7 +2,6 @@
 marrowlake_add_test(main_window_test SOURCES main_window_test.cpp LIBS app)
 # The window in German, French and Spanish: every text changes and still fits.
 marrowlake_add_test(main_window_language_test SOURCES main_window_language_test.cpp LIBS app)
-add_dependencies(main_window_language_test program_translations)
 marrowlake_add_test(skin_test SOURCES skin_test.cpp LIBS app)
 marrowlake_add_test(main_window_run_test SOURCES main_window_run_test.cpp LIBS app)
 # The options for photo libraries, set in the store, through the window and the converter.

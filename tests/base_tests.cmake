@@ -3,8 +3,6 @@ marrowlake_add_test(settings_test SOURCES settings_test.cpp LIBS base)
 marrowlake_add_test(step_trap_test SOURCES step_trap_test.cpp LIBS base)
 target_compile_definitions(step_trap_test PRIVATE
     MARROWLAKE_SUPPORT_EMAIL_FOR_TESTS="${MARROWLAKE_SUPPORT_EMAIL}")
-# Reads the report in German from the program's compiled translations.
-add_dependencies(step_trap_test program_translations)
 marrowlake_add_test(paths_test SOURCES paths_test.cpp LIBS base)
 marrowlake_add_test(file_checks_test SOURCES file_checks_test.cpp LIBS base)
 

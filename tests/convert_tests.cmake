@@ -23,7 +23,3 @@ if(TARGET thumbnailer)
     # With a converter in the build, its absence from the program is a failure, not a skip.
     target_compile_definitions(run_test PRIVATE MARROWLAKE_EXPECT_CONVERTER)
 endif()
-# Tests that read the texts in German or the English plural forms need the compiled translations.
-add_dependencies(process_runner_test program_translations)
-add_dependencies(converter_reasons_test program_translations)
-add_dependencies(run_test program_translations)

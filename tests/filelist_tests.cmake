@@ -7,6 +7,3 @@ marrowlake_add_test(filelist_commands_test SOURCES filelist_commands_test.cpp LI
 add_dependencies(filelist_samples_test program_companions)
 add_dependencies(filelist_view_test program_companions)
 marrowlake_add_test(filelist_arguments_test SOURCES filelist_arguments_test.cpp LIBS filelist)
-# These read the program's texts in other languages from the program folder.
-add_dependencies(filelist_scan_test program_translations)
-add_dependencies(filelist_commands_test program_translations)

@@ -40,15 +40,6 @@ const QSet<QString> kSameInGerman = {
     QStringLiteral("Frame4/title"),
 };
 
-// Texts the options and file list set themselves, translated in their own folders. Once they
-// are, this check reports each as translated: then it leaves this list.
-const QSet<QString> kSetByOtherFolders = {
-    QStringLiteral("Frame1/title"),  QStringLiteral("Frame2/title"),
-    QStringLiteral("Frame5/title"),  QStringLiteral("Option1/text"),
-    QStringLiteral("Option2/text"),  QStringLiteral("Option21/text"),
-    QStringLiteral("Option22/text"),
-};
-
 // The buttons, frame titles, option buttons, the list's header, the menus and their items, and
 // the progress bar's idle text, by objectName.
 WindowTexts VisibleTexts(const MainWindow& window) {
@@ -125,10 +116,6 @@ class MainWindowLanguageTest : public QObject {
                 if (changed) {
                     wrong << it.key() + QStringLiteral(": meant to stay \"") + it.value() +
                                  QStringLiteral("\", shows \"") + german.value(it.key()) + '"';
-                }
-            } else if (kSetByOtherFolders.contains(it.key())) {
-                if (changed) {
-                    wrong << it.key() + QStringLiteral(": translated now; take it off the list");
                 }
             } else if (!changed) {
                 wrong << it.key() + QStringLiteral(": still \"") + it.value() + '"';

@@ -5,6 +5,9 @@ function(marrowlake_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE test_support Qt6::Test ${ARG_LIBS})
+    # Tests read the program's texts in other languages (and English plural forms) from the
+    # compiled translations beside the program.
+    add_dependencies(${name} program_translations)
     # Tests find the program's companions (the converter, Samples/) in the program folder.
     target_compile_definitions(${name} PRIVATE
         MARROWLAKE_PROGRAM_DIR="${MARROWLAKE_PROGRAM_DIR}"
