@@ -126,6 +126,31 @@ class MainWindowLanguageTest : public QObject {
 
     // The Keyboard Shortcuts box names keys as the desktop does in that language, and the
     // menus' keys as their German mnemonics give them.
+    // An English or C locale loads only the English plural forms: every text of the window
+    // is exactly its source, as it was before the program had translations.
+    void EnglishLocalesKeepEveryText_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("C") << QLocale::c();
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+    }
+    void EnglishLocalesKeepEveryText() {
+        QFETCH(const QLocale, locale);
+        WindowTexts source;
+        {
+            MainWindow window(*toolkit_);
+            window.RunStartUp();
+            source = VisibleTexts(window);
+        }
+        const Translations installed(QStringLiteral(MARROWLAKE_PROGRAM_DIR), locale);
+        QVERIFY(installed.Language().isEmpty());
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        QCOMPARE(VisibleTexts(window), source);
+        QCOMPARE(source.value(QStringLiteral("PushButton2/text")),
+                 QStringLiteral("Start Converting"));
+    }
+
     void GermanShortcutsBox() {
         const Translations german_installed(QStringLiteral(MARROWLAKE_PROGRAM_DIR),
                                             QLocale(QLocale::German));
