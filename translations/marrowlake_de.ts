@@ -583,7 +583,7 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
     <name>StartArguments</name>
     <message>
         <source>Permission denied</source>
-        <translation>Keine Berechtigung</translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>Not a regular file</source>

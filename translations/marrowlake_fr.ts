@@ -583,7 +583,7 @@ Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même quali
     <name>StartArguments</name>
     <message>
         <source>Permission denied</source>
-        <translation>Permission non accordée</translation>
+        <translation>Permission refusée</translation>
     </message>
     <message>
         <source>Not a regular file</source>
