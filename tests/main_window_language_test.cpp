@@ -124,15 +124,15 @@ class MainWindowLanguageTest : public QObject {
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
-    // The Keyboard Shortcuts box names keys as the desktop does in that language, and the
-    // menus' keys as their German mnemonics give them.
-    // An English or C locale loads only the English plural forms: every text of the window
-    // is exactly its source, as it was before the program had translations.
+    // An English or C locale, or a language without a translation, loads only the English
+    // plural forms: every text of the window is exactly its source, as before translations.
     void EnglishLocalesKeepEveryText_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::newRow("C") << QLocale::c();
         QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
         QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+        // A language we have no translation for falls back to English.
+        QTest::newRow("pl_PL") << QLocale(QLocale::Polish, QLocale::Poland);
     }
     void EnglishLocalesKeepEveryText() {
         QFETCH(const QLocale, locale);
@@ -151,6 +151,8 @@ class MainWindowLanguageTest : public QObject {
                  QStringLiteral("Start Converting"));
     }
 
+    // The Keyboard Shortcuts box names keys as the desktop does in that language, and the
+    // menus' keys as their German mnemonics give them.
     void GermanShortcutsBox() {
         const Translations german_installed(QStringLiteral(MARROWLAKE_PROGRAM_DIR),
                                             QLocale(QLocale::German));
