@@ -329,7 +329,7 @@ void MainWindow::RunStartUp() {
     // recorded files is there any more), so "Load Sample/Example Files" keeps working.
     for (const int step : {108, 126}) {
         if (trap.Condition(step, [&] {
-                return GetSetting(SettingKey::Snapshot).isEmpty() ||
+                return GetSetting(SettingKey::SampleList).isEmpty() ||
                        (step == 126 && SampleListIsStale(toolkit_));
             })) {
             trap.Step(step, [&] { BuildSampleList(toolkit_); });

@@ -21,17 +21,17 @@ struct SettingEntry {
 
 const std::array<SettingEntry, 21>& SettingTable() {
     static const std::array<SettingEntry, 21> kTable = {{
-        {SettingKey::Option1, "Option1", QStringLiteral("1")},
-        {SettingKey::Option2, "Option2", QStringLiteral("0")},
-        {SettingKey::Option21, "Option21", QStringLiteral("1")},
-        {SettingKey::Option22, "Option22", QStringLiteral("0")},
-        {SettingKey::Slider1, "Slider1", QString::number(kDefaultQuality)},
-        {SettingKey::Slider2, "Slider2", QString::number(kDefaultSizePercent)},
-        {SettingKey::Text1, "Text1", QString()},
-        {SettingKey::LastFolderDot, "LastFolderDot", QString()},
-        {SettingKey::Extension, "Extension", QStringLiteral("jpg")},
-        {SettingKey::LastFolder, "LastFolder", QString()},
-        {SettingKey::Snapshot, "Snapshot", QString()},
+        {SettingKey::SaveToChosenFolder, "Option1", QStringLiteral("1")},
+        {SettingKey::SaveBesideOriginal, "Option2", QStringLiteral("0")},
+        {SettingKey::SmartDetect, "Option21", QStringLiteral("1")},
+        {SettingKey::FixedQuality, "Option22", QStringLiteral("0")},
+        {SettingKey::QualityPercent, "Slider1", QString::number(kDefaultQuality)},
+        {SettingKey::SizePercent, "Slider2", QString::number(kDefaultSizePercent)},
+        {SettingKey::OutputFolder, "Text1", QString()},
+        {SettingKey::LastOutputFolderPicked, "LastFolderDot", QString()},
+        {SettingKey::ExtensionAdded, "Extension", QStringLiteral("jpg")},
+        {SettingKey::LastFolderAdded, "LastFolder", QString()},
+        {SettingKey::SampleList, "Snapshot", QString()},
         {SettingKey::Converters, "Converters", QString()},  // empty: one per logical processor
         {SettingKey::WindowGeometry, "WindowGeometry", QString()},  // empty: the designed size
         {SettingKey::WindowMaximized, "WindowMaximized", QStringLiteral("0")},

@@ -19,17 +19,19 @@ inline constexpr int kDefaultQuality = 85;
 // Every key of the store. Nothing else in the program spells a key; settings.cpp holds the one
 // table of their names and defaults.
 enum class SettingKey {
-    Option1,          // "Save results to this folder:" is selected
-    Option2,          // "Save results in folder of original file" is selected
-    Option21,         // "Smart-Detect" is selected
-    Option22,         // "Fixed Quality:" is selected
-    Slider1,          // fixed output quality, percent
-    Slider2,          // thumbnail size, percent of the source
-    Text1,            // output folder as shown in its box
-    LastFolderDot,    // folder last picked with the output-folder "..." button
-    Extension,        // extension last typed for "Add All JPG File(s) In Folder"
-    LastFolder,       // folder last picked for "Add All JPG File(s) In Folder"
-    Snapshot,         // recorded sample list, scrambled
+    // Named for what they hold; the names in the store ("Option1", "Slider2", ...) are the
+    // window's element names of old and stay as they are (settings.cpp's table).
+    SaveToChosenFolder,      // "Option1": "Save results to this folder:" is selected
+    SaveBesideOriginal,      // "Option2": "Save results in folder of original file" is selected
+    SmartDetect,             // "Option21": "Smart-Detect" is selected
+    FixedQuality,            // "Option22": "Fixed Quality:" is selected
+    QualityPercent,          // "Slider1": fixed output quality, percent
+    SizePercent,             // "Slider2": thumbnail size, percent of the source
+    OutputFolder,            // "Text1": output folder as shown in its box
+    LastOutputFolderPicked,  // "LastFolderDot": folder last picked with the "..." button
+    ExtensionAdded,   // "Extension": extension last typed for "Add All JPG File(s) In Folder"
+    LastFolderAdded,  // "LastFolder": folder last picked for "Add All JPG File(s) In Folder"
+    SampleList,       // "Snapshot": recorded sample list, scrambled
     Converters,       // how many converters a run keeps going at once; absent: one per processor
     WindowGeometry,   // the main window's size and place when not maximised: "X,Y,WIDTH,HEIGHT"
     WindowMaximized,  // the main window was maximised

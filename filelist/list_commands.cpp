@@ -42,18 +42,18 @@ void AddFolder(Toolkit& toolkit, FileListView& list) {
     QString extension;
     trap.Step(100, [&] {
         extension = toolkit.Prompt(list_text::Translated(list_text::kExtensionPrompt), QString(),
-                                   GetSetting(SettingKey::Extension));
+                                   GetSetting(SettingKey::ExtensionAdded));
     });
     if (extension.isEmpty()) {
         return;
     }
     trap.Step(102, [&] {
-        if (!SaveSetting(SettingKey::Extension, extension)) {
+        if (!SaveSetting(SettingKey::ExtensionAdded, extension)) {
             throw StepFailure(shared_text::Translated(shared_text::kStoreNotWritable));
         }
     });
     QString last_folder;
-    trap.Step(104, [&] { last_folder = GetSetting(SettingKey::LastFolder); });
+    trap.Step(104, [&] { last_folder = GetSetting(SettingKey::LastFolderAdded); });
     QString folder;
     trap.Step(106, [&] {
         folder =
@@ -64,7 +64,7 @@ void AddFolder(Toolkit& toolkit, FileListView& list) {
     }
     trap.Step(333, [&] { last_folder = folder; });
     trap.Step(334, [&] {
-        if (!SaveSetting(SettingKey::LastFolder, last_folder)) {
+        if (!SaveSetting(SettingKey::LastFolderAdded, last_folder)) {
             throw StepFailure(shared_text::Translated(shared_text::kStoreNotWritable));
         }
     });

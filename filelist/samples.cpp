@@ -61,7 +61,7 @@ void BuildSampleList(Toolkit& toolkit) {
     }
     const QString scrambled =
         ScrambleText(toolkit, JoinSampleList(paths), QLatin1String(kSampleListKey));
-    if (!SaveSetting(SettingKey::Snapshot, scrambled)) {
+    if (!SaveSetting(SettingKey::SampleList, scrambled)) {
         throw StepFailure(shared_text::Translated(shared_text::kStoreNotWritable));
     }
 }
@@ -70,7 +70,7 @@ namespace {
 
 QStringList RecordedSamples(Toolkit& toolkit) {
     // An absent value reads as the text of false, like any other unusable recording.
-    const QString recorded = GetSetting(SettingKey::Snapshot, BooleanText(false));
+    const QString recorded = GetSetting(SettingKey::SampleList, BooleanText(false));
     return SplitSampleList(UnscrambleText(toolkit, recorded, QLatin1String(kSampleListKey)));
 }
 

@@ -222,7 +222,7 @@ void OptionsPanel::ConnectHandlers() {
     });
     connect(quality_slider_, &QSlider::valueChanged, this, [this](int value) {
         quality_frame_->setTitle(QualityCaption(value));
-        SaveSetting(SettingKey::Slider1, WholeNumberText(value));
+        SaveSetting(SettingKey::QualityPercent, WholeNumberText(value));
     });
     // The size shown as text follows every change, keyboard and start-up included.
     connect(size_slider_, &QSlider::valueChanged, size_label_,
@@ -231,27 +231,28 @@ void OptionsPanel::ConnectHandlers() {
     // used by the next run but not kept.
     size_slider_->installEventFilter(this);
     connect(output_folder_box_, &QLineEdit::textChanged, this,
-            [](const QString& text) { SaveSetting(SettingKey::Text1, text); });
+            [](const QString& text) { SaveSetting(SettingKey::OutputFolder, text); });
     connect(quality_help_button_, &QPushButton::clicked, this, &OptionsPanel::ShowQualityHelp);
     connect(browse_folder_button_, &QPushButton::clicked, this, &OptionsPanel::PickOutputFolder);
 }
 
 bool OptionsPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == size_slider_ && event->type() == QEvent::MouseButtonRelease) {
-        SaveSetting(SettingKey::Slider2, WholeNumberText(size_slider_->value()));
+        SaveSetting(SettingKey::SizePercent, WholeNumberText(size_slider_->value()));
     }
     return QObject::eventFilter(watched, event);
 }
 
 void OptionsPanel::OnSaveOptionClicked() {
-    SaveSetting(SettingKey::Option1, BooleanText(save_to_folder_option_->isChecked()));
-    SaveSetting(SettingKey::Option2, BooleanText(save_beside_original_option_->isChecked()));
+    SaveSetting(SettingKey::SaveToChosenFolder, BooleanText(save_to_folder_option_->isChecked()));
+    SaveSetting(SettingKey::SaveBesideOriginal,
+                BooleanText(save_beside_original_option_->isChecked()));
     output_folder_frame_->setEnabled(save_to_folder_option_->isChecked());
 }
 
 void OptionsPanel::OnQualityOptionClicked(bool fixed_selected) {
-    SaveSetting(SettingKey::Option21, BooleanText(smart_detect_option_->isChecked()));
-    SaveSetting(SettingKey::Option22, BooleanText(fixed_quality_option_->isChecked()));
+    SaveSetting(SettingKey::SmartDetect, BooleanText(smart_detect_option_->isChecked()));
+    SaveSetting(SettingKey::FixedQuality, BooleanText(fixed_quality_option_->isChecked()));
     quality_frame_->setEnabled(fixed_selected);
 }
 
@@ -260,15 +261,31 @@ void OptionsPanel::RestoreStoredOptions(StepTrap& trap) {
         return [key] { return DefaultSettingText(key); };
     };
     const std::vector<RestoredOption> table = {
-        {132, SettingKey::Slider2, table_default(SettingKey::Slider2), size_slider_, {}},
-        {134, SettingKey::Text1, [this] { return OutputFolderDefault(); }, output_folder_box_, {}},
-        {136, SettingKey::Option21, table_default(SettingKey::Option21), smart_detect_option_, {}},
-        {138, SettingKey::Option22, table_default(SettingKey::Option22), fixed_quality_option_, {}},
-        {140, SettingKey::Slider1, table_default(SettingKey::Slider1), quality_slider_,
-         [this](StepTrap& rules) { ApplyQualityRules(rules); }},
-        {152, SettingKey::Option1, table_default(SettingKey::Option1), save_to_folder_option_, {}},
-        {154, SettingKey::Option2, table_default(SettingKey::Option2), save_beside_original_option_,
-         [this](StepTrap& rules) { ApplySaveRules(rules); }},
+        {132, SettingKey::SizePercent, table_default(SettingKey::SizePercent), size_slider_, {}},
+        {134,
+         SettingKey::OutputFolder,
+         [this] { return OutputFolderDefault(); },
+         output_folder_box_,
+         {}},
+        {136,
+         SettingKey::SmartDetect,
+         table_default(SettingKey::SmartDetect),
+         smart_detect_option_,
+         {}},
+        {138,
+         SettingKey::FixedQuality,
+         table_default(SettingKey::FixedQuality),
+         fixed_quality_option_,
+         {}},
+        {140, SettingKey::QualityPercent, table_default(SettingKey::QualityPercent),
+         quality_slider_, [this](StepTrap& rules) { ApplyQualityRules(rules); }},
+        {152,
+         SettingKey::SaveToChosenFolder,
+         table_default(SettingKey::SaveToChosenFolder),
+         save_to_folder_option_,
+         {}},
+        {154, SettingKey::SaveBesideOriginal, table_default(SettingKey::SaveBesideOriginal),
+         save_beside_original_option_, [this](StepTrap& rules) { ApplySaveRules(rules); }},
     };
     for (const RestoredOption& row : table) {
         trap.Step(row.step,
@@ -347,7 +364,7 @@ void OptionsPanel::ShowQualityHelp() {
 void OptionsPanel::PickOutputFolder() {
     StepTrap trap(toolkit_, QLatin1String(trap_location::kBrowseOutput));
     QString last_folder;
-    trap.Step(100, [&] { last_folder = GetSetting(SettingKey::LastFolderDot); });
+    trap.Step(100, [&] { last_folder = GetSetting(SettingKey::LastOutputFolderPicked); });
     QString chosen;
     trap.Step(102, [&] {
         chosen =
@@ -357,7 +374,7 @@ void OptionsPanel::PickOutputFolder() {
         return;  // cancelled: nothing changes
     }
     trap.Step(106, [&] {
-        if (!SaveSetting(SettingKey::LastFolderDot, chosen)) {
+        if (!SaveSetting(SettingKey::LastOutputFolderPicked, chosen)) {
             throw StepFailure(shared_text::Translated(shared_text::kStoreNotWritable));
         }
     });

@@ -130,7 +130,7 @@ void ListCommandsTest::AddFolderAsksAndRemembers() {
     QCOMPARE(toolkit.prompts[0].preset, QStringLiteral("jpg"));
     QCOMPARE(toolkit.folder_dialogs[0].title_or_prompt, QStringLiteral("Please select folder:"));
     QCOMPARE(toolkit.folder_dialogs[0].filter_or_start, QString());
-    QCOMPARE(GetSetting(SettingKey::LastFolder), root);
+    QCOMPARE(GetSetting(SettingKey::LastFolderAdded), root);
 
     // A second press opens where the first ended and lists every file again.
     const int first_count = list.Count();
@@ -144,8 +144,8 @@ void ListCommandsTest::AddFolderCancelled() {
     ScriptedToolkit toolkit;
     const BusyFlag busy;
     FileListView list(toolkit, busy);
-    QVERIFY(SaveSetting(SettingKey::Extension, "png"));
-    QVERIFY(SaveSetting(SettingKey::LastFolder, "/kept"));
+    QVERIFY(SaveSetting(SettingKey::ExtensionAdded, "png"));
+    QVERIFY(SaveSetting(SettingKey::LastFolderAdded, "/kept"));
 
     toolkit.prompt_answers.enqueue(QString());  // cancel or empty reply: stop at once
     AddFolder(toolkit, list);
@@ -154,8 +154,8 @@ void ListCommandsTest::AddFolderCancelled() {
 
     toolkit.prompt_answers.enqueue("tif");  // the folder dialog cancelled
     AddFolder(toolkit, list);
-    QCOMPARE(GetSetting(SettingKey::Extension), QStringLiteral("tif"));
-    QCOMPARE(GetSetting(SettingKey::LastFolder), QStringLiteral("/kept"));
+    QCOMPARE(GetSetting(SettingKey::ExtensionAdded), QStringLiteral("tif"));
+    QCOMPARE(GetSetting(SettingKey::LastFolderAdded), QStringLiteral("/kept"));
     QCOMPARE(list.Count(), 0);
     QCOMPARE(toolkit.CurrentPointer(), Toolkit::Pointer::Default);
     QVERIFY(toolkit.messages.isEmpty());
@@ -260,7 +260,7 @@ void ListCommandsTest::GermanTexts() {
     for (const auto& [shown, german_text] : shown_and_german) {
         QCOMPARE(shown, german_text);
     }
-    QCOMPARE(GetSetting(SettingKey::Extension), QStringLiteral("jpg"));
+    QCOMPARE(GetSetting(SettingKey::ExtensionAdded), QStringLiteral("jpg"));
 }
 
 void ListCommandsTest::FilterPatternsStayInEveryLanguage_data() {

@@ -28,7 +28,8 @@ void MakeSamples(const QString& program_folder, const QStringList& names) {
 }
 
 QString Unscrambled(ScriptedToolkit& toolkit) {
-    return UnscrambleText(toolkit, GetSetting(SettingKey::Snapshot), QLatin1String(kSampleListKey));
+    return UnscrambleText(toolkit, GetSetting(SettingKey::SampleList),
+                          QLatin1String(kSampleListKey));
 }
 
 }  // namespace
@@ -92,8 +93,8 @@ void SamplesTest::EveryCodeRoundTripsThroughTheStore() {
     for (const QChar c : scrambled) {
         QVERIFY(c.unicode() >= 1 && c.unicode() <= 255);
     }
-    QVERIFY(SaveSetting(SettingKey::Snapshot, scrambled));
-    QCOMPARE(GetSetting(SettingKey::Snapshot), scrambled);
+    QVERIFY(SaveSetting(SettingKey::SampleList, scrambled));
+    QCOMPARE(GetSetting(SettingKey::SampleList), scrambled);
     QCOMPARE(Unscrambled(toolkit), text);
 }
 
@@ -106,12 +107,12 @@ void SamplesTest::BuildRecordsTheSamplesFolder() {
     BuildSampleList(toolkit);
     const QString samples = dir.path() + "/Samples/";
     QCOMPARE(Unscrambled(toolkit), samples + "a.jpg|" + samples + "B.jpg|" + samples + "c.jpg");
-    QVERIFY(GetSetting(SettingKey::Snapshot) != Unscrambled(toolkit));
+    QVERIFY(GetSetting(SettingKey::SampleList) != Unscrambled(toolkit));
 
     // No samples folder: an empty recording, stored all the same.
     toolkit.SetProgramFolder(dir.path() + "/elsewhere");
     BuildSampleList(toolkit);
-    QCOMPARE(GetSetting(SettingKey::Snapshot, QStringLiteral("absent")), QString());
+    QCOMPARE(GetSetting(SettingKey::SampleList, QStringLiteral("absent")), QString());
 }
 
 void SamplesTest::LoadAddsEachExistingSampleOnce() {
@@ -157,7 +158,7 @@ void SamplesTest::NothingRecordedAddsNothing() {
     ScriptedToolkit toolkit;
     QCOMPARE(SamplesToAdd(toolkit, {}), QStringList());
     QCOMPARE(SplitSampleList(QString()), QStringList({QString()}));
-    QVERIFY(SaveSetting(SettingKey::Snapshot, QString()));
+    QVERIFY(SaveSetting(SettingKey::SampleList, QString()));
     QCOMPARE(SamplesToAdd(toolkit, {}), QStringList());
 }
 

@@ -148,12 +148,12 @@ class MainWindowTest : public QObject {
         QCOMPARE(options.folder_box()->text(), folder_box);
         // The box's text is written back by its own change handling.
         if (!folder_box.isEmpty()) {
-            QCOMPARE(GetSetting(SettingKey::Text1), folder_box);
+            QCOMPARE(GetSetting(SettingKey::OutputFolder), folder_box);
         }
         // A stored choice is written back as the program writes choices.
         if (fixed_quality) {
-            QCOMPARE(GetSetting(SettingKey::Option21), QStringLiteral("False"));
-            QCOMPARE(GetSetting(SettingKey::Option22), QStringLiteral("True"));
+            QCOMPARE(GetSetting(SettingKey::SmartDetect), QStringLiteral("False"));
+            QCOMPARE(GetSetting(SettingKey::FixedQuality), QStringLiteral("True"));
         }
     }
 
@@ -161,9 +161,9 @@ class MainWindowTest : public QObject {
         Store({{"Slider1", "50"}});
         MainWindow window(*toolkit_);
         window.RunStartUp();
-        QCOMPARE(GetSetting(SettingKey::Slider1), QStringLiteral("50"));
-        QCOMPARE(GetSetting(SettingKey::Slider2, "absent"), QStringLiteral("absent"));
-        QCOMPARE(GetSetting(SettingKey::Option1, "absent"), QStringLiteral("absent"));
+        QCOMPARE(GetSetting(SettingKey::QualityPercent), QStringLiteral("50"));
+        QCOMPARE(GetSetting(SettingKey::SizePercent, "absent"), QStringLiteral("absent"));
+        QCOMPARE(GetSetting(SettingKey::SaveToChosenFolder, "absent"), QStringLiteral("absent"));
         // The sample list is recorded even when there are no samples.
         QVERIFY(QSettings(QStringLiteral("Quillmoor"), QStringLiteral("Marrowlake Imaging"))
                     .contains(QStringLiteral("Snapshot")));

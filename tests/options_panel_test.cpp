@@ -56,10 +56,10 @@ class OptionsPanelTest : public QObject {
         slider.setValue(0);
         QCOMPARE(slider.value(), 1);
         QCOMPARE(panel_->quality_frame()->title(), QStringLiteral("1%"));
-        QCOMPARE(GetSetting(SettingKey::Slider1), QStringLiteral("1"));
+        QCOMPARE(GetSetting(SettingKey::QualityPercent), QStringLiteral("1"));
         slider.setValue(100);
         QCOMPARE(panel_->quality_frame()->title(), QStringLiteral("100%"));
-        QCOMPARE(GetSetting(SettingKey::Slider1), QStringLiteral("100"));
+        QCOMPARE(GetSetting(SettingKey::QualityPercent), QStringLiteral("100"));
         QCOMPARE(slider.singleStep(), 1);
         QCOMPARE(slider.pageStep(), 5);
     }
@@ -67,25 +67,25 @@ class OptionsPanelTest : public QObject {
     void QualityChoice() {
         QTest::mouseClick(panel_->fixed_quality(), Qt::LeftButton);
         QVERIFY(panel_->quality_frame()->isEnabled());
-        QCOMPARE(GetSetting(SettingKey::Option21), QStringLiteral("False"));
-        QCOMPARE(GetSetting(SettingKey::Option22), QStringLiteral("True"));
+        QCOMPARE(GetSetting(SettingKey::SmartDetect), QStringLiteral("False"));
+        QCOMPARE(GetSetting(SettingKey::FixedQuality), QStringLiteral("True"));
         panel_->quality_slider()->setValue(60);
         QTest::mouseClick(panel_->smart_detect(), Qt::LeftButton);
         QVERIFY(!panel_->quality_frame()->isEnabled());
         QCOMPARE(panel_->quality_frame()->title(), QStringLiteral("60%"));
-        QCOMPARE(GetSetting(SettingKey::Option21), QStringLiteral("True"));
-        QCOMPARE(GetSetting(SettingKey::Option22), QStringLiteral("False"));
+        QCOMPARE(GetSetting(SettingKey::SmartDetect), QStringLiteral("True"));
+        QCOMPARE(GetSetting(SettingKey::FixedQuality), QStringLiteral("False"));
     }
 
     void SaveChoice() {
         QTest::mouseClick(panel_->save_beside_original(), Qt::LeftButton);
         QVERIFY(!panel_->output_folder_frame()->isEnabled());
-        QCOMPARE(GetSetting(SettingKey::Option1), QStringLiteral("False"));
-        QCOMPARE(GetSetting(SettingKey::Option2), QStringLiteral("True"));
+        QCOMPARE(GetSetting(SettingKey::SaveToChosenFolder), QStringLiteral("False"));
+        QCOMPARE(GetSetting(SettingKey::SaveBesideOriginal), QStringLiteral("True"));
         QTest::mouseClick(panel_->save_to_folder(), Qt::LeftButton);
         QVERIFY(panel_->output_folder_frame()->isEnabled());
-        QCOMPARE(GetSetting(SettingKey::Option1), QStringLiteral("True"));
-        QCOMPARE(GetSetting(SettingKey::Option2), QStringLiteral("False"));
+        QCOMPARE(GetSetting(SettingKey::SaveToChosenFolder), QStringLiteral("True"));
+        QCOMPARE(GetSetting(SettingKey::SaveBesideOriginal), QStringLiteral("False"));
     }
 
     void TypingStoresEveryKeystroke() {
@@ -93,12 +93,12 @@ class OptionsPanelTest : public QObject {
         box.clear();
         box.setFocus();
         QTest::keyClicks(&box, QStringLiteral("/tm"));
-        QCOMPARE(GetSetting(SettingKey::Text1), QStringLiteral("/tm"));
+        QCOMPARE(GetSetting(SettingKey::OutputFolder), QStringLiteral("/tm"));
         QTest::keyClick(&box, Qt::Key_Backspace);
-        QCOMPARE(GetSetting(SettingKey::Text1), QStringLiteral("/t"));
+        QCOMPARE(GetSetting(SettingKey::OutputFolder), QStringLiteral("/t"));
         box.selectAll();
         QTest::keyClick(&box, Qt::Key_Delete);
-        QCOMPARE(GetSetting(SettingKey::Text1, QStringLiteral("absent")), QString());
+        QCOMPARE(GetSetting(SettingKey::OutputFolder, QStringLiteral("absent")), QString());
     }
 
     // The size is kept only when a mouse action on its slider ends.
@@ -107,11 +107,11 @@ class OptionsPanelTest : public QObject {
         slider.setFocus();
         QTest::keyClick(&slider, Qt::Key_Right);
         QCOMPARE(slider.value(), 41);
-        QCOMPARE(GetSetting(SettingKey::Slider2, QStringLiteral("absent")),
+        QCOMPARE(GetSetting(SettingKey::SizePercent, QStringLiteral("absent")),
                  QStringLiteral("absent"));
         QTest::mouseClick(&slider, Qt::LeftButton, {},
                           QPoint(slider.width() - 2, slider.height() / 2));
-        QCOMPARE(GetSetting(SettingKey::Slider2), QString::number(slider.value()));
+        QCOMPARE(GetSetting(SettingKey::SizePercent), QString::number(slider.value()));
     }
 
     void QualityHelp() {
@@ -142,7 +142,7 @@ class OptionsPanelTest : public QObject {
     void PickOutputFolder() {
         QFETCH(QString, chosen);
         QFETCH(QString, box);
-        SaveSetting(SettingKey::LastFolderDot, QStringLiteral("/last/picked"));
+        SaveSetting(SettingKey::LastOutputFolderPicked, QStringLiteral("/last/picked"));
         toolkit_->folder_answers.enqueue(chosen);
         QTest::mouseClick(panel_->browse_button(), Qt::LeftButton);
         QCOMPARE(toolkit_->folder_dialogs.size(), 1);
@@ -150,8 +150,8 @@ class OptionsPanelTest : public QObject {
                  QStringLiteral("Please select folder:"));
         QCOMPARE(toolkit_->folder_dialogs.first().filter_or_start, QStringLiteral("/last/picked"));
         QCOMPARE(panel_->folder_box()->text(), box);
-        QCOMPARE(GetSetting(SettingKey::Text1), box);
-        QCOMPARE(GetSetting(SettingKey::LastFolderDot), chosen);
+        QCOMPARE(GetSetting(SettingKey::OutputFolder), box);
+        QCOMPARE(GetSetting(SettingKey::LastOutputFolderPicked), chosen);
         QVERIFY(toolkit_->messages.isEmpty());
     }
 
@@ -161,8 +161,8 @@ class OptionsPanelTest : public QObject {
         QCOMPARE(toolkit_->folder_dialogs.size(), 1);
         QCOMPARE(toolkit_->folder_dialogs.first().filter_or_start, QString());
         QCOMPARE(panel_->folder_box()->text(), QStringLiteral("/kept/"));
-        QCOMPARE(GetSetting(SettingKey::Text1), QStringLiteral("/kept/"));
-        QCOMPARE(GetSetting(SettingKey::LastFolderDot, QStringLiteral("absent")),
+        QCOMPARE(GetSetting(SettingKey::OutputFolder), QStringLiteral("/kept/"));
+        QCOMPARE(GetSetting(SettingKey::LastOutputFolderPicked, QStringLiteral("absent")),
                  QStringLiteral("absent"));
     }
 
@@ -233,11 +233,11 @@ class OptionsPanelTest : public QObject {
         QTest::mouseClick(panel->fixed_quality(), Qt::LeftButton);
         panel->quality_slider()->setValue(60);
         QTest::mouseClick(panel->save_beside_original(), Qt::LeftButton);
-        QCOMPARE(GetSetting(SettingKey::Option21), QStringLiteral("False"));
-        QCOMPARE(GetSetting(SettingKey::Option22), QStringLiteral("True"));
-        QCOMPARE(GetSetting(SettingKey::Slider1), QStringLiteral("60"));
-        QCOMPARE(GetSetting(SettingKey::Option1), QStringLiteral("False"));
-        QCOMPARE(GetSetting(SettingKey::Option2), QStringLiteral("True"));
+        QCOMPARE(GetSetting(SettingKey::SmartDetect), QStringLiteral("False"));
+        QCOMPARE(GetSetting(SettingKey::FixedQuality), QStringLiteral("True"));
+        QCOMPARE(GetSetting(SettingKey::QualityPercent), QStringLiteral("60"));
+        QCOMPARE(GetSetting(SettingKey::SaveToChosenFolder), QStringLiteral("False"));
+        QCOMPARE(GetSetting(SettingKey::SaveBesideOriginal), QStringLiteral("True"));
         QCOMPARE(panel->quality_frame()->title(), QStringLiteral("60%"));
 
         LibraryOptions options;
@@ -252,8 +252,8 @@ class OptionsPanelTest : public QObject {
 
         toolkit_->messages.clear();
         toolkit_->SetDesktopFolder(QDir::tempPath());
-        SaveSetting(SettingKey::Slider1, QStringLiteral("viel"));
-        SaveSetting(SettingKey::Option1, QStringLiteral("ja"));
+        SaveSetting(SettingKey::QualityPercent, QStringLiteral("viel"));
+        SaveSetting(SettingKey::SaveToChosenFolder, QStringLiteral("ja"));
         StepTrap trap(*toolkit_, QStringLiteral("test"));
         panel->RestoreStoredOptions(trap);
         QCOMPARE(toolkit_->messages.size(), 2);
@@ -265,7 +265,7 @@ class OptionsPanelTest : public QObject {
                      QStringLiteral("Typen unverträglich: „ja“ ist weder wahr noch falsch.")),
                  qPrintable(toolkit_->messages.at(1).text));
         QVERIFY(toolkit_->messages.at(1).text.contains(QStringLiteral("152")));
-        QCOMPARE(GetSetting(SettingKey::Slider1), QStringLiteral("viel"));
+        QCOMPARE(GetSetting(SettingKey::QualityPercent), QStringLiteral("viel"));
     }
 
     // Every caption keeps within its frame and clear of the controls beside it, in each language.

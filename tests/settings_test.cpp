@@ -83,11 +83,12 @@ class SettingsTest : public QObject {
     }
 
     void AbsentKeyGivesDefault() {
-        QCOMPARE(GetSetting(SettingKey::Option21, QStringLiteral("1")), QStringLiteral("1"));
-        QCOMPARE(GetSetting(SettingKey::Extension, QStringLiteral("jpg")), QStringLiteral("jpg"));
-        QCOMPARE(GetSetting(SettingKey::LastFolder), QString());
-        QVERIFY(SaveSetting(SettingKey::LastFolder, QString()));
-        QCOMPARE(GetSetting(SettingKey::LastFolder, QStringLiteral("default")), QString());
+        QCOMPARE(GetSetting(SettingKey::SmartDetect, QStringLiteral("1")), QStringLiteral("1"));
+        QCOMPARE(GetSetting(SettingKey::ExtensionAdded, QStringLiteral("jpg")),
+                 QStringLiteral("jpg"));
+        QCOMPARE(GetSetting(SettingKey::LastFolderAdded), QString());
+        QVERIFY(SaveSetting(SettingKey::LastFolderAdded, QString()));
+        QCOMPARE(GetSetting(SettingKey::LastFolderAdded, QStringLiteral("default")), QString());
     }
 
     void TextRoundTrips_data() {
@@ -111,14 +112,14 @@ class SettingsTest : public QObject {
     }
     void TextRoundTrips() {
         QFETCH(QString, text);
-        QVERIFY(SaveSetting(SettingKey::Snapshot, text));
-        QCOMPARE(GetSetting(SettingKey::Snapshot), text);
+        QVERIFY(SaveSetting(SettingKey::SampleList, text));
+        QCOMPARE(GetSetting(SettingKey::SampleList), text);
     }
 
     // A write is on disk when SaveSetting returns, and a read sees a change made behind the
     // program's back.
     void WritesAndReadsGoToTheStore() {
-        QVERIFY(SaveSetting(SettingKey::Text1, QStringLiteral("/first/")));
+        QVERIFY(SaveSetting(SettingKey::OutputFolder, QStringLiteral("/first/")));
         const QString file_path =
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
             QStringLiteral("/Quillmoor/Marrowlake Imaging.conf");
@@ -130,7 +131,7 @@ class SettingsTest : public QObject {
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("[General]\nText1=/changed/elsewhere/\n");
         file.close();
-        QCOMPARE(GetSetting(SettingKey::Text1), QStringLiteral("/changed/elsewhere/"));
+        QCOMPARE(GetSetting(SettingKey::OutputFolder), QStringLiteral("/changed/elsewhere/"));
     }
 };
 
