@@ -51,13 +51,8 @@ constexpr int kListColumnWidth = Twips(7000);
 // A window made small gives up rows of the list, down to this many.
 constexpr int kLeastListRows = 4;
 constexpr std::chrono::seconds kConverterAnswerLimit{3};
-QPushButton* PlaceButton(QWidget* window, const char* name, const QString& caption,
-                         const QRect& where) {
-    auto* button = new QPushButton(caption, window);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(where);
-    return button;
-}
+// The list takes all of the extra width and height.
+constexpr Follow kFillsArea{.right = Share::All, .bottom = Share::All};
 
 }  // namespace
 
@@ -101,24 +96,13 @@ void MainWindow::CreateElements() {
 
     QWidget* const area = client_area_;
     file_list_ = new FileListView(toolkit_, busy_, area);
-    file_list_->setGeometry(kDesignedListPlace);
-
-    add_files_button_ =
-        PlaceButton(area, "PushButton1", tr("Add JPG File(s)"), TwipsRect(120, 2750, 3840, 405));
-    add_folder_button_ = PlaceButton(area, "PushButton3", tr("Add All JPG File(s) In Folder"),
-                                     TwipsRect(4080, 2750, 3840, 405));
-    clear_list_button_ =
-        PlaceButton(area, "PushButton4", tr("Clear List"), TwipsRect(120, 3260, 3840, 405));
-    samples_button_ = PlaceButton(area, "PushButton5", tr("Load Sample/Example Files"),
-                                  TwipsRect(4080, 3260, 3840, 405));
-
+    add_files_button_ = new QPushButton(tr("Add JPG File(s)"), area);
+    add_folder_button_ = new QPushButton(tr("Add All JPG File(s) In Folder"), area);
+    clear_list_button_ = new QPushButton(tr("Clear List"), area);
+    samples_button_ = new QPushButton(tr("Load Sample/Example Files"), area);
     options_panel_ = new OptionsPanel(*area, toolkit_);
-
-    start_button_ =
-        PlaceButton(area, "PushButton2", tr("Start Converting"), TwipsRect(120, 8730, 7800, 405));
+    start_button_ = new QPushButton(tr("Start Converting"), area);
     progress_bar_ = new QProgressBar(area);
-    progress_bar_->setObjectName(QStringLiteral("ProgressBar1"));
-    progress_bar_->setGeometry(TwipsRect(120, 9250, 7800, 405));
     progress_bar_->setRange(0, 100);
     progress_bar_->setValue(0);
     progress_bar_->setAlignment(Qt::AlignCenter);
@@ -126,6 +110,7 @@ void MainWindow::CreateElements() {
     progress_bar_->setAccessibleName(tr("Conversion progress"));
     progress_bar_->setAccessibleDescription(
         tr("How far the conversion has come, and the file being converted"));
+    DescribeElements();
 
     run_entries_ = std::make_unique<ListViewEntries>(*file_list_);
     run_options_ = std::make_unique<OptionsPanelView>(*options_panel_);
@@ -152,26 +137,50 @@ void MainWindow::CreateMenus() {
     new OptionsMenu(*main_menu_->options_menu(), *options_panel_, toolkit_);  // owned by the menu
 }
 
+// Extra height goes to the list; extra width to the list, the paired buttons and the frames
+// (whose sliders and folder box take it up).
+void MainWindow::DescribeElements() {
+    using enum HoverPointer;
+    using enum Focus;
+    std::vector<DesignedElement> area = {
+        {file_list_, "ListView1", kDesignedListPlace, kFillsArea, Unchanged, InOrder,
+         ElementRole::Content},
+        {add_files_button_, "PushButton1", TwipsRect(120, 2750, 3840, 405),
+         MovedDown(follow::kLeftOfPair), Hand, InOrder},
+        {add_folder_button_, "PushButton3", TwipsRect(4080, 2750, 3840, 405),
+         MovedDown(follow::kRightOfPair), Hand, InOrder},
+        {clear_list_button_, "PushButton4", TwipsRect(120, 3260, 3840, 405),
+         MovedDown(follow::kLeftOfPair), Hand, InOrder},
+        {samples_button_, "PushButton5", TwipsRect(4080, 3260, 3840, 405),
+         MovedDown(follow::kRightOfPair), Hand, InOrder},
+        {start_button_, "PushButton2", TwipsRect(120, 8730, 7800, 405), MovedDown(follow::kWidens),
+         Hand, InOrder},
+        {progress_bar_, "ProgressBar1", TwipsRect(120, 9250, 7800, 405),
+         MovedDown(follow::kWidens)},
+    };
+    for (const DesignedElement& element : area) {
+        PlaceElement(element);
+    }
+    // The options panel names and places its own; its frames lie between the buttons and
+    // "Start Converting", in the focus order too.
+    const std::vector<DesignedElement>& options = options_panel_->window_elements();
+    area.insert(std::ranges::find(area, start_button_, &DesignedElement::widget), options.begin(),
+                options.end());
+    tables_ = {{client_area_, std::move(area)}};
+    tables_.insert(tables_.end(), options_panel_->frame_tables().begin(),
+                   options_panel_->frame_tables().end());
+}
+
 QMenu* MainWindow::options_menu() const {
     return main_menu_->options_menu();
 }
 
-// Extra height goes to the list; extra width to the list, the paired buttons and the frames
-// (whose sliders and folder box take it up). A small window gives up rows of the list.
+// A small window gives up rows of the list.
 void MainWindow::LetElementsGrow() {
     layout_ = new DesignedLayout(*client_area_, kDesignedArea);  // owned by the area
     layout_->SetArrangement(ArrangeInWindow);
-    layout_->Keep(file_list_, {.right = Share::All, .bottom = Share::All});
-    layout_->Keep(add_files_button_, MovedDown(follow::kLeftOfPair));
-    layout_->Keep(add_folder_button_, MovedDown(follow::kRightOfPair));
-    layout_->Keep(clear_list_button_, MovedDown(follow::kLeftOfPair));
-    layout_->Keep(samples_button_, MovedDown(follow::kRightOfPair));
-    for (QWidget* const element :
-         {static_cast<QWidget*>(options_panel_->size_frame()),
-          static_cast<QWidget*>(options_panel_->quality_option_frame()),
-          static_cast<QWidget*>(options_panel_->save_option_frame()),
-          static_cast<QWidget*>(start_button_), static_cast<QWidget*>(progress_bar_)}) {
-        layout_->Keep(element, MovedDown(follow::kWidens));
+    for (const DesignedElement& element : tables_.front().elements) {
+        layout_->Keep(element);
     }
     const int row = std::max(file_list_->fontMetrics().height(), file_list_->iconSize().height());
     const int least_list_height = file_list_->header()->sizeHint().height() + kLeastListRows * row +
@@ -198,23 +207,18 @@ void MainWindow::KeepUsersColumnWidth(int width) {
     }
 }
 
+// Over the window's background the pointer is the arrow too.
 void MainWindow::SetUpHoverRules() {
-    default_pointer_areas_ = {client_area_,
-                              options_panel_->size_frame(),
-                              options_panel_->quality_option_frame(),
-                              options_panel_->output_folder_frame(),
-                              options_panel_->quality_frame(),
-                              options_panel_->save_option_frame(),
-                              options_panel_->smart_detect(),
-                              options_panel_->fixed_quality(),
-                              options_panel_->folder_box()};
-    hand_pointer_areas_ = {add_files_button_,
-                           start_button_,
-                           add_folder_button_,
-                           clear_list_button_,
-                           samples_button_,
-                           options_panel_->help_button(),
-                           options_panel_->browse_button()};
+    default_pointer_areas_ = {client_area_};
+    for (const DesignedTable& table : tables_) {
+        for (const DesignedElement& element : table.elements) {
+            if (element.hover == HoverPointer::Arrow) {
+                default_pointer_areas_ += element.widget;
+            } else if (element.hover == HoverPointer::Hand) {
+                hand_pointer_areas_ += element.widget;
+            }
+        }
+    }
     setMouseTracking(true);
     for (QObject* area : default_pointer_areas_ + hand_pointer_areas_) {
         static_cast<QWidget*>(area)->setMouseTracking(true);
@@ -223,21 +227,7 @@ void MainWindow::SetUpHoverRules() {
 }
 
 void MainWindow::SetUpFocusOrder() {
-    const QList<QWidget*> order = {file_list_,
-                                   add_files_button_,
-                                   add_folder_button_,
-                                   clear_list_button_,
-                                   samples_button_,
-                                   options_panel_->size_slider(),
-                                   options_panel_->smart_detect(),
-                                   options_panel_->fixed_quality(),
-                                   options_panel_->quality_slider(),
-                                   options_panel_->help_button(),
-                                   options_panel_->save_to_folder(),
-                                   options_panel_->folder_box(),
-                                   options_panel_->browse_button(),
-                                   options_panel_->save_beside_original(),
-                                   start_button_};
+    const QList<QWidget*> order = FocusOrder(tables_, *client_area_);
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }

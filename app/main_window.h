@@ -4,12 +4,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <QMainWindow>
 #include <QStringList>
 
 #include "app/run_views.h"
 #include "base/busy_flag.h"
+#include "base/designed_layout.h"
 #include "convert/run.h"
 
 class QMenu;
@@ -18,7 +20,6 @@ class QPushButton;
 
 namespace marrowlake {
 
-class DesignedLayout;
 class FileListView;
 class MainMenu;
 class OptionsPanel;
@@ -65,6 +66,7 @@ class MainWindow : public QMainWindow {
 
   private:
     void CreateElements();
+    void DescribeElements();
     void CreateMenus();
     void LetElementsGrow();
     void SetUpHoverRules();
@@ -98,6 +100,8 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<OptionsPanelView> run_options_;
     std::unique_ptr<ProgressBarDisplay> run_progress_;
     ConverterLoader converter_loader_;
+    // The client area's elements (the options panel's frames among them), then the frames' own.
+    std::vector<DesignedTable> tables_;
     QList<QObject*> default_pointer_areas_;
     QList<QObject*> hand_pointer_areas_;
     int column_offset_ = 0;  // how much wider than designed the user made the list's column

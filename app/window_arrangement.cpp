@@ -6,7 +6,8 @@ bool IsWideArrangement(const QSize& area) {
     return area.width() >= 2 * kDesignedArea.width() && area.width() > area.height();
 }
 
-QRect ArrangeInWindow(const QRect& designed, const Follow& follow, const QSize& area) {
+QRect ArrangeInWindow(ElementRole role, const QRect& designed, const Follow& follow,
+                      const QSize& area) {
     if (!IsWideArrangement(area)) {
         return ElasticRect(designed, follow, area - kDesignedArea);
     }
@@ -15,7 +16,7 @@ QRect ArrangeInWindow(const QRect& designed, const Follow& follow, const QSize& 
     const int margin = kDesignedListPlace.left();
     const QPoint controls_shift(area.width() - kDesignedArea.width(),
                                 kDesignedListPlace.top() - kDesignedControlsTop);
-    if (designed == kDesignedListPlace) {
+    if (role == ElementRole::Content) {
         const int controls_left = margin + controls_shift.x();
         return {margin, margin, controls_left - 2 * margin, area.height() - 2 * margin};
     }

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 
+#include "base/designed_layout.h"
 #include "base/elastic_geometry.h"
 #include "base/twips.h"
 
@@ -22,7 +23,8 @@ inline constexpr int kDesignedControlsTop = Twips(2750);
 bool IsWideArrangement(const QSize& area);
 
 // The place of an element designed at `designed` that follows `follow`, in an area of size
-// `area`. The list is told apart by its designed place.
-QRect ArrangeInWindow(const QRect& designed, const Follow& follow, const QSize& area);
+// `area`; the list is the content, everything else a control.
+QRect ArrangeInWindow(ElementRole role, const QRect& designed, const Follow& follow,
+                      const QSize& area);
 
 }  // namespace marrowlake

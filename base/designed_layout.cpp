@@ -1,8 +1,34 @@
 #include "base/designed_layout.h"
 
+#include <algorithm>
+
 #include <QWidget>
 
 namespace marrowlake {
+
+void PlaceElement(const DesignedElement& element) {
+    element.widget->setObjectName(QLatin1String(element.name));
+    element.widget->setGeometry(element.designed);
+}
+
+QList<QWidget*> FocusOrder(const std::vector<DesignedTable>& tables, const QWidget& container) {
+    const auto table_of = [&tables](const QWidget* widget) {
+        return std::ranges::find(tables, widget, &DesignedTable::container);
+    };
+    QList<QWidget*> order;
+    const auto table = table_of(&container);
+    if (table == tables.end()) {
+        return order;
+    }
+    for (const DesignedElement& element : table->elements) {
+        if (table_of(element.widget) != tables.end()) {
+            order += FocusOrder(tables, *element.widget);
+        } else if (element.focus == Focus::InOrder) {
+            order += element.widget;
+        }
+    }
+    return order;
+}
 
 DesignedLayout::DesignedLayout(QWidget& container, const QSize& designed_size)
     : QLayout(&container), designed_(designed_size) {
@@ -12,10 +38,15 @@ DesignedLayout::DesignedLayout(QWidget& container, const QSize& designed_size)
 
 DesignedLayout::~DesignedLayout() = default;
 
-void DesignedLayout::Keep(QWidget* element, Follow follow) {
+void DesignedLayout::Keep(QWidget* element, Follow follow, ElementRole role) {
     addChildWidget(element);
-    elements_.push_back({std::make_unique<QWidgetItem>(element), element->geometry(), follow});
+    elements_.push_back(
+        {std::make_unique<QWidgetItem>(element), element->geometry(), follow, role});
     invalidate();
+}
+
+void DesignedLayout::Keep(const DesignedElement& element) {
+    Keep(element.widget, element.follow, element.role);
 }
 
 void DesignedLayout::SetLeastGrowth(const QSize& growth) {
@@ -25,7 +56,8 @@ void DesignedLayout::SetLeastGrowth(const QSize& growth) {
 
 void DesignedLayout::addItem(QLayoutItem* item) {
     // An item added the generic way stays where it is.
-    elements_.push_back({std::unique_ptr<QLayoutItem>(item), item->geometry(), follow::kStays});
+    elements_.push_back({std::unique_ptr<QLayoutItem>(item), item->geometry(), follow::kStays,
+                         ElementRole::Control});
     invalidate();
 }
 
@@ -82,7 +114,7 @@ void DesignedLayout::setGeometry(const QRect& rect) {
             continue;
         }
         widget->setGeometry(arrangement_
-                                ? arrangement_(element.designed, element.follow, room)
+                                ? arrangement_(element.role, element.designed, element.follow, room)
                                 : ElasticRect(element.designed, element.follow, room - designed_));
     }
 }

@@ -26,16 +26,8 @@ namespace marrowlake {
 
 namespace {
 
-template <typename Widget, typename... Args>
-Widget* Place(QWidget* parent, const char* name, const QRect& where, Args&&... args) {
-    auto* widget = new Widget(std::forward<Args>(args)..., parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(where);
-    return widget;
-}
-
-QSlider* PercentSlider(QWidget* parent, const char* name, const QRect& where, int value) {
-    auto* slider = Place<QSlider>(parent, name, where, Qt::Horizontal);
+QSlider* PercentSlider(QWidget* parent, int value) {
+    auto* slider = new QSlider(Qt::Horizontal, parent);
     slider->setRange(1, 100);
     slider->setSingleStep(1);
     slider->setPageStep(5);
@@ -103,50 +95,48 @@ OptionsPanel::OptionsPanel(QWidget& window, Toolkit& toolkit)
 }
 
 void OptionsPanel::CreateControls(QWidget& window) {
-    size_frame_ = Place<QGroupBox>(&window, "Frame1", TwipsRect(120, 3720, 7800, 885),
-                                   QCoreApplication::translate("OptionsPanel", "Thumbnail Size"));
-    // The slider leaves room at its right for the size as text, level with its groove.
-    size_slider_ =
-        PercentSlider(size_frame_, "Slider2", TwipsRect(240, 270, 6720, 495), kDefaultSizePercent);
-    size_label_ = Place<QLabel>(size_frame_, "Label1", TwipsRect(7020, 240, 660, 300));
+    size_frame_ =
+        new QGroupBox(QCoreApplication::translate("OptionsPanel", "Thumbnail Size"), &window);
+    size_slider_ = PercentSlider(size_frame_, kDefaultSizePercent);
+    size_label_ = new QLabel(size_frame_);
     size_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     size_label_->setText(PercentText(kDefaultSizePercent));
 
-    quality_option_frame_ =
-        Place<QGroupBox>(&window, "Frame2", TwipsRect(120, 4680, 7800, 2055),
-                         QCoreApplication::translate("OptionsPanel", "Output JPG Quality Option"));
-    smart_detect_option_ =
-        Place<QRadioButton>(quality_option_frame_, "Option21", TwipsRect(240, 300, 1515, 255),
-                            QCoreApplication::translate("OptionsPanel", "Smart-Detect"));
-    fixed_quality_option_ =
-        Place<QRadioButton>(quality_option_frame_, "Option22", TwipsRect(240, 650, 1455, 255),
-                            QCoreApplication::translate("OptionsPanel", "Fixed Quality:"));
-    quality_help_button_ = Place<QPushButton>(quality_option_frame_, "PushButton8",
-                                              TwipsRect(6720, 270, 600, 405), QStringLiteral("?"));
+    quality_option_frame_ = new QGroupBox(
+        QCoreApplication::translate("OptionsPanel", "Output JPG Quality Option"), &window);
+    smart_detect_option_ = new QRadioButton(
+        QCoreApplication::translate("OptionsPanel", "Smart-Detect"), quality_option_frame_);
+    fixed_quality_option_ = new QRadioButton(
+        QCoreApplication::translate("OptionsPanel", "Fixed Quality:"), quality_option_frame_);
+    quality_help_button_ = new QPushButton(QStringLiteral("?"), quality_option_frame_);
     // The caption shows the slider's value once start-up has set it.
-    quality_frame_ = Place<QGroupBox>(quality_option_frame_, "Frame4",
-                                      TwipsRect(480, 960, 6840, 885), QStringLiteral("0%"));
-    quality_slider_ =
-        PercentSlider(quality_frame_, "Slider1", TwipsRect(120, 240, 6600, 540), kDefaultQuality);
+    quality_frame_ = new QGroupBox(QStringLiteral("0%"), quality_option_frame_);
+    quality_slider_ = PercentSlider(quality_frame_, kDefaultQuality);
     smart_detect_option_->setChecked(true);
     quality_frame_->setEnabled(false);
 
     save_option_frame_ =
-        Place<QGroupBox>(&window, "Frame5", TwipsRect(120, 6800, 7800, 1815),
-                         QCoreApplication::translate("OptionsPanel", "Save Option"));
-    save_to_folder_option_ = Place<QRadioButton>(
-        save_option_frame_, "Option1", TwipsRect(240, 300, 3615, 255),
-        QCoreApplication::translate("OptionsPanel", "Save results to this folder:"));
-    output_folder_frame_ =
-        Place<QGroupBox>(save_option_frame_, "Frame3", TwipsRect(480, 510, 6840, 810));
-    output_folder_box_ =
-        Place<QLineEdit>(output_folder_frame_, "Text1", TwipsRect(240, 300, 5670, 345));
-    browse_folder_button_ = Place<QPushButton>(
-        output_folder_frame_, "PushButton9", TwipsRect(6000, 300, 600, 345), QStringLiteral("..."));
-    save_beside_original_option_ = Place<QRadioButton>(
-        save_option_frame_, "Option2", TwipsRect(240, 1410, 3615, 255),
-        QCoreApplication::translate("OptionsPanel", "Save results in folder of original file"));
+        new QGroupBox(QCoreApplication::translate("OptionsPanel", "Save Option"), &window);
+    save_to_folder_option_ = new QRadioButton(
+        QCoreApplication::translate("OptionsPanel", "Save results to this folder:"),
+        save_option_frame_);
+    output_folder_frame_ = new QGroupBox(save_option_frame_);
+    output_folder_box_ = new QLineEdit(output_folder_frame_);
+    browse_folder_button_ = new QPushButton(QStringLiteral("..."), output_folder_frame_);
+    save_beside_original_option_ = new QRadioButton(
+        QCoreApplication::translate("OptionsPanel", "Save results in folder of original file"),
+        save_option_frame_);
     save_to_folder_option_->setChecked(true);
+
+    DescribeElements();
+    for (const DesignedElement& element : window_elements_) {
+        PlaceElement(element);
+    }
+    for (const DesignedTable& table : frame_tables_) {
+        for (const DesignedElement& element : table.elements) {
+            PlaceElement(element);
+        }
+    }
 
     NameForScreenReaders();
 
@@ -159,28 +149,56 @@ void OptionsPanel::CreateControls(QWidget& window) {
 
 // A wider frame gives its room to the sliders and the folder box; "?", "..." and the size as text
 // keep to the right edge. The choices keep their places.
+void OptionsPanel::DescribeElements() {
+    using enum HoverPointer;
+    using enum Focus;
+    // Below the window's buttons, as wide as the window.
+    const Follow below = MovedDown(follow::kWidens);
+    window_elements_ = {
+        {size_frame_, "Frame1", TwipsRect(120, 3720, 7800, 885), below, Arrow},
+        {quality_option_frame_, "Frame2", TwipsRect(120, 4680, 7800, 2055), below, Arrow},
+        {save_option_frame_, "Frame5", TwipsRect(120, 6800, 7800, 1815), below, Arrow},
+    };
+    frame_tables_ = {
+        {size_frame_,
+         {// The slider leaves room at its right for the size as text, level with its groove.
+          {size_slider_, "Slider2", TwipsRect(240, 270, 6720, 495), follow::kWidens, Unchanged,
+           InOrder},
+          {size_label_, "Label1", TwipsRect(7020, 240, 660, 300), follow::kMovesRight}}},
+        {quality_option_frame_,
+         {{smart_detect_option_, "Option21", TwipsRect(240, 300, 1515, 255), follow::kStays, Arrow,
+           InOrder},
+          {fixed_quality_option_, "Option22", TwipsRect(240, 650, 1455, 255), follow::kStays, Arrow,
+           InOrder},
+          // "?" takes the focus after the quality slider, though it stands above it.
+          {quality_frame_, "Frame4", TwipsRect(480, 960, 6840, 885), follow::kWidens, Arrow},
+          {quality_help_button_, "PushButton8", TwipsRect(6720, 270, 600, 405), follow::kMovesRight,
+           Hand, InOrder}}},
+        {quality_frame_,
+         {{quality_slider_, "Slider1", TwipsRect(120, 240, 6600, 540), follow::kWidens, Unchanged,
+           InOrder}}},
+        {save_option_frame_,
+         {{save_to_folder_option_, "Option1", TwipsRect(240, 300, 3615, 255), follow::kStays,
+           Unchanged, InOrder},
+          {output_folder_frame_, "Frame3", TwipsRect(480, 510, 6840, 810), follow::kWidens, Arrow},
+          {save_beside_original_option_, "Option2", TwipsRect(240, 1410, 3615, 255), follow::kStays,
+           Unchanged, InOrder}}},
+        {output_folder_frame_,
+         {{output_folder_box_, "Text1", TwipsRect(240, 300, 5670, 345), follow::kWidens, Arrow,
+           InOrder},
+          {browse_folder_button_, "PushButton9", TwipsRect(6000, 300, 600, 345),
+           follow::kMovesRight, Hand, InOrder}}},
+    };
+}
+
 void OptionsPanel::LetFramesGrow() {
-    auto* const size = new DesignedLayout(*size_frame_, size_frame_->size());  // owned by its frame
-    size->Keep(size_slider_, follow::kWidens);
-    size->Keep(size_label_, follow::kMovesRight);
-
-    auto* const quality_options =
-        new DesignedLayout(*quality_option_frame_, quality_option_frame_->size());
-    quality_options->Keep(smart_detect_option_, follow::kStays);
-    quality_options->Keep(fixed_quality_option_, follow::kStays);
-    quality_options->Keep(quality_help_button_, follow::kMovesRight);
-    quality_options->Keep(quality_frame_, follow::kWidens);
-    auto* const quality = new DesignedLayout(*quality_frame_, quality_frame_->size());
-    quality->Keep(quality_slider_, follow::kWidens);
-
-    auto* const save_options = new DesignedLayout(*save_option_frame_, save_option_frame_->size());
-    save_options->Keep(save_to_folder_option_, follow::kStays);
-    save_options->Keep(output_folder_frame_, follow::kWidens);
-    save_options->Keep(save_beside_original_option_, follow::kStays);
-    auto* const output_folder =
-        new DesignedLayout(*output_folder_frame_, output_folder_frame_->size());
-    output_folder->Keep(output_folder_box_, follow::kWidens);
-    output_folder->Keep(browse_folder_button_, follow::kMovesRight);
+    for (const DesignedTable& table : frame_tables_) {
+        auto* const layout =
+            new DesignedLayout(*table.container, table.container->size());  // owned by its frame
+        for (const DesignedElement& element : table.elements) {
+            layout->Keep(element);
+        }
+    }
 }
 
 // The controls without text of their own: a screen reader would otherwise read a slider by its

@@ -2,9 +2,12 @@
 // defaults, the enablement rules, and every change stored at once.
 #pragma once
 
+#include <vector>
+
 #include <QObject>
 #include <QRect>
 
+#include "base/designed_layout.h"
 #include "base/library_options.h"
 
 class QGroupBox;
@@ -25,7 +28,7 @@ class OptionsPanel : public QObject {
 
   public:
     // Creates the panel's controls on the window, at their designed places; the controls inside
-    // each frame follow the frame's width (the window places the frames themselves).
+    // each frame follow the frame's width (the window's growth moves the frames themselves).
     OptionsPanel(QWidget& window, Toolkit& toolkit);
 
     QGroupBox* size_frame() const { return size_frame_; }                                // Frame1
@@ -43,6 +46,12 @@ class OptionsPanel : public QObject {
     QLineEdit* folder_box() const { return output_folder_box_; }                         // Text1
     QPushButton* help_button() const { return quality_help_button_; }     // PushButton8
     QPushButton* browse_button() const { return browse_folder_button_; }  // PushButton9
+
+    // The panel's frames on the window, in the window's order (its focus order too), and each
+    // frame's own table; the panel names and places them, the window lets them grow with it,
+    // applies their hover rules and gives them their places in its focus order.
+    const std::vector<DesignedElement>& window_elements() const { return window_elements_; }
+    const std::vector<DesignedTable>& frame_tables() const { return frame_tables_; }
 
     // Start-up: sets every control from the store, each as one numbered step of the window's
     // start-up trap, and applies the enablement rules in between.
@@ -63,6 +72,7 @@ class OptionsPanel : public QObject {
 
   private:
     void CreateControls(QWidget& window);
+    void DescribeElements();
     void LetFramesGrow();
     void NameForScreenReaders();
     void ConnectHandlers();
@@ -89,6 +99,8 @@ class OptionsPanel : public QObject {
     QLineEdit* output_folder_box_ = nullptr;
     QPushButton* quality_help_button_ = nullptr;
     QPushButton* browse_folder_button_ = nullptr;
+    std::vector<DesignedElement> window_elements_;
+    std::vector<DesignedTable> frame_tables_;
     LibraryOptions size_options_;  // as last shown by ShowSizeMode
     QRect designed_slider_;        // the slider's and label's places as designed
     QRect designed_label_;
