@@ -1,5 +1,7 @@
 // The window in another language: every text a person reads on it changes, the data does not,
 // and the captions still fit their designed buttons.
+#include <optional>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
@@ -13,7 +15,6 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/command_line.h"
@@ -21,8 +22,7 @@
 #include "base/translations.h"
 #include "filelist/file_list_view.h"
 #include "tests/support/files.h"
-#include "tests/support/scripted_toolkit.h"
-#include "tests/support/store_sandbox.h"
+#include "tests/support/started_window.h"
 
 using namespace marrowlake;
 
@@ -79,27 +79,18 @@ class MainWindowLanguageTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
-        ClearSettingsStore();
-        program_folder_ = std::make_unique<QTemporaryDir>();
-        toolkit_ = std::make_unique<ScriptedToolkit>();
-        toolkit_->SetProgramFolder(program_folder_->path());
-        toolkit_->SetDesktopFolder(program_folder_->path());
-    }
+    void init() { started_.emplace(); }
+    void cleanup() { started_.reset(); }
 
     // Element by element, German replaces every English text, and no element is lost.
     void GermanReplacesEveryText() {
         WindowTexts english;
-        {
-            MainWindow window(*toolkit_);
-            window.RunStartUp();
-            english = VisibleTexts(window);
-        }
+        english = VisibleTexts(started_->Start());
+        started_->End();
         const Translations german_installed(QStringLiteral(MARROWLAKE_PROGRAM_DIR),
                                             QLocale(QLocale::German));
         QCOMPARE(german_installed.Language(), QStringLiteral("de"));
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
+        MainWindow& window = started_->Start();
         const WindowTexts german = VisibleTexts(window);
         QCOMPARE(german.keys(), english.keys());
         // The list holds every kind of text, so a lost kind fails here, not silently.
@@ -137,15 +128,11 @@ class MainWindowLanguageTest : public QObject {
     void EnglishLocalesKeepEveryText() {
         QFETCH(const QLocale, locale);
         WindowTexts source;
-        {
-            MainWindow window(*toolkit_);
-            window.RunStartUp();
-            source = VisibleTexts(window);
-        }
+        source = VisibleTexts(started_->Start());
+        started_->End();
         const Translations installed(QStringLiteral(MARROWLAKE_PROGRAM_DIR), locale);
         QVERIFY(installed.Language().isEmpty());
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
+        MainWindow& window = started_->Start();
         QCOMPARE(VisibleTexts(window), source);
         QCOMPARE(source.value(QStringLiteral("PushButton2/text")),
                  QStringLiteral("Start Converting"));
@@ -156,11 +143,10 @@ class MainWindowLanguageTest : public QObject {
     void GermanShortcutsBox() {
         const Translations german_installed(QStringLiteral(MARROWLAKE_PROGRAM_DIR),
                                             QLocale(QLocale::German));
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
+        MainWindow& window = started_->Start();
         window.findChild<QAction*>(QStringLiteral("KeyboardShortcutsAction"))->trigger();
-        QCOMPARE(toolkit_->messages.size(), 1);
-        const Toolkit::Message& keys = toolkit_->messages.first();
+        QCOMPARE(started_->toolkit().messages.size(), 1);
+        const Toolkit::Message& keys = started_->toolkit().messages.first();
         QCOMPARE(keys.title, QStringLiteral("Tastenkombinationen"));
         for (const char* line :
              {"Strg+O: JPG-Dateien hinzufügen", "Strg+Return: Umwandlung starten",
@@ -174,21 +160,21 @@ class MainWindowLanguageTest : public QObject {
     // A report's description and the About box are German; the report's location line and
     // step, the file's name and the versions are data and stay as they are.
     void GermanBoxesKeepTheirData() {
-        const QString pointer_file = QDir(program_folder_->path()).filePath("HAND-M.CUR");
+        const QString pointer_file = QDir(started_->program_folder()).filePath("HAND-M.CUR");
         QVERIFY(WriteFile(pointer_file, "not a cursor"));
         const Translations german_installed(QStringLiteral(MARROWLAKE_PROGRAM_DIR),
                                             QLocale(QLocale::German));
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
-        QCOMPARE(toolkit_->messages.size(), 1);
-        const QStringList report = toolkit_->messages.first().text.split(QLatin1Char('\n'));
+        MainWindow& window = started_->Start();
+        QCOMPARE(started_->toolkit().messages.size(), 1);
+        const QStringList report =
+            started_->toolkit().messages.first().text.split(QLatin1Char('\n'));
         QCOMPARE(report.value(0),
                  QString::fromUtf8("Ungültiges Bild: ") + QDir::toNativeSeparators(pointer_file));
         QCOMPARE(report.value(1),
                  QStringLiteral("in Corvandel2021/08/31.Form1.Form_Load at line 106"));
 
         window.findChild<QAction*>(QStringLiteral("AboutAction"))->trigger();
-        const Toolkit::Message& about = toolkit_->messages.last();
+        const Toolkit::Message& about = started_->toolkit().messages.last();
         QCOMPARE(about.title, QString::fromUtf8("Über Marrowlake Imaging"));
         QVERIFY2(about.text.startsWith(VersionText() + QStringLiteral("\nWandelt ")),
                  qPrintable(about.text));
@@ -209,8 +195,7 @@ class MainWindowLanguageTest : public QObject {
     void CaptionsFitTheirButtons() {
         QFETCH(QLocale, locale);
         const Translations installed(QStringLiteral(MARROWLAKE_PROGRAM_DIR), locale);
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
+        MainWindow& window = started_->Start();
         int checked = 0;
         for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
             const bool push = qobject_cast<const QPushButton*>(button) != nullptr;
@@ -234,8 +219,7 @@ class MainWindowLanguageTest : public QObject {
     }
 
   private:
-    std::unique_ptr<QTemporaryDir> program_folder_;
-    std::unique_ptr<ScriptedToolkit> toolkit_;
+    std::optional<StartedWindow> started_;
 };
 
 QTEST_MAIN(MainWindowLanguageTest)

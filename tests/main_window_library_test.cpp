@@ -5,6 +5,7 @@
 #include <fcntl.h>
 
 #include <cmath>
+#include <optional>
 
 #include <QBuffer>
 #include <QDir>
@@ -24,8 +25,7 @@
 #include "options/options_panel.h"
 #include "tests/support/exif_fixtures.h"
 #include "tests/support/picture_fixtures.h"
-#include "tests/support/scripted_toolkit.h"
-#include "tests/support/store_sandbox.h"
+#include "tests/support/started_window.h"
 
 using namespace marrowlake;
 
@@ -90,7 +90,7 @@ class MainWindowLibraryTest : public QObject {
 
   private slots:
     void init() {
-        ClearSettingsStore();
+        started_.emplace();
         work_ = std::make_unique<QTemporaryDir>();
         temp_ = std::make_unique<QTemporaryDir>();
         qputenv("TEMP", temp_->path().toLocal8Bit());
@@ -98,7 +98,7 @@ class MainWindowLibraryTest : public QObject {
         QVERIFY(QDir().mkpath(out_));
     }
     void cleanup() {
-        window_.reset();
+        started_.reset();
         qunsetenv("TEMP");
     }
 
@@ -126,7 +126,7 @@ class MainWindowLibraryTest : public QObject {
         SaveSetting(SettingKey::KeepSubfolders, BooleanText(keep));
         Start();
         AddAll(big);
-        QCOMPARE(window_->file_list()->Count(), 3);
+        QCOMPARE(window().file_list()->Count(), 3);
         QCOMPARE(Convert(), first_message);
         QCOMPARE(Files(out_), first);
         if (keep) {
@@ -156,7 +156,7 @@ class MainWindowLibraryTest : public QObject {
         QCOMPARE(done.text, QStringLiteral("Done.\n1 of 2 files could not be converted."));
         QVERIFY(done.details.startsWith(big + "/roll2/IMG_0001.jpg — "));
         QVERIFY(done.details.contains("not a folder"));
-        QCOMPARE(toolkit_->messages.size(), 1);
+        QCOMPARE(toolkit().messages.size(), 1);
         QCOMPARE(ReadFile(out_ + "/roll2"), QByteArray("the user's notes"));
         QCOMPARE(Files(out_), (QStringList{"roll1/IMG_0001.jpg", "roll2"}));
     }
@@ -192,7 +192,7 @@ class MainWindowLibraryTest : public QObject {
         SaveSetting(SettingKey::SizeBoxWidth, "320");
         SaveSetting(SettingKey::SizeBoxHeight, "240");
         Start();
-        window_->file_list()->Append(source);
+        window().file_list()->Append(source);
         QCOMPARE(Convert(), QStringLiteral("Done."));
         QImageReader thumbnail(out_ + "/photo.jpg");
         QCOMPARE(thumbnail.size(), expected);
@@ -212,7 +212,7 @@ class MainWindowLibraryTest : public QObject {
         QVERIFY(WriteFile(source, Photo(200, 150, App1(camera))));
         SaveSetting(SettingKey::Metadata, mode);
         Start();
-        window_->file_list()->Append(source);
+        window().file_list()->Append(source);
         QCOMPARE(Convert(), QStringLiteral("Done."));
         const QByteArray exif = ExifOf(ReadFile(out_ + "/photo.jpg"));
         if (mode == "profile") {
@@ -242,7 +242,7 @@ class MainWindowLibraryTest : public QObject {
             const QString source = work_->filePath(QStringLiteral("in/%1.jpg").arg(i));
             QVERIFY(WriteFile(source, Photo(64, 48)));
             QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(source).constData(), dates[i], 0), 0);
-            window_->file_list()->Append(source);
+            window().file_list()->Append(source);
         }
         QCOMPARE(Convert(), QStringLiteral("Done."));
         for (int i = 0; i < 2; ++i) {
@@ -257,38 +257,37 @@ class MainWindowLibraryTest : public QObject {
 
   private:
     void Start() {
-        toolkit_ = std::make_unique<ScriptedToolkit>();
-        toolkit_->SetProgramFolder(work_->filePath("program"));
-        toolkit_->SetDesktopFolder(work_->filePath("Desktop"));
-        window_ = std::make_unique<MainWindow>(*toolkit_);
-        window_->RunStartUp();
-        window_->show();
-        window_->options()->folder_box()->setText(out_ + "/");
+        started_->NewToolkit();
+        started_->Start();
+        QVERIFY(started_->Show());
+        window().options()->folder_box()->setText(out_ + "/");
     }
 
     // "Add All JPG File(s) In Folder" on folder, with the extension "jpg".
     void AddAll(const QString& folder) {
-        toolkit_->prompt_answers.enqueue(QStringLiteral("jpg"));
-        toolkit_->folder_answers.enqueue(folder);
-        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton3"), Qt::LeftButton);
+        toolkit().prompt_answers.enqueue(QStringLiteral("jpg"));
+        toolkit().folder_answers.enqueue(folder);
+        QTest::mouseClick(window().findChild<QPushButton*>("PushButton3"), Qt::LeftButton);
     }
 
     // "Start Converting"; the closing box's text.
     QString Convert() { return LastMessageOf(ConvertMessages()).text; }
     QList<Toolkit::Message> ConvertMessages() {
-        toolkit_->messages.clear();
-        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
-        return toolkit_->messages;
+        toolkit().messages.clear();
+        QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        return toolkit().messages;
     }
     static Toolkit::Message LastMessageOf(const QList<Toolkit::Message>& messages) {
         return messages.isEmpty() ? Toolkit::Message{} : messages.last();
     }
 
+    MainWindow& window() { return started_->window(); }
+    ScriptedToolkit& toolkit() { return started_->toolkit(); }
+
+    std::optional<StartedWindow> started_;
     std::unique_ptr<QTemporaryDir> work_;
     std::unique_ptr<QTemporaryDir> temp_;
     QString out_;
-    std::unique_ptr<ScriptedToolkit> toolkit_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 QTEST_MAIN(MainWindowLibraryTest)

@@ -27,9 +27,8 @@
 #include "options/options_panel.h"
 #include "tests/support/child_processes.h"
 #include "tests/support/picture_fixtures.h"
-#include "tests/support/scripted_toolkit.h"
 #include "tests/support/slow_stand_in.h"
-#include "tests/support/store_sandbox.h"
+#include "tests/support/started_window.h"
 #include "tests/support/thumbnailer_support.h"
 
 using namespace marrowlake;
@@ -65,7 +64,7 @@ class MainWindowRunTest : public QObject {
         english_.emplace(QStringLiteral(MARROWLAKE_PROGRAM_DIR), QLocale(QLocale::English));
     }
     void init() {
-        ClearSettingsStore();
+        started_.emplace();
         work_ = std::make_unique<QTemporaryDir>();
         temp_ = std::make_unique<QTemporaryDir>();
         // The run writes its converter under TEMP; the test watches that folder.
@@ -73,7 +72,7 @@ class MainWindowRunTest : public QObject {
         Restart();
     }
     void cleanup() {
-        window_.reset();
+        started_.reset();
         qunsetenv("TEMP");
     }
 
@@ -100,21 +99,21 @@ class MainWindowRunTest : public QObject {
             {"readme.jpg", QByteArray("plain text\n"), QSize()},
             {QStringLiteral("Ærø fotos/en båd.jpg"), MakeJpeg(81, 41), QSize(20, 10)},
         };
-        FileListView& list = *window_->file_list();
+        FileListView& list = *window().file_list();
         for (const Source& source : sources) {
             const QString path = work_->filePath("in/" + source.name);
             QVERIFY(WriteFile(path, source.bytes));
             list.Append(path);
         }
 
-        OptionsPanel& options = *window_->options();
+        OptionsPanel& options = *window().options();
         options.size_slider()->setValue(25);
         if (fixed_quality) {
             QTest::mouseClick(options.fixed_quality(), Qt::LeftButton);
             options.quality_slider()->setValue(70);
         }
         options.folder_box()->setText(out + "/");
-        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
 
         for (int i = 0; i < sources.size(); ++i) {
             QCOMPARE(ReadFile(list.EntryText(i + 1)), sources[i].bytes);
@@ -126,20 +125,20 @@ class MainWindowRunTest : public QObject {
             }
         }
         QVERIFY2(QDir(temp_->path()).isEmpty(), "the converter's folder was left behind");
-        QCOMPARE(window_->progress_bar()->value(), 0);
-        QCOMPARE(window_->progress_bar()->format(), QStringLiteral("Progress Bar"));
-        QCOMPARE(toolkit_->CurrentPointer(), Toolkit::Pointer::Default);
+        QCOMPARE(window().progress_bar()->value(), 0);
+        QCOMPARE(window().progress_bar()->format(), QStringLiteral("Progress Bar"));
+        QCOMPARE(toolkit().CurrentPointer(), Toolkit::Pointer::Default);
 
         // The file that is no picture fails the steps that read its size (and its quality with
         // Smart-Detect); each is reported, and the run goes on.
         const qsizetype reports = fixed_quality ? 1 : 2;
-        QCOMPARE(toolkit_->messages.size(), reports + 1);
+        QCOMPARE(toolkit().messages.size(), reports + 1);
         for (qsizetype i = 0; i < reports; ++i) {
-            QCOMPARE(toolkit_->messages[i].title, QStringLiteral("Application Error"));
-            QVERIFY(toolkit_->messages[i].text.contains(
+            QCOMPARE(toolkit().messages[i].title, QStringLiteral("Application Error"));
+            QVERIFY(toolkit().messages[i].text.contains(
                 "\nin Corvandel2021/08/31.Form1.PushButton2_Click at line "));
         }
-        const Toolkit::Message& done = toolkit_->messages.last();
+        const Toolkit::Message& done = toolkit().messages.last();
         QCOMPARE(done.text, QStringLiteral("Done.\n2 of 6 files could not be converted."));
         QCOMPARE(done.title, QStringLiteral("Marrowlake"));
         const QStringList details = done.details.split('\n');
@@ -160,12 +159,12 @@ class MainWindowRunTest : public QObject {
     void EveryFileConvertedSaysDoneAlone() {
         const QString source = work_->filePath("in/one.jpg");
         QVERIFY(WriteFile(source, MakeJpeg(40, 30)));
-        window_->file_list()->Append(source);
-        window_->options()->folder_box()->setText(work_->path() + "/");
-        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
-        QCOMPARE(toolkit_->messages.size(), 1);
-        QCOMPARE(toolkit_->messages.first().text, QStringLiteral("Done."));
-        QVERIFY(toolkit_->messages.first().details.isEmpty());
+        window().file_list()->Append(source);
+        window().options()->folder_box()->setText(work_->path() + "/");
+        QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        QCOMPARE(toolkit().messages.size(), 1);
+        QCOMPARE(toolkit().messages.first().text, QStringLiteral("Done."));
+        QVERIFY(toolkit().messages.first().details.isEmpty());
         QCOMPARE(QImageReader(work_->filePath("one.jpg")).size(), QSize(16, 12));
     }
 
@@ -175,20 +174,20 @@ class MainWindowRunTest : public QObject {
         for (const char* name : {"a.jpg", "b.jpg"}) {
             const QString path = work_->filePath(QStringLiteral("in/") + name);
             QVERIFY(WriteFile(path, MakeJpeg(30, 20)));
-            window_->file_list()->Append(path);
+            window().file_list()->Append(path);
         }
-        window_->options()->folder_box()->setText(work_->path() + "/");
-        toolkit_->on_pump = [&] {
-            toolkit_->SetPointer(Toolkit::Pointer::Default);
-            window_->findChild<QPushButton*>("PushButton4")->click();
+        window().options()->folder_box()->setText(work_->path() + "/");
+        toolkit().on_pump = [&] {
+            toolkit().SetPointer(Toolkit::Pointer::Default);
+            window().findChild<QPushButton*>("PushButton4")->click();
         };
-        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
-        toolkit_->on_pump = nullptr;
-        QCOMPARE(window_->file_list()->Count(), 2);
-        QCOMPARE(toolkit_->messages.size(), 1);
-        QCOMPARE(toolkit_->messages.first().text, QStringLiteral("Done."));
-        window_->findChild<QPushButton*>("PushButton4")->click();
-        QCOMPARE(window_->file_list()->Count(), 0);
+        QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        toolkit().on_pump = nullptr;
+        QCOMPARE(window().file_list()->Count(), 2);
+        QCOMPARE(toolkit().messages.size(), 1);
+        QCOMPARE(toolkit().messages.first().text, QStringLiteral("Done."));
+        window().findChild<QPushButton*>("PushButton4")->click();
+        QCOMPARE(window().file_list()->Count(), 0);
     }
 
     // Closing the window stops the converter and ends the run; nothing more is written.
@@ -198,23 +197,23 @@ class MainWindowRunTest : public QObject {
         for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
             const QString path = work_->filePath(QStringLiteral("in/") + name);
             QVERIFY(WriteFile(path, MakeJpeg(300, 200)));
-            window_->file_list()->Append(path);
+            window().file_list()->Append(path);
         }
-        window_->options()->folder_box()->setText(out + "/");
+        window().options()->folder_box()->setText(out + "/");
         bool converter_was_there = false;
-        toolkit_->on_pump = [&] {
-            if (window_->progress_bar()->format().startsWith("Processing: b.jpg") &&
-                !toolkit_->EndRequested()) {
+        toolkit().on_pump = [&] {
+            if (window().progress_bar()->format().startsWith("Processing: b.jpg") &&
+                !toolkit().EndRequested()) {
                 converter_was_there = !QDir(temp_->path()).isEmpty();
-                window_->close();
+                window().close();
             }
         };
-        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
 
-        QVERIFY(toolkit_->EndRequested());
+        QVERIFY(toolkit().EndRequested());
         QVERIFY(converter_was_there);
         QVERIFY2(QDir(temp_->path()).isEmpty(), "the converter's folder was left behind");
-        QVERIFY(toolkit_->messages.isEmpty());
+        QVERIFY(toolkit().messages.isEmpty());
         QVERIFY(!QFileInfo::exists(QDir(out).filePath("c.jpg")));
     }
 
@@ -245,15 +244,15 @@ class MainWindowRunTest : public QObject {
         names.sort();
         for (const int size : {50, 25}) {
             for (const Source& source : sources) {
-                window_->file_list()->Append(QDir(in).filePath(source.name));
+                window().file_list()->Append(QDir(in).filePath(source.name));
             }
-            QTest::mouseClick(window_->options()->save_beside_original(), Qt::LeftButton);
-            window_->options()->size_slider()->setValue(size);
-            QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+            QTest::mouseClick(window().options()->save_beside_original(), Qt::LeftButton);
+            window().options()->size_slider()->setValue(size);
+            QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
 
-            QCOMPARE(toolkit_->messages.size(), 1);
-            QCOMPARE(toolkit_->messages.first().text, QStringLiteral("Done."));
-            QVERIFY(toolkit_->messages.first().details.isEmpty());
+            QCOMPARE(toolkit().messages.size(), 1);
+            QCOMPARE(toolkit().messages.first().text, QStringLiteral("Done."));
+            QVERIFY(toolkit().messages.first().details.isEmpty());
             QCOMPARE(Listing(in), names);
             for (int i = 0; i < sources.size(); ++i) {
                 QCOMPARE(ReadFile(QDir(in).filePath(sources[i].name)), originals[i]);
@@ -269,12 +268,12 @@ class MainWindowRunTest : public QObject {
         const QString in = work_->filePath("in");
         const QByteArray original = MakeJpeg(40, 20);
         QVERIFY(WriteFile(QDir(in).filePath("a.jpg"), original));
-        window_->file_list()->Append(QDir(in).filePath("a.jpg"));
-        window_->options()->folder_box()->setText(in + "/");
-        window_->options()->size_slider()->setValue(50);
-        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
-        QCOMPARE(toolkit_->messages.size(), 1);
-        QCOMPARE(toolkit_->messages.first().text, QStringLiteral("Done."));
+        window().file_list()->Append(QDir(in).filePath("a.jpg"));
+        window().options()->folder_box()->setText(in + "/");
+        window().options()->size_slider()->setValue(50);
+        QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        QCOMPARE(toolkit().messages.size(), 1);
+        QCOMPARE(toolkit().messages.first().text, QStringLiteral("Done."));
         QCOMPARE(Listing(in), QStringList({"a.jpg", "a_thumb.jpg"}));
         QCOMPARE(ReadFile(QDir(in).filePath("a.jpg")), original);
         QCOMPARE(QImageReader(QDir(in).filePath("a_thumb.jpg")).size(), QSize(20, 10));
@@ -315,14 +314,14 @@ class MainWindowRunTest : public QObject {
                                            "c.jpg",     "e (2).jpg", "e.jpg", "f (2).jpg", "f.jpg"};
         for (int run = 0; run < 2; ++run) {
             for (const QString& source : sources) {
-                window_->file_list()->Append(work_->filePath(source));
+                window().file_list()->Append(work_->filePath(source));
             }
-            window_->options()->folder_box()->setText(out + "/");
-            window_->options()->size_slider()->setValue(run == 0 ? 50 : 25);
-            QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+            window().options()->folder_box()->setText(out + "/");
+            window().options()->size_slider()->setValue(run == 0 ? 50 : 25);
+            QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
 
-            QCOMPARE(toolkit_->messages.size(), 1);
-            const Toolkit::Message& done = toolkit_->messages.first();
+            QCOMPARE(toolkit().messages.size(), 1);
+            const Toolkit::Message& done = toolkit().messages.first();
             QCOMPARE(done.text, QStringLiteral("Done.\n5 thumbnails were saved under new names so "
                                                "that no file was replaced."));
             QCOMPARE(done.details.split('\n'), expected_details);
@@ -354,13 +353,13 @@ class MainWindowRunTest : public QObject {
         const QByteArray whole = MakeJpeg(200, 150);
         QVERIFY(WriteFile(work_->filePath("in/x.jpg"), MakeJpeg(40, 40)));
         QVERIFY(WriteFile(work_->filePath("in/broken.jpg"), whole.left(whole.size() / 2)));
-        window_->file_list()->Append(work_->filePath("in/x.jpg"));
-        window_->file_list()->Append(work_->filePath("in/broken.jpg"));
-        window_->options()->folder_box()->setText(out + "/");
-        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        window().file_list()->Append(work_->filePath("in/x.jpg"));
+        window().file_list()->Append(work_->filePath("in/broken.jpg"));
+        window().options()->folder_box()->setText(out + "/");
+        QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
 
-        QCOMPARE(toolkit_->messages.size(), 1);
-        const Toolkit::Message& done = toolkit_->messages.first();
+        QCOMPARE(toolkit().messages.size(), 1);
+        const Toolkit::Message& done = toolkit().messages.first();
         QCOMPARE(done.text, QStringLiteral("Done.\n1 of 2 files could not be converted.\n1 "
                                            "thumbnail was saved under a new name so that no file "
                                            "was replaced."));
@@ -403,14 +402,14 @@ class MainWindowRunTest : public QObject {
         QVERIFY(WriteFile(QDir(in).filePath("turned.jpg"),
                           jpeg.left(2) + QByteArray("\xFF\xE1\0\x22", 4) + exif6 + jpeg.mid(2)));
         for (const char* name : {"x.jpg", "aqua.png", "garden.webp", "turned.jpg"}) {
-            window_->file_list()->Append(QDir(in).filePath(name));
+            window().file_list()->Append(QDir(in).filePath(name));
         }
-        window_->options()->size_slider()->setValue(40);
-        window_->options()->folder_box()->setText(out + "/");
-        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        window().options()->size_slider()->setValue(40);
+        window().options()->folder_box()->setText(out + "/");
+        QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
 
-        QCOMPARE(toolkit_->messages.size(), 1);
-        QCOMPARE(toolkit_->messages.first().text, QStringLiteral("Done."));
+        QCOMPARE(toolkit().messages.size(), 1);
+        QCOMPARE(toolkit().messages.first().text, QStringLiteral("Done."));
         QCOMPARE(Listing(out), QStringList({"aqua.jpg", "garden.jpg", "turned.jpg", "x.jpg"}));
         const QList<QPair<QString, QSize>> expected{{"x.jpg", {120, 80}},
                                                     {"aqua.jpg", {100, 60}},
@@ -435,12 +434,12 @@ class MainWindowRunTest : public QObject {
         QVERIFY(WriteFile(work_->filePath("2019/IMG_0001.jpg"), MakeJpeg(100, 50)));
         QVERIFY(WriteFile(work_->filePath("2020/IMG_0001.jpg"), MakeJpeg(60, 90)));
         const auto run = [&](const QString& year, int percent) {
-            toolkit_->messages.clear();
-            window_->file_list()->Append(work_->filePath(year + "/IMG_0001.jpg"));
-            window_->options()->size_slider()->setValue(percent);
-            window_->options()->folder_box()->setText(web);
-            QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
-            QCOMPARE(toolkit_->messages.size(), 1);
+            toolkit().messages.clear();
+            window().file_list()->Append(work_->filePath(year + "/IMG_0001.jpg"));
+            window().options()->size_slider()->setValue(percent);
+            window().options()->folder_box()->setText(web);
+            QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+            QCOMPARE(toolkit().messages.size(), 1);
             Restart();
         };
         run("2019", 50);
@@ -450,14 +449,14 @@ class MainWindowRunTest : public QObject {
         QCOMPARE(QImageReader(QDir(web).filePath("IMG_0001 (2).jpg")).size(), QSize(30, 45));
 
         for (const QString year : {"2019", "2020"}) {
-            toolkit_->messages.clear();
-            window_->file_list()->Append(work_->filePath(year + "/IMG_0001.jpg"));
-            window_->options()->size_slider()->setValue(20);
-            window_->options()->folder_box()->setText(web);
-            QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
-            QCOMPARE(toolkit_->messages.size(), 1);
+            toolkit().messages.clear();
+            window().file_list()->Append(work_->filePath(year + "/IMG_0001.jpg"));
+            window().options()->size_slider()->setValue(20);
+            window().options()->folder_box()->setText(web);
+            QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+            QCOMPARE(toolkit().messages.size(), 1);
             // The second import's thumbnail goes to "(2)" again: a new name, reported.
-            QCOMPARE(toolkit_->messages.first().text,
+            QCOMPARE(toolkit().messages.first().text,
                      year == "2019" ? QStringLiteral("Done.")
                                     : QStringLiteral("Done.\n1 thumbnail was saved under a new "
                                                      "name so that no file was replaced."));
@@ -476,7 +475,7 @@ class MainWindowRunTest : public QObject {
         Restart();
         const QString out = work_->filePath("thumbs");
         QVERIFY(QDir().mkpath(out));
-        FileListView& list = *window_->file_list();
+        FileListView& list = *window().file_list();
         QStringList names;
         for (int i = 1; i <= 10; ++i) {
             names << QStringLiteral("%1.jpg").arg(i);
@@ -484,7 +483,7 @@ class MainWindowRunTest : public QObject {
             QVERIFY(WriteFile(path, MakeJpeg(300, 200)));
             list.Append(path);
         }
-        window_->options()->folder_box()->setText(out + "/");
+        window().options()->folder_box()->setText(out + "/");
         const auto mouse = [&](QEvent::Type type, int row, Qt::MouseButtons held) {
             const QPoint at = list.visualRect(list.model()->index(row, 0)).center();
             QMouseEvent event(type, at, list.viewport()->mapToGlobal(at),
@@ -493,7 +492,7 @@ class MainWindowRunTest : public QObject {
             QApplication::sendEvent(list.viewport(), &event);
         };
         bool dragged = false;
-        toolkit_->on_pump = [&] {
+        toolkit().on_pump = [&] {
             if (!dragged && list.RowState(1) != FileState::Waiting) {
                 dragged = true;
                 mouse(QEvent::MouseButtonPress, 0, Qt::LeftButton);
@@ -501,13 +500,13 @@ class MainWindowRunTest : public QObject {
                 mouse(QEvent::MouseButtonRelease, 7, Qt::NoButton);
             }
         };
-        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
-        toolkit_->on_pump = nullptr;
+        QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        toolkit().on_pump = nullptr;
 
         QVERIFY(dragged);
         QCOMPARE(list.EntryText(1), work_->filePath("in/8.jpg"));
-        QCOMPARE(toolkit_->messages.size(), 1);
-        QCOMPARE(toolkit_->messages.first().text, QStringLiteral("Done."));
+        QCOMPARE(toolkit().messages.size(), 1);
+        QCOMPARE(toolkit().messages.first().text, QStringLiteral("Done."));
         names.sort();
         QCOMPARE(Listing(out), names);
         for (int index = 1; index <= 10; ++index) {
@@ -528,7 +527,7 @@ class MainWindowRunTest : public QObject {
         }
         const QString out = work_->filePath("thumbs");
         QVERIFY(QDir().mkpath(out));
-        FileListView& list = *window_->file_list();
+        FileListView& list = *window().file_list();
         QList<QSize> expected;
         for (int i = 1; i <= 8; ++i) {
             const QSize size(40 + 17 * i, 30 + 11 * i);
@@ -537,13 +536,13 @@ class MainWindowRunTest : public QObject {
             list.Append(path);
             expected << QSize(qRound(size.width() * 0.4), qRound(size.height() * 0.4));
         }
-        window_->options()->size_slider()->setValue(40);
-        window_->options()->folder_box()->setText(out + "/");
-        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        window().options()->size_slider()->setValue(40);
+        window().options()->folder_box()->setText(out + "/");
+        QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
 
-        QCOMPARE(toolkit_->messages.size(), 1);
-        QCOMPARE(toolkit_->messages.first().text, QStringLiteral("Done."));
-        QVERIFY(toolkit_->messages.first().details.isEmpty());
+        QCOMPARE(toolkit().messages.size(), 1);
+        QCOMPARE(toolkit().messages.first().text, QStringLiteral("Done."));
+        QVERIFY(toolkit().messages.first().details.isEmpty());
         for (int i = 1; i <= 8; ++i) {
             const QString thumbnail = QDir(out).filePath(QStringLiteral("%1.jpg").arg(i));
             QCOMPARE(QImageReader(thumbnail).size(), expected.at(i - 1));
@@ -565,18 +564,18 @@ class MainWindowRunTest : public QObject {
         const QString out = work_->filePath("thumbs");
         QVERIFY(QDir().mkpath(out));
         const SlowStandIn stand_in(work_->filePath("markers"), ThumbnailerPath());
-        window_->SetConverterLoader([] { return std::optional(SlowStandIn::Script()); });
-        FileListView& list = *window_->file_list();
+        window().SetConverterLoader([] { return std::optional(SlowStandIn::Script()); });
+        FileListView& list = *window().file_list();
         for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}) {
             const QString path = work_->filePath(QStringLiteral("in/") + name);
             QVERIFY(WriteFile(
                 path, name == QByteArray("c.jpg") ? QByteArray("no picture") : MakeJpeg(60, 40)));
             list.Append(path);
         }
-        window_->options()->folder_box()->setText(out + "/");
+        window().options()->folder_box()->setText(out + "/");
         int processes_seen = 0;
         QList<FileState> states_seen;
-        toolkit_->on_pump = [&] {
+        toolkit().on_pump = [&] {
             if (stand_in.Held().size() == 2 && !stand_in.AllReleased()) {
                 processes_seen = ChildProcessesWithArgument(work_->filePath("in/"));
                 for (int i = 1; i <= list.Count(); ++i) {
@@ -585,11 +584,11 @@ class MainWindowRunTest : public QObject {
                 stand_in.ReleaseAll();
             }
         };
-        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
         QCOMPARE(processes_seen, 2);
         QCOMPARE(states_seen, (QList<FileState>{FileState::Converting, FileState::Converting,
                                                 FileState::Waiting, FileState::Waiting}));
-        QCOMPARE(toolkit_->messages.constLast().text,
+        QCOMPARE(toolkit().messages.constLast().text,
                  QStringLiteral("Done.\n1 of 4 files could not be converted."));
         QCOMPARE(list.RowState(3), FileState::NotConverted);
         QVERIFY(list.model()
@@ -601,14 +600,14 @@ class MainWindowRunTest : public QObject {
 
         // The next run starts with every row waiting (its hourglass comes right after).
         QList<FileState> at_start;
-        toolkit_->on_pump = [&] {
-            if (at_start.isEmpty() && toolkit_->CurrentPointer() == Toolkit::Pointer::Hourglass) {
+        toolkit().on_pump = [&] {
+            if (at_start.isEmpty() && toolkit().CurrentPointer() == Toolkit::Pointer::Hourglass) {
                 for (int i = 1; i <= list.Count(); ++i) {
                     at_start << list.RowState(i);
                 }
             }
         };
-        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
         QCOMPARE(at_start, QList<FileState>(4, FileState::Waiting));
     }
 
@@ -619,18 +618,18 @@ class MainWindowRunTest : public QObject {
         const QString out = ThreeFilesForTheStandIn(QStringLiteral("2"), QSize(300, 200));
         QVERIFY(!out.isEmpty());
         int alive_at_close = 0;
-        toolkit_->on_pump = [&] {
-            if (stand_in.Held().size() == 2 && !toolkit_->EndRequested()) {
+        toolkit().on_pump = [&] {
+            if (stand_in.Held().size() == 2 && !toolkit().EndRequested()) {
                 alive_at_close = ChildProcessesWithArgument(work_->filePath("in/"));
-                window_->close();
+                window().close();
             }
         };
-        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
         QCOMPARE(alive_at_close, 2);
         QCOMPARE(ChildProcessesWithArgument(work_->filePath("in/")), 0);
         QVERIFY2(QDir(temp_->path()).isEmpty(), "the converter's folder was left behind");
         QVERIFY(QDir(out).isEmpty());
-        QVERIFY(toolkit_->messages.isEmpty());
+        QVERIFY(toolkit().messages.isEmpty());
     }
 
     // Esc after the 10th file's converter starts: the converters running finish, no other
@@ -639,7 +638,7 @@ class MainWindowRunTest : public QObject {
     void EscStopsAfterTheFilesBeingConverted() {
         const QString out = work_->filePath("thumbs");
         QVERIFY(QDir().mkpath(out));
-        FileListView& list = *window_->file_list();
+        FileListView& list = *window().file_list();
         constexpr int kFiles = 94;
         for (int i = 1; i <= kFiles; ++i) {
             const QString path =
@@ -647,30 +646,30 @@ class MainWindowRunTest : public QObject {
             QVERIFY(WriteFile(path, MakeJpeg(48 + 2 * i, 40)));
             list.Append(path);
         }
-        window_->options()->size_slider()->setValue(50);
-        window_->options()->folder_box()->setText(out + "/");
-        QTest::keyClick(window_.get(), Qt::Key_Escape);
-        QCOMPARE(toolkit_->StopRequests(), 0);
-        QVERIFY(toolkit_->messages.isEmpty());
+        window().options()->size_slider()->setValue(50);
+        window().options()->folder_box()->setText(out + "/");
+        QTest::keyClick(&window(), Qt::Key_Escape);
+        QCOMPARE(toolkit().StopRequests(), 0);
+        QVERIFY(toolkit().messages.isEmpty());
 
         QString hint;
-        toolkit_->on_pump = [&] {
+        toolkit().on_pump = [&] {
             // The first pump after the 10th file's converter started (it may have ended since);
             // before the run reaches the rows they show no state.
             if (hint.isEmpty() && list.RowState(10) != FileState::Waiting &&
                 list.RowState(10) != FileState::None) {
-                hint = window_->progress_bar()->toolTip();
+                hint = window().progress_bar()->toolTip();
                 // Sent to the list, which has the focus; it reaches the window.
                 QTest::keyClick(&list, Qt::Key_Escape);
             }
         };
-        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
-        toolkit_->on_pump = nullptr;
+        QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        toolkit().on_pump = nullptr;
 
         QCOMPARE(hint, QStringLiteral("Press Esc to stop after the files being converted."));
-        QVERIFY(window_->progress_bar()->toolTip().isEmpty());
-        QCOMPARE(toolkit_->messages.size(), 1);
-        const QString text = toolkit_->messages.first().text;
+        QVERIFY(window().progress_bar()->toolTip().isEmpty());
+        QCOMPARE(toolkit().messages.size(), 1);
+        const QString text = toolkit().messages.first().text;
         const QRegularExpression stopped(QStringLiteral("^Stopped after (\\d+) of 94 files\\.$"));
         const QRegularExpressionMatch match = stopped.match(text);
         QVERIFY2(match.hasMatch(), qPrintable(text));
@@ -691,15 +690,15 @@ class MainWindowRunTest : public QObject {
             }
         }
         QVERIFY(QDir(temp_->path()).isEmpty());
-        QCOMPARE(toolkit_->CurrentPointer(), Toolkit::Pointer::Default);
-        QCOMPARE(window_->progress_bar()->format(), QStringLiteral("Progress Bar"));
+        QCOMPARE(toolkit().CurrentPointer(), Toolkit::Pointer::Default);
+        QCOMPARE(window().progress_bar()->format(), QStringLiteral("Progress Bar"));
 
         // The whole list again, in a list scrolled to the top: the row of the file last started
         // is in sight whenever the window runs.
         list.scrollToTop();
         int out_of_sight = 0;
         int checks = 0;
-        toolkit_->on_pump = [&] {
+        toolkit().on_pump = [&] {
             for (int i = kFiles; i >= 1; --i) {
                 if (list.RowState(i) == FileState::Converting) {
                     ++checks;
@@ -709,10 +708,10 @@ class MainWindowRunTest : public QObject {
                 }
             }
         };
-        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
-        toolkit_->on_pump = nullptr;
-        QCOMPARE(toolkit_->messages.size(), 2);
-        QCOMPARE(toolkit_->messages.last().text, QStringLiteral("Done."));
+        QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        toolkit().on_pump = nullptr;
+        QCOMPARE(toolkit().messages.size(), 2);
+        QCOMPARE(toolkit().messages.last().text, QStringLiteral("Done."));
         QCOMPARE(QDir(out).entryList(QDir::Files).size(), kFiles);
         QVERIFY(checks > 10);
         QCOMPARE(out_of_sight, 0);
@@ -725,30 +724,30 @@ class MainWindowRunTest : public QObject {
         const QString out = ThreeFilesForTheStandIn(QStringLiteral("1"), QSize(60, 40));
         QVERIFY(!out.isEmpty());
         QList<qint64> held;
-        toolkit_->on_pump = [&] {
+        toolkit().on_pump = [&] {
             if (held.isEmpty() && stand_in.Held() == QStringList{"a.jpg"}) {
                 held = ChildProcessIds(work_->filePath("in/"));
                 for (const qint64 pid : held) {
                     ::kill(static_cast<pid_t>(pid), SIGSTOP);
                 }
-                QLineEdit* folder_box = window_->options()->folder_box();
+                QLineEdit* folder_box = window().options()->folder_box();
                 QTest::keyClick(folder_box, Qt::Key_Escape);
                 QTest::keyClick(folder_box, Qt::Key_Escape);
             }
         };
-        QTest::mouseClick(window_->findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
-        toolkit_->on_pump = nullptr;
+        QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        toolkit().on_pump = nullptr;
 
         QCOMPARE(held.size(), 1);
         QCOMPARE(ChildProcessesWithArgument(work_->filePath("in/")), 0);
-        QCOMPARE(toolkit_->messages.size(), 1);
-        const Toolkit::Message& box = toolkit_->messages.first();
+        QCOMPARE(toolkit().messages.size(), 1);
+        const Toolkit::Message& box = toolkit().messages.first();
         QCOMPARE(
             box.text,
             QStringLiteral("Stopped after 1 of 3 files.\n1 of 1 files could not be converted."));
         QCOMPARE(box.details, work_->filePath("in/a.jpg") + QStringLiteral(" — stopped"));
-        QCOMPARE(window_->file_list()->RowState(1), FileState::NotConverted);
-        QCOMPARE(window_->file_list()->RowState(2), FileState::None);
+        QCOMPARE(window().file_list()->RowState(1), FileState::NotConverted);
+        QCOMPARE(window().file_list()->RowState(2), FileState::None);
         QVERIFY(
             QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
         QVERIFY(QDir(temp_->path()).isEmpty());
@@ -761,13 +760,13 @@ class MainWindowRunTest : public QObject {
         const SlowStandIn stand_in(work_->filePath("markers"), ThumbnailerPath());
         const QString out = ThreeFilesForTheStandIn(QStringLiteral("1"), QSize(60, 40));
         QVERIFY(!out.isEmpty());
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        FileListView& list = *window_->file_list();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        FileListView& list = *window().file_list();
         list.setFocus();
-        const QAction& stop = *window_->findChild<QAction*>("StopAction");
+        const QAction& stop = *window().findChild<QAction*>("StopAction");
         QVERIFY(!stop.isEnabled());
         bool enabled_in_run = false;
-        toolkit_->on_pump = [&] {
+        toolkit().on_pump = [&] {
             if (!enabled_in_run && stand_in.Held() == QStringList{"a.jpg"}) {
                 enabled_in_run = stop.isEnabled();
                 QTest::keyClick(&list, Qt::Key_Escape);
@@ -775,26 +774,26 @@ class MainWindowRunTest : public QObject {
             }
         };
         QTest::keyClick(&list, Qt::Key_Return, Qt::ControlModifier);
-        toolkit_->on_pump = nullptr;
+        toolkit().on_pump = nullptr;
         QVERIFY(enabled_in_run);
         QVERIFY(!stop.isEnabled());
-        QCOMPARE(toolkit_->StopRequests(), 2);
-        QCOMPARE(toolkit_->messages.size(), 1);
-        QVERIFY(toolkit_->messages.first().text.startsWith("Stopped after 1 of 3 files.\n"));
+        QCOMPARE(toolkit().StopRequests(), 2);
+        QCOMPARE(toolkit().messages.size(), 1);
+        QVERIFY(toolkit().messages.first().text.startsWith("Stopped after 1 of 3 files.\n"));
         QCOMPARE(ChildProcessesWithArgument(work_->filePath("in/")), 0);
 
-        toolkit_->on_pump = [&] {
-            if (stand_in.Held() == QStringList{"a.jpg"} && !toolkit_->EndRequested()) {
+        toolkit().on_pump = [&] {
+            if (stand_in.Held() == QStringList{"a.jpg"} && !toolkit().EndRequested()) {
                 QTest::keyClick(&list, Qt::Key_Q, Qt::ControlModifier);
             }
         };
         QTest::keyClick(&list, Qt::Key_Return, Qt::ControlModifier);
-        toolkit_->on_pump = nullptr;
-        QVERIFY(toolkit_->EndRequested());
-        QVERIFY(!window_->isVisible());
+        toolkit().on_pump = nullptr;
+        QVERIFY(toolkit().EndRequested());
+        QVERIFY(!window().isVisible());
         QCOMPARE(ChildProcessesWithArgument(work_->filePath("in/")), 0);
         QVERIFY2(QDir(temp_->path()).isEmpty(), "the converter's folder was left behind");
-        QCOMPARE(toolkit_->messages.size(), 1);
+        QCOMPARE(toolkit().messages.size(), 1);
     }
 
   private:
@@ -805,37 +804,33 @@ class MainWindowRunTest : public QObject {
         if (!SaveSetting(SettingKey::Converters, converters) || !QDir().mkpath(out)) {
             return {};
         }
-        window_->SetConverterLoader([] { return std::optional(SlowStandIn::Script()); });
+        window().SetConverterLoader([] { return std::optional(SlowStandIn::Script()); });
         for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
             const QString path = work_->filePath(QStringLiteral("in/") + name);
             if (!WriteFile(path, MakeJpeg(size.width(), size.height()))) {
                 return {};
             }
-            window_->file_list()->Append(path);
+            window().file_list()->Append(path);
         }
-        window_->options()->folder_box()->setText(out + "/");
+        window().options()->folder_box()->setText(out + "/");
         return out;
     }
 
     // A new program: a new window and toolkit, the settings kept, the list empty.
     void Restart() {
-        window_.reset();
-        toolkit_ = std::make_unique<ScriptedToolkit>();
-        toolkit_->SetProgramFolder(work_->filePath("program"));
-        toolkit_->SetDesktopFolder(work_->filePath("Desktop"));
-        window_ = std::make_unique<MainWindow>(*toolkit_);
-        window_->RunStartUp();
+        started_->NewToolkit();
+        started_->Start();
         // As the program shows it: fitted into the screen before it appears, so no resize
         // comes in the middle of a run.
-        window_->ShowInPlace();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QVERIFY(started_->Show());
     }
+    MainWindow& window() { return started_->window(); }
+    ScriptedToolkit& toolkit() { return started_->toolkit(); }
 
     std::optional<Translations> english_;
+    std::optional<StartedWindow> started_;
     std::unique_ptr<QTemporaryDir> work_;
     std::unique_ptr<QTemporaryDir> temp_;
-    std::unique_ptr<ScriptedToolkit> toolkit_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 QTEST_MAIN(MainWindowRunTest)

@@ -1,5 +1,7 @@
 // Start-up of the main window: every option restored from the store, failures reported at
 // their step, the title rule, the layout and the hover rules.
+#include <optional>
+
 #include <QAccessible>
 #include <QAction>
 #include <QDir>
@@ -26,8 +28,7 @@
 #include "filelist/file_list_view.h"
 #include "options/options_panel.h"
 #include "tests/support/files.h"
-#include "tests/support/scripted_toolkit.h"
-#include "tests/support/store_sandbox.h"
+#include "tests/support/started_window.h"
 
 using namespace marrowlake;
 
@@ -64,13 +65,8 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
-        ClearSettingsStore();
-        program_folder_ = std::make_unique<QTemporaryDir>();
-        toolkit_ = std::make_unique<ScriptedToolkit>();
-        toolkit_->SetProgramFolder(program_folder_->path());
-        toolkit_->SetDesktopFolder(kDesktop);
-    }
+    void init() { started_.emplace(kDesktop); }
+    void cleanup() { started_.reset(); }
 
     void StartUp_data() {
         QTest::addColumn<StoredValues>("stored");
@@ -130,12 +126,11 @@ class MainWindowTest : public QObject {
         QFETCH(QString, folder_box);
 
         Store(stored);
-        toolkit_->SetDesktopFolder(desktop);
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
+        toolkit().SetDesktopFolder(desktop);
+        MainWindow& window = started_->Start();
         const OptionsPanel& options = *window.options();
 
-        QCOMPARE(ReportedSteps(*toolkit_), reported_steps);
+        QCOMPARE(ReportedSteps(toolkit()), reported_steps);
         QCOMPARE(options.size_slider()->value(), size);
         QCOMPARE(options.quality_slider()->value(), quality);
         QCOMPARE(options.quality_frame()->title(), quality_caption);
@@ -159,8 +154,7 @@ class MainWindowTest : public QObject {
 
     void StartUpWritesNothingElse() {
         Store({{"Slider1", "50"}});
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
+        started_->Start();
         QCOMPARE(GetSetting(SettingKey::QualityPercent), QStringLiteral("50"));
         QCOMPARE(GetSetting(SettingKey::SizePercent, "absent"), QStringLiteral("absent"));
         QCOMPARE(GetSetting(SettingKey::SaveToChosenFolder, "absent"), QStringLiteral("absent"));
@@ -170,11 +164,10 @@ class MainWindowTest : public QObject {
     }
 
     void WindowAsDesigned() {
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
+        MainWindow& window = started_->Start();
         QCOMPARE(window.windowTitle(), QStringLiteral("Marrowlake Imaging"));
         QVERIFY(!window.windowIcon().isNull());
-        QCOMPARE(toolkit_->ApplicationTitle(), QStringLiteral("Marrowlake"));
+        QCOMPARE(toolkit().ApplicationTitle(), QStringLiteral("Marrowlake"));
         // The area below the menu bar is the designed client area; the window can grow.
         QCOMPARE(window.client_area()->size(), QSize(536, 651));
         QVERIFY(window.maximumSize().height() > 651 && window.maximumSize().width() > 536);
@@ -235,13 +228,12 @@ class MainWindowTest : public QObject {
         QFETCH(QByteArray, contents);
         QFETCH(QList<int>, reported_steps);
         if (!contents.isEmpty()) {
-            QFile file(QDir(program_folder_->path()).filePath("HAND-M.CUR"));
+            QFile file(QDir(started_->program_folder()).filePath("HAND-M.CUR"));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(contents);
         }
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
-        QCOMPARE(ReportedSteps(*toolkit_), reported_steps);
+        started_->Start();
+        QCOMPARE(ReportedSteps(toolkit()), reported_steps);
     }
 
     void ApplicationTitle_data() {
@@ -266,33 +258,30 @@ class MainWindowTest : public QObject {
     }
 
     void HoverRules() {
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
+        MainWindow& window = started_->Start();
         auto* button = window.findChild<QPushButton*>("PushButton2");
         auto* frame = window.findChild<QGroupBox*>("Frame1");
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(button, &enter);
-        QCOMPARE(toolkit_->CurrentPointer(), Toolkit::Pointer::Custom);
+        QCOMPARE(toolkit().CurrentPointer(), Toolkit::Pointer::Custom);
         QCoreApplication::sendEvent(frame, &enter);
-        QCOMPARE(toolkit_->CurrentPointer(), Toolkit::Pointer::Default);
+        QCOMPARE(toolkit().CurrentPointer(), Toolkit::Pointer::Default);
         // A long operation's hourglass stays whatever the mouse passes over.
-        toolkit_->SetPointer(Toolkit::Pointer::Hourglass);
+        toolkit().SetPointer(Toolkit::Pointer::Hourglass);
         QCoreApplication::sendEvent(button, &enter);
         QCoreApplication::sendEvent(frame, &enter);
-        QCOMPARE(toolkit_->CurrentPointer(), Toolkit::Pointer::Hourglass);
+        QCOMPARE(toolkit().CurrentPointer(), Toolkit::Pointer::Hourglass);
     }
 
     void ClosingRequestsTheEnd() {
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
+        MainWindow& window = started_->Start();
         window.show();
         QVERIFY(window.close());
-        QVERIFY(toolkit_->EndRequested());
+        QVERIFY(toolkit().EndRequested());
     }
 
     void SizeShownBesideTheSlider() {
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
+        MainWindow& window = started_->Start();
         auto* frame = window.findChild<QGroupBox*>("Frame1");
         QVERIFY(frame);
         auto* label = frame->findChild<QLabel*>("Label1");
@@ -317,8 +306,7 @@ class MainWindowTest : public QObject {
     // Every control without text of its own has a name and a description a screen reader
     // reads, each name its own (the quality slider is not read as its frame's "85%").
     void ControlsHaveAccessibleNames() {
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
+        MainWindow& window = started_->Start();
         window.show();
         OptionsPanel& options = *window.options();
         const QList<QPair<QWidget*, QString>> controls{{window.file_list(), "Files to convert"},
@@ -348,12 +336,11 @@ class MainWindowTest : public QObject {
         for (const char* file : {"one.jpg", "tree/a.jpg", "tree/b.jpg", "tree/sub/c.jpg"}) {
             MakeFile(d + QLatin1Char('/') + QLatin1String(file));
         }
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
+        MainWindow& window = started_->Start();
         const int before = window.file_list()->Count();
         // While the files join the list the bar counts them; then it is as it was.
         QStringList bar_texts;
-        toolkit_->on_pump = [&] {
+        toolkit().on_pump = [&] {
             const QString shown = window.progress_bar()->format();
             if (bar_texts.isEmpty() || bar_texts.last() != shown) {
                 bar_texts << shown;
@@ -361,14 +348,14 @@ class MainWindowTest : public QObject {
         };
         QCOMPARE(window.AddStartArguments({"one.jpg", "missing.jpg", "tree/"}, d),
                  QStringList{"missing.jpg: No such file or directory"});
-        toolkit_->on_pump = nullptr;
+        toolkit().on_pump = nullptr;
         QVERIFY2(!bar_texts.isEmpty() && bar_texts.first().startsWith("Adding files: "),
                  qPrintable(bar_texts.join(" | ")));
         QCOMPARE(window.progress_bar()->format(), QStringLiteral("Progress Bar"));
         const QStringList texts = window.file_list()->Texts();
         QCOMPARE(texts.mid(before), QStringList({d + "/one.jpg", d + "/tree/a.jpg",
                                                  d + "/tree/b.jpg", d + "/tree/sub/c.jpg"}));
-        QVERIFY(toolkit_->messages.isEmpty());
+        QVERIFY(toolkit().messages.isEmpty());
         // The start-up ran as always: the sample list was recorded first.
         QVERIFY(QSettings(QStringLiteral("Quillmoor"), QStringLiteral("Marrowlake Imaging"))
                     .contains(QStringLiteral("Snapshot")));
@@ -383,27 +370,21 @@ class MainWindowTest : public QObject {
         for (const char* name : {"a.jpg", "b.jpg"}) {
             MakeFile(old_place + "/Samples/" + QLatin1String(name));
         }
-        toolkit_->SetProgramFolder(old_place);
-        {
-            MainWindow first_start(*toolkit_);
-            first_start.RunStartUp();
-        }
+        toolkit().SetProgramFolder(old_place);
+        started_->Start();
+        started_->NewToolkit();
         QVERIFY(QDir().rename(old_place, new_place));
-        ScriptedToolkit moved;
-        moved.SetProgramFolder(new_place);
-        moved.SetDesktopFolder(kDesktop);
-        MainWindow window(moved);
-        window.RunStartUp();
+        toolkit().SetProgramFolder(new_place);
+        MainWindow& window = started_->Start();
         window.findChild<QPushButton*>("PushButton5")->click();
         QCOMPARE(window.file_list()->Texts(),
                  QStringList({new_place + "/Samples/a.jpg", new_place + "/Samples/b.jpg"}));
-        QVERIFY(moved.messages.size() == 1);  // the offer to open the samples folder
+        QVERIFY(toolkit().messages.size() == 1);  // the offer to open the samples folder
     }
 
     // Every caption fits its element, so none shows cut off whatever the scale.
     void CaptionsFitTheirElements() {
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
+        MainWindow& window = started_->Start();
         for (const QWidget* element : window.findChildren<QWidget*>()) {
             const QFontMetrics metrics(element->font());
             int needed = 0;
@@ -439,19 +420,17 @@ class MainWindowTest : public QObject {
         palette.setColor(QPalette::WindowText, text);
         palette.setColor(QPalette::Text, text);
         QApplication::setPalette(palette);
-        {
-            MainWindow main_window(*toolkit_);
-            main_window.RunStartUp();
-            QCOMPARE(main_window.palette().color(QPalette::Window), background);
-            for (const char* name : {"Frame1", "Label1", "Option21", "Option1"}) {
-                auto* element = main_window.findChild<QWidget*>(name);
-                QVERIFY2(element, name);
-                const int contrast =
-                    std::abs(element->palette().color(QPalette::WindowText).lightness() -
-                             background.lightness());
-                QVERIFY2(contrast > 128, name);
-            }
+        MainWindow& main_window = started_->Start();
+        QCOMPARE(main_window.palette().color(QPalette::Window), background);
+        for (const char* name : {"Frame1", "Label1", "Option21", "Option1"}) {
+            auto* element = main_window.findChild<QWidget*>(name);
+            QVERIFY2(element, name);
+            const int contrast =
+                std::abs(element->palette().color(QPalette::WindowText).lightness() -
+                         background.lightness());
+            QVERIFY2(contrast > 128, name);
         }
+        started_->End();
         QApplication::setPalette(desktop_palette);
     }
 
@@ -486,21 +465,19 @@ class MainWindowTest : public QObject {
             }
             return strongest;
         };
-        {
-            MainWindow main_window(*toolkit_);
-            main_window.RunStartUp();
-            const OptionsPanel& options = *main_window.options();
-            const QRadioButton& option = *options.fixed_quality();  // not selected
-            const QRect ring(option.pos(), QSize(option.height(), option.height()));
-            QVERIFY2(contrast(*options.quality_option_frame(), ring) > 60,
-                     qPrintable(QString::number(contrast(*options.quality_option_frame(), ring))));
-            QVERIFY(!options.quality_frame()->isEnabled());
-            const QSlider& slider = *options.quality_slider();
-            // The groove, left of the handle at 85 %.
-            const QRect groove(slider.x(), slider.y(), slider.width() / 2, slider.height());
-            QVERIFY2(contrast(*options.quality_frame(), groove) > 80,
-                     qPrintable(QString::number(contrast(*options.quality_frame(), groove))));
-        }
+        MainWindow& main_window = started_->Start();
+        const OptionsPanel& options = *main_window.options();
+        const QRadioButton& option = *options.fixed_quality();  // not selected
+        const QRect ring(option.pos(), QSize(option.height(), option.height()));
+        QVERIFY2(contrast(*options.quality_option_frame(), ring) > 60,
+                 qPrintable(QString::number(contrast(*options.quality_option_frame(), ring))));
+        QVERIFY(!options.quality_frame()->isEnabled());
+        const QSlider& slider = *options.quality_slider();
+        // The groove, left of the handle at 85 %.
+        const QRect groove(slider.x(), slider.y(), slider.width() / 2, slider.height());
+        QVERIFY2(contrast(*options.quality_frame(), groove) > 80,
+                 qPrintable(QString::number(contrast(*options.quality_frame(), groove))));
+        started_->End();
         QApplication::setPalette(desktop_palette);
     }
 
@@ -514,15 +491,13 @@ class MainWindowTest : public QObject {
                                  "QHeaderView", "QTreeView"}) {
             QApplication::setFont(larger, kind);
         }
-        {
-            MainWindow window(*toolkit_);
-            window.RunStartUp();
-            for (const QWidget* element : window.findChildren<QWidget*>()) {
-                QVERIFY2(element->font().pointSizeF() == 9.0,
-                         qPrintable(element->objectName() + QLatin1Char(' ') +
-                                    element->metaObject()->className()));
-            }
+        MainWindow& window = started_->Start();
+        for (const QWidget* element : window.findChildren<QWidget*>()) {
+            QVERIFY2(element->font().pointSizeF() == 9.0,
+                     qPrintable(element->objectName() + QLatin1Char(' ') +
+                                element->metaObject()->className()));
         }
+        started_->End();
         QApplication::setFont(desktop_font);
     }
 
@@ -560,10 +535,8 @@ class MainWindowTest : public QObject {
     void ElementsWhereDesigned() {
         QFETCH(QString, container);
         QFETCH(QRect, designed);
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
-        window.ShowInPlace();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MainWindow& window = started_->Start();
+        QVERIFY(started_->Show());
         QCOMPARE(window.client_area()->size(), QSize(536, 651));
         QCOMPARE(window.client_area()->y(), window.menuBar()->geometry().bottom() + 1);
         const QWidget* const element = window.findChild<QWidget*>(QTest::currentDataTag());
@@ -578,6 +551,35 @@ class MainWindowTest : public QObject {
         QCOMPARE(window.file_list()->columnWidth(0), 467);
     }
 
+    // Tab goes through the list and its buttons, the options frame by frame ("?" after the
+    // quality slider below it), then "Start Converting"; every element's name is its own.
+    void FocusOrderAndNames() {
+        MainWindow& window = started_->Start();
+        QVERIFY(started_->Show());
+        QStringList order;
+        QWidget* element = window.file_list();
+        do {
+            if ((element->focusPolicy() & Qt::TabFocus) != 0 && !element->isWindow()) {
+                order << element->objectName();
+            }
+            element = element->nextInFocusChain();
+        } while (element != window.file_list() && order.size() < 100);
+        QCOMPARE(order, QStringList({"ListView1", "PushButton1", "PushButton3", "PushButton4",
+                                     "PushButton5", "Slider2", "Option21", "Option22", "Slider1",
+                                     "PushButton8", "Option1", "Text1", "PushButton9", "Option2",
+                                     "PushButton2"}));
+        QStringList names;
+        for (const QWidget* const named : window.client_area()->findChildren<QWidget*>()) {
+            const QString name = named->objectName();
+            // Qt names the parts of its own widgets (each scroll area's viewport) alike.
+            if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) {
+                QVERIFY2(!names.contains(name), qPrintable(name));
+                names << name;
+            }
+        }
+        QVERIFY(names.contains(QStringLiteral("PushButton9")));
+    }
+
     // Extra height goes to the list, extra width to the list, the paired buttons, the frames,
     // the sliders and the folder box; margins and gaps stay as designed. An odd extra width
     // is split between the paired buttons without a gap or an overlap.
@@ -590,10 +592,8 @@ class MainWindowTest : public QObject {
     }
     void ResizedWindowGrowsListAndControls() {
         QFETCH(QSize, growth);
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
-        window.ShowInPlace();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MainWindow& window = started_->Start();
+        QVERIFY(started_->Show());
         window.resize(window.size() + growth);
         QTRY_COMPARE(window.client_area()->size(), QSize(536, 651) + growth);
         const int dx = growth.width();
@@ -636,13 +636,11 @@ class MainWindowTest : public QObject {
     // The smallest window keeps four rows of the list in sight, and fits, title bar included,
     // on a 1366 x 768 screen at 125 %.
     void SmallestWindowFitsALaptopAt125Percent() {
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
+        MainWindow& window = started_->Start();
         for (int i = 0; i < 20; ++i) {
             window.file_list()->Append(QStringLiteral("/photos/%1.jpg").arg(i));
         }
-        window.ShowInPlace();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(started_->Show());
         const QSize least = window.minimumSizeHint();
         window.resize(least);
         QTRY_COMPARE(window.size(), least);
@@ -660,8 +658,7 @@ class MainWindowTest : public QObject {
     // Every menu and item can be found and is named for a screen reader; the menus have
     // mnemonics, and the items the shortcuts the window's keys have.
     void MenusNamedWithMnemonicsAndShortcuts() {
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
+        MainWindow& window = started_->Start();
         QMenuBar& bar = *window.menuBar();
         QStringList titles;
         for (QAction* const title : bar.actions()) {
@@ -736,19 +733,18 @@ class MainWindowTest : public QObject {
     void MenuItemsRunTheirButtonsHandlers() {
         QFETCH(QString, item);
         QFETCH(QString, button);
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
+        MainWindow& window = started_->Start();
         window.findChild<QPushButton*>(button)->click();
-        const qsizetype dialogs = toolkit_->file_dialogs.size();
-        const qsizetype prompts = toolkit_->prompts.size();
-        const qsizetype messages = toolkit_->messages.size();
+        const qsizetype dialogs = toolkit().file_dialogs.size();
+        const qsizetype prompts = toolkit().prompts.size();
+        const qsizetype messages = toolkit().messages.size();
         QVERIFY(dialogs + prompts + messages > 0);
         window.findChild<QAction*>(item)->trigger();
-        QCOMPARE(toolkit_->file_dialogs.size(), 2 * dialogs);
-        QCOMPARE(toolkit_->prompts.size(), 2 * prompts);
-        QCOMPARE(toolkit_->messages.size(), 2 * messages);
+        QCOMPARE(toolkit().file_dialogs.size(), 2 * dialogs);
+        QCOMPARE(toolkit().prompts.size(), 2 * prompts);
+        QCOMPARE(toolkit().messages.size(), 2 * messages);
         if (messages > 0) {
-            QCOMPARE(toolkit_->messages.last().text, toolkit_->messages.at(messages - 1).text);
+            QCOMPARE(toolkit().messages.last().text, toolkit().messages.at(messages - 1).text);
         }
     }
 
@@ -756,15 +752,14 @@ class MainWindowTest : public QObject {
     // a character in the folder box, Esc outside a run does nothing, Ctrl+Q closes the window
     // as closing it does.
     void KeysRunTheirHandlers() {
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
+        MainWindow& window = started_->Start();
         window.ShowInPlace();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         FileListView& list = *window.file_list();
 
         QTest::keyClick(&list, Qt::Key_Return, Qt::ControlModifier);
-        QCOMPARE(toolkit_->messages.size(), 1);
-        QCOMPARE(toolkit_->messages.last().text, QStringLiteral("No files added."));
+        QCOMPARE(toolkit().messages.size(), 1);
+        QCOMPARE(toolkit().messages.last().text, QStringLiteral("No files added."));
 
         for (const char* name : {"/a.jpg", "/b.jpg", "/c.jpg"}) {
             list.Append(QLatin1String(name));
@@ -786,27 +781,26 @@ class MainWindowTest : public QObject {
         QCOMPARE(list.Count(), 0);
 
         QTest::keyClick(&list, Qt::Key_Escape);
-        QCOMPARE(toolkit_->StopRequests(), 0);
+        QCOMPARE(toolkit().StopRequests(), 0);
         QTest::keyClick(&list, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!window.isVisible());
-        QVERIFY(toolkit_->EndRequested());
+        QVERIFY(toolkit().EndRequested());
     }
 
     // The Help menu's boxes: the keys as the menus show them, and the versions of the program
     // and of the converter, which answers for itself.
     void HelpBoxes() {
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
+        MainWindow& window = started_->Start();
         window.findChild<QAction*>("KeyboardShortcutsAction")->trigger();
         window.findChild<QAction*>("AboutAction")->trigger();
-        QCOMPARE(toolkit_->messages.size(), 2);
-        const Toolkit::Message& keys = toolkit_->messages.first();
+        QCOMPARE(toolkit().messages.size(), 2);
+        const Toolkit::Message& keys = toolkit().messages.first();
         QCOMPARE(keys.title, QStringLiteral("Keyboard Shortcuts"));
         for (const char* line : {"Ctrl+Return: Start Converting", "Ctrl+Q: Quit", "Esc: Stop",
                                  "Ctrl+O: Add JPG File(s)"}) {
             QVERIFY2(keys.text.contains(QLatin1String(line)), line);
         }
-        const Toolkit::Message& about = toolkit_->messages.last();
+        const Toolkit::Message& about = toolkit().messages.last();
         QCOMPARE(about.title, QStringLiteral("About Marrowlake Imaging"));
         QVERIFY(about.text.startsWith(VersionText() + QLatin1Char('\n')));
         const QString version = VersionText().section(QLatin1Char(' '), -1);
@@ -817,8 +811,9 @@ class MainWindowTest : public QObject {
     }
 
   private:
-    std::unique_ptr<QTemporaryDir> program_folder_;
-    std::unique_ptr<ScriptedToolkit> toolkit_;
+    ScriptedToolkit& toolkit() { return started_->toolkit(); }
+
+    std::optional<StartedWindow> started_;
 };
 
 QTEST_MAIN(MainWindowTest)

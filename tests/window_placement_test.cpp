@@ -1,9 +1,10 @@
 // The main window on a 1920 x 1080 screen (the offscreen platform with frames, set up by
 // CTest): its size and place kept between starts and fitted into the screen, the arrangement
 // of a maximised window, and the rules behind them.
+#include <optional>
+
 #include <QMenuBar>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/main_window.h"
@@ -11,8 +12,7 @@
 #include "app/window_placement.h"
 #include "base/settings.h"
 #include "filelist/file_list_view.h"
-#include "tests/support/scripted_toolkit.h"
-#include "tests/support/store_sandbox.h"
+#include "tests/support/started_window.h"
 
 using namespace marrowlake;
 
@@ -26,13 +26,8 @@ class WindowPlacementTest : public QObject {
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1920, 1080));
     }
 
-    void init() {
-        ClearSettingsStore();
-        program_folder_ = std::make_unique<QTemporaryDir>();
-        toolkit_ = std::make_unique<ScriptedToolkit>();
-        toolkit_->SetProgramFolder(program_folder_->path());
-        toolkit_->SetDesktopFolder(QStringLiteral("/home/someone/Desktop"));
-    }
+    void init() { started_.emplace(QStringLiteral("/home/someone/Desktop")); }
+    void cleanup() { started_.reset(); }
 
     void PlacementFromText_data() {
         QTest::addColumn<QString>("text");
@@ -77,10 +72,8 @@ class WindowPlacementTest : public QObject {
 
     // Nothing kept: the designed size in the middle of the screen; nothing is written for it.
     void FirstStartAtTheDesignedSize() {
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
-        window.ShowInPlace();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MainWindow& window = started_->Start();
+        QVERIFY(started_->Show());
         QCOMPARE(window.client_area()->size(), QSize(536, 651));
         QVERIFY(std::abs(window.geometry().center().x() - 960) <= 1);
         QTRY_VERIFY(window.placement()->Watching());
@@ -92,8 +85,7 @@ class WindowPlacementTest : public QObject {
     void KeptBetweenStarts() {
         QRect chosen;
         {
-            MainWindow window(*toolkit_);
-            window.RunStartUp();
+            MainWindow& window = started_->Start();
             window.ShowInPlace();
             QTRY_VERIFY(window.placement()->Watching());
             window.setGeometry(300, 100, 800, 900);
@@ -102,10 +94,8 @@ class WindowPlacementTest : public QObject {
             QCOMPARE(GetSetting(SettingKey::WindowMaximized), QStringLiteral("False"));
         }
         {
-            MainWindow window(*toolkit_);
-            window.RunStartUp();
-            window.ShowInPlace();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            MainWindow& window = started_->Start();
+            QVERIFY(started_->Show());
             QCOMPARE(window.geometry(), chosen);
             QCOMPARE(window.client_area()->height(), 900 - window.menuBar()->height());
             QTRY_VERIFY(window.placement()->Watching());
@@ -114,10 +104,8 @@ class WindowPlacementTest : public QObject {
             // The size before maximising is what comes back when the window is restored.
             QCOMPARE(GetSetting(SettingKey::WindowGeometry), PlacementText(chosen));
         }
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
-        window.ShowInPlace();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MainWindow& window = started_->Start();
+        QVERIFY(started_->Show());
         QTRY_VERIFY(window.isMaximized());
         QTRY_VERIFY(window.client_area()->height() > 1000);
         QVERIFY(IsWideArrangement(window.client_area()->size()));
@@ -143,10 +131,8 @@ class WindowPlacementTest : public QObject {
         QFETCH(QString, kept);
         QFETCH(QSize, size);
         QVERIFY(SaveSetting(SettingKey::WindowGeometry, kept));
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
-        window.ShowInPlace();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MainWindow& window = started_->Start();
+        QVERIFY(started_->Show());
         const QRect available = window.screen()->availableGeometry();
         QVERIFY2(available.contains(window.frameGeometry()),
                  qPrintable(PlacementText(window.frameGeometry())));
@@ -158,8 +144,7 @@ class WindowPlacementTest : public QObject {
     }
 
   private:
-    std::unique_ptr<QTemporaryDir> program_folder_;
-    std::unique_ptr<ScriptedToolkit> toolkit_;
+    std::optional<StartedWindow> started_;
 };
 
 QTEST_MAIN(WindowPlacementTest)
