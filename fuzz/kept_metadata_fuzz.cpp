@@ -59,8 +59,27 @@ bool Starts(std::span<const std::uint8_t> bytes, std::string_view text) {
     return bytes.size() >= text.size() && std::memcmp(bytes.data(), text.data(), text.size()) == 0;
 }
 
-bool Clean(const thumbnailer::KeptMetadata& kept, bool no_location) {
+// A segment other than EXIF that all may keep: one upright XMP packet, IPTC without previews,
+// a comment that is not our mark.
+bool CleanInAll(const MarkerSegment& segment, int& xmp) {
     constexpr std::string_view kXmpHeader{"http://ns.adobe.com/xap/1.0/\0", 29};
+    const std::span<const std::uint8_t> payload = segment.payload;
+    switch (segment.marker) {
+        case 0xE1:
+            return ++xmp == 1 && Starts(payload, kXmpHeader) &&
+                   metadata_checks::XmpClean(
+                       {reinterpret_cast<const char*>(payload.data()) + kXmpHeader.size(),
+                        payload.size() - kXmpHeader.size()});
+        case 0xED:
+            return metadata_checks::IptcClean(payload);
+        case 0xFE:
+            return !Starts(payload, kMark);  // a mark of ours names its own source only
+        default:
+            return false;
+    }
+}
+
+bool Clean(const thumbnailer::KeptMetadata& kept, bool no_location) {
     std::size_t total = 0;
     int exif = 0;
     int xmp = 0;
@@ -70,27 +89,12 @@ bool Clean(const thumbnailer::KeptMetadata& kept, bool no_location) {
         if (payload.size() > 65533) {
             return false;
         }
-        if (segment.marker == 0xE1 && payload.size() >= 6 &&
-            std::memcmp(payload.data(), "Exif\0\0", 6) == 0) {
+        if (segment.marker == 0xE1 && Starts(payload, {"Exif\0\0", 6})) {
             if (++exif > 1 || !metadata_checks::ExifClean(payload, no_location)) {
                 return false;
             }
-        } else if (no_location) {
-            return false;  // no XMP, no IPTC, nothing else
-        } else if (segment.marker == 0xE1) {
-            if (++xmp > 1 || payload.size() < kXmpHeader.size() ||
-                std::memcmp(payload.data(), kXmpHeader.data(), kXmpHeader.size()) != 0 ||
-                !metadata_checks::XmpClean(
-                    {reinterpret_cast<const char*>(payload.data()) + kXmpHeader.size(),
-                     payload.size() - kXmpHeader.size()})) {
-                return false;
-            }
-        } else if (segment.marker == 0xED) {
-            if (!metadata_checks::IptcClean(payload)) {
-                return false;
-            }
-        } else if (segment.marker != 0xFE || Starts(payload, kMark)) {
-            return false;  // a mark of ours names its own source only
+        } else if (no_location || !CleanInAll(segment, xmp)) {
+            return false;  // no-location keeps no XMP, no IPTC, nothing else
         }
     }
     return total <= thumbnailer::kMaxKeptBytes;

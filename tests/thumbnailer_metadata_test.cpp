@@ -146,7 +146,7 @@ QByteArray WebpWith(const QByteArray& exif, const QByteArray& xmp) {
     const QByteArray simple = ReadFile(webp);
     QByteArray chunks;
     for (qsizetype at = 12; at + 8 <= simple.size();) {
-        const quint32 size = qFromLittleEndian<quint32>(simple.constData() + at + 4);
+        const auto size = qFromLittleEndian<quint32>(simple.constData() + at + 4);
         const qsizetype whole = 8 + size + (size & 1);
         if (simple.mid(at, 4) != "VP8X") {
             chunks += simple.mid(at, whole);
@@ -208,8 +208,8 @@ class ThumbnailerMetadataTest : public QObject {
         const QByteArray camera_kept = "Quillcam";
         const QByteArray lax = QByteArray("Exif\0\xFF", 6) + edited.mid(6);
         const QByteArray padded = QByteArray("Exif\0\0\0\0", 8) + edited.mid(6);
-        const QByteArray app2 =
-            Segment(0xE2, "FPXR\0\x01" + preview) + Segment(0xE2, "MPF\0" + preview);
+        const QByteArray app2 = Segment(0xE2, QByteArray("FPXR\0\x01", 6) + preview) +
+                                Segment(0xE2, QByteArray("MPF\0", 4) + preview);
         for (const QString mode : {"no-location", "all"}) {
             const bool all = mode == "all";
             const auto row = [&](const char* name) -> QTestData& {
