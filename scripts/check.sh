@@ -166,9 +166,10 @@ StageTsan() {
 # in 120 s of full-length inputs), the rest of the time goes deeper from the same corpus.
 readonly kFuzzTargets=(
     "thumbnailer_fuzz 120 thumbnailer/fuzz/corpus 40"
-    "exif_orientation_fuzz 30 fuzz/corpus/exif_orientation 0"
-    "exif_rewrite_fuzz 60 fuzz/corpus/exif_rewrite 0"
-    "scramble_fuzz 30 fuzz/corpus/scramble 0"
+    "exif_orientation_fuzz 20 fuzz/corpus/exif_orientation 0"
+    "exif_rewrite_fuzz 40 fuzz/corpus/exif_rewrite 0"
+    "kept_metadata_fuzz 40 fuzz/corpus/kept_metadata 0"
+    "scramble_fuzz 20 fuzz/corpus/scramble 0"
     "picture_header_fuzz 60 fuzz/corpus/picture_header 0"
 )
 

@@ -1,11 +1,13 @@
 // The EXIF block a thumbnail keeps: what each mode keeps and drops, the maker notes left at
-// their offsets, and hostile blocks that must give a sound block or none, never a crash.
+// their offsets, and hostile blocks that must give a sound block or none, never a crash; and
+// the XMP packet said upright whatever its form, or not kept.
 #include <QTest>
 
 #include <cstring>
 
 #include "tests/support/exif_fixtures.h"
 #include "thumbnailer/exif_rewrite.h"
+#include "thumbnailer/xmp_upright.h"
 
 using namespace marrowlake;
 using thumbnailer::ExifKeep;
@@ -150,6 +152,43 @@ class ExifRewriteTest : public QObject {
             } else if (!rewritten.isEmpty()) {
                 QVERIFY(ReadExif(rewritten).valid);
             }
+        }
+    }
+
+    void XmpUpright_data() {
+        QTest::addColumn<QByteArray>("packet");
+        QTest::addColumn<QByteArray>("upright");  // empty: not kept
+        QTest::newRow("attribute") << QByteArray("<d tiff:Orientation=\"6\" a=\"b\"/>")
+                                   << QByteArray("<d tiff:Orientation=\"1\" a=\"b\"/>");
+        QTest::newRow("other prefix, spaces, quotes, leading zero")
+            << QByteArray("<d\n t:Orientation\t= '06'/>")
+            << QByteArray("<d\n t:Orientation\t= '1'/>");
+        QTest::newRow("no prefix")
+            << QByteArray("<d Orientation=\"8\"/>") << QByteArray("<d Orientation=\"1\"/>");
+        QTest::newRow("element, closing tag untouched")
+            << QByteArray("<tiff:Orientation> 6 </tiff:Orientation> x")
+            << QByteArray("<tiff:Orientation>1</tiff:Orientation> x");
+        QTest::newRow("empty element")
+            << QByteArray("<tiff:Orientation/>") << QByteArray("<tiff:Orientation/>");
+        QTest::newRow("longer names and text untouched")
+            << QByteArray("<d cam:LensOrientation=\"6\">Orientation of it</d>")
+            << QByteArray("<d cam:LensOrientation=\"6\">Orientation of it</d>");
+        QTest::newRow("structure") << QByteArray(
+                                          "<tiff:Orientation rdf:parseType=\"Resource\">"
+                                          "<rdf:value>6</rdf:value></tiff:Orientation>")
+                                   << QByteArray();
+        QTest::newRow("unquoted") << QByteArray("<d tiff:Orientation=6/>") << QByteArray();
+        QTest::newRow("UTF-16") << QByteArray("<\0d\0 \0", 6) << QByteArray();
+        QTest::newRow("thumbnails")
+            << QByteArray("<xmp:Thumbnails><rdf:Alt/></xmp:Thumbnails>") << QByteArray();
+    }
+    void XmpUpright() {
+        QFETCH(QByteArray, packet);
+        QFETCH(QByteArray, upright);
+        const auto result = thumbnailer::UprightXmp(packet.toStdString());
+        QCOMPARE(result.has_value(), !upright.isEmpty());
+        if (result) {
+            QCOMPARE(QByteArray::fromStdString(*result), upright);
         }
     }
 };

@@ -1,6 +1,8 @@
 #include "convert_file.h"
 
 #include <new>
+#include <string>
+#include <utility>
 
 #include "file_dates.h"
 #include "input_stream.h"
@@ -49,6 +51,7 @@ Outcome ConvertFile(const Request& request) {
     const std::string mark = SourceMark(
         CanonicalSourcePath(request.mark_source.empty() ? request.input : request.mark_source));
     EncodedJpeg thumbnail;
+    std::string warning;
     try {
         InputStream input = InputStream::FromFile(input_fd.get());
         const Threading threading = request.threads == 1 ? Threading::kSingle : Threading::kAuto;
@@ -56,11 +59,12 @@ Outcome ConvertFile(const Request& request) {
                                    .height = request.height,
                                    .fit = request.fit,
                                    .metadata = request.metadata};
-        if (Outcome made = MakeThumbnail(input, shape, request.quality, UnsealedMark(mark),
-                                         thumbnail, threading);
-            !made.ok()) {
+        Outcome made =
+            MakeThumbnail(input, shape, request.quality, UnsealedMark(mark), thumbnail, threading);
+        if (!made.ok()) {
             return made;
         }
+        warning = std::move(made.warning);
     } catch (const std::bad_alloc&) {
         return Outcome::Fail(Status::kOverLimit, "out of memory");
     }
@@ -69,6 +73,7 @@ Outcome ConvertFile(const Request& request) {
     }
     input_fd = UniqueFd();
     Outcome written = WriteThumbnail(request, thumbnail, mark);
+    written.warning = std::move(warning);
     if (written.ok() && dated) {
         ApplyFileDates(request.output, dates);
     }

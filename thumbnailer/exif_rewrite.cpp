@@ -1,6 +1,7 @@
 #include "exif_rewrite.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <optional>
 
@@ -19,12 +20,35 @@ constexpr std::uint16_t kInteropPointer = 0xA005;
 constexpr std::uint16_t kMakerNote = 0x927C;
 constexpr std::uint16_t kPixelXDimension = 0xA002;
 constexpr std::uint16_t kPixelYDimension = 0xA003;
-// Values that are offsets into the block (or sizes of what they point to) for data we do not
-// carry along: strips, tiles, a JPEG preview, sub-IFDs. Moved, they would point at garbage.
-constexpr std::uint16_t kOffsetTags[] = {0x0111, 0x0117, 0x0144, 0x0145, 0x014A, 0x0201, 0x0202};
+constexpr std::uint16_t kInteropIndex = 0x0001;
+constexpr std::uint16_t kInteropVersion = 0x0002;
 
+// What may leave, per IFD; every other tag is dropped. IFD0: the picture's description,
+// resolution, colour and authorship (no image-data offsets, XMP 0x02BC, IPTC 0x83BB or
+// sub-IFDs), and the pointers followed below.
+constexpr std::uint16_t kIfd0Tags[] = {
+    0x010E, 0x010F, 0x0110, kOrientation, 0x011A, 0x011B, 0x0128, 0x012D,       0x0131,     0x0132,
+    0x013B, 0x013E, 0x013F, 0x0211,       0x0213, 0x0214, 0x8298, kExifPointer, kGpsPointer};
+// The EXIF IFD: exposure, dates, lens and camera; no subject area (it names pixels of the
+// source), no environment readings (a pressure or depth tells a place).
+constexpr std::uint16_t kExifTags[] = {
+    0x829A, 0x829D, 0x8822, 0x8824, 0x8827, 0x8828,           0x8830,           0x8831,
+    0x8832, 0x8833, 0x8834, 0x8835, 0x9000, 0x9003,           0x9004,           0x9010,
+    0x9011, 0x9012, 0x9101, 0x9102, 0x9201, 0x9202,           0x9203,           0x9204,
+    0x9205, 0x9206, 0x9207, 0x9208, 0x9209, 0x920A,           kMakerNote,       0x9286,
+    0x9290, 0x9291, 0x9292, 0xA000, 0xA001, kPixelXDimension, kPixelYDimension, kInteropPointer,
+    0xA20B, 0xA20C, 0xA20E, 0xA20F, 0xA210, 0xA215,           0xA217,           0xA300,
+    0xA301, 0xA302, 0xA401, 0xA402, 0xA403, 0xA404,           0xA405,           0xA406,
+    0xA407, 0xA408, 0xA409, 0xA40A, 0xA40B, 0xA40C,           0xA420,           0xA430,
+    0xA431, 0xA432, 0xA433, 0xA434, 0xA435, 0xA460,           0xA461,           0xA462,
+    0xA500};
+// The GPS IFD's tags run from 0 to 31.
+constexpr std::uint16_t kLastGpsTag = 0x001F;
+
+constexpr std::uint16_t kAscii = 2;
 constexpr std::uint16_t kShort = 3;
 constexpr std::uint16_t kLong = 4;
+constexpr std::uint16_t kUndefined = 7;
 constexpr std::uint16_t kIfdType = 13;
 
 // Bytes per value of a TIFF type; 0 for a type we do not know (its size is unknown, so the
@@ -323,8 +347,9 @@ const Entry* FindMakerNote(const Node& root) {
     return nullptr;
 }
 
-bool IsOffsetTag(std::uint16_t tag) {
-    return std::find(std::begin(kOffsetTags), std::end(kOffsetTags), tag) != std::end(kOffsetTags);
+template <std::size_t N>
+bool Listed(const std::uint16_t (&tags)[N], std::uint16_t tag) {
+    return std::find(std::begin(tags), std::end(tags), tag) != std::end(tags);
 }
 
 // Sets a SHORT or LONG entry of count 1 to value; false when the entry is not one (it must then
@@ -338,6 +363,32 @@ bool SetScalar(Entry& entry, std::uint32_t value, const TiffWriter& writer) {
     return true;
 }
 
+// Maker notes are opaque; some carry a preview picture of their own (a JPEG start inside).
+bool HoldsPicture(const Entry& entry) {
+    constexpr std::uint8_t kJpegStart[] = {0xFF, 0xD8, 0xFF};
+    return std::search(entry.value.begin(), entry.value.end(), std::begin(kJpegStart),
+                       std::end(kJpegStart)) != entry.value.end();
+}
+
+// The interoperability IFD: its index ("R98", 4 bytes with the NUL) and version (4 bytes) in
+// their own types, so that a GPS IFD read as one (its latitude has the same tag numbers) gives
+// nothing; the related image's format and size.
+bool IsInteropEntry(const Entry& entry) {
+    switch (entry.tag) {
+        case kInteropIndex:
+            return entry.type == kAscii && entry.count == 4;
+        case kInteropVersion:
+            return entry.type == kUndefined && entry.count == 4;
+        case 0x1000:
+            return entry.type == kAscii;
+        case 0x1001:
+        case 0x1002:
+            return (entry.type == kShort || entry.type == kLong) && entry.count == 1;
+        default:
+            return false;
+    }
+}
+
 class ExifRewriter {
   public:
     ExifRewriter(const TiffReader& reader, const TiffWriter& writer, ExifKeep keep,
@@ -349,30 +400,35 @@ class ExifRewriter {
           height_(height),
           keep_maker_note_(keep_maker_note) {}
 
-    // IFD0 and what hangs from it; the pointers whose IFD is malformed go.
-    Node Ifd0(Ifd ifd) const {
+    // IFD0 and what hangs from it: only the listed tags, and the pointers whose IFD is sound.
+    Node Ifd0(Ifd ifd) {
+        for (const Entry& entry : ifd.entries) {
+            if (entry.tag == kGpsPointer && IsPointer(entry)) {
+                gps_at_ = reader_.ValueOf(entry);
+            }
+        }
         Node node;
         std::vector<Entry> kept;
         for (Entry& entry : ifd.entries) {
-            if (IsOffsetTag(entry.tag)) {
+            if (!Listed(kIfd0Tags, entry.tag)) {
                 continue;
             }
             if (entry.tag == kOrientation && !SetScalar(entry, 1, writer_)) {
                 continue;
             }
             if (entry.tag == kExifPointer || entry.tag == kGpsPointer) {
-                if (entry.tag == kGpsPointer && keep_ == ExifKeep::kNoLocation) {
+                const bool gps = entry.tag == kGpsPointer;
+                if (gps && keep_ == ExifKeep::kNoLocation) {
                     continue;
                 }
-                std::optional<Ifd> child = reader_.Child(entry);
+                std::optional<Ifd> child = Follow(entry, gps);
                 if (!child) {
                     continue;
                 }
-                node.children.push_back(Child(entry.tag, entry.tag == kExifPointer
-                                                             ? ExifIfd(std::move(*child))
-                                                             : Leaf(std::move(*child))));
-            } else if (entry.type == kIfdType || entry.tag == kMakerNote) {
-                continue;  // an IFD we do not follow; maker notes belong in the EXIF IFD
+                node.children.push_back(
+                    Child(entry.tag, gps ? Gps(std::move(*child)) : ExifIfd(std::move(*child))));
+            } else if (entry.type == kIfdType) {
+                continue;  // a reader could follow it
             }
             kept.push_back(std::move(entry));
         }
@@ -381,11 +437,28 @@ class ExifRewriter {
     }
 
   private:
+    static bool IsPointer(const Entry& entry) {
+        return (entry.type == kLong || entry.type == kIfdType) && entry.count == 1;
+    }
+
+    // The IFD a pointer leads to; nothing when it is malformed, or when a pointer other than
+    // IFD0's GPS pointer aims at the GPS IFD (its values would leave under another name).
+    std::optional<Ifd> Follow(const Entry& pointer, bool is_gps_pointer) const {
+        if (!is_gps_pointer && gps_at_ && IsPointer(pointer) &&
+            reader_.ValueOf(pointer) == *gps_at_) {
+            return std::nullopt;
+        }
+        return reader_.Child(pointer);
+    }
+
     Node ExifIfd(Ifd ifd) const {
         Node node;
         std::vector<Entry> kept;
         for (Entry& entry : ifd.entries) {
-            if (entry.tag == kMakerNote && !keep_maker_note_) {
+            if (!Listed(kExifTags, entry.tag)) {
+                continue;
+            }
+            if (entry.tag == kMakerNote && (!keep_maker_note_ || HoldsPicture(entry))) {
                 continue;
             }
             if (entry.tag == kPixelXDimension && !SetScalar(entry, width_, writer_)) {
@@ -395,14 +468,12 @@ class ExifRewriter {
                 continue;
             }
             if (entry.tag == kInteropPointer) {
-                std::optional<Ifd> child = reader_.Child(entry);
+                std::optional<Ifd> child = Follow(entry, false);
                 if (!child) {
                     continue;
                 }
-                node.children.push_back(Child(entry.tag, Leaf(std::move(*child))));
-            } else if (entry.type == kIfdType || IsOffsetTag(entry.tag) ||
-                       entry.tag == kGpsPointer || entry.tag == kExifPointer ||
-                       entry.tag == kOrientation) {
+                node.children.push_back(Child(entry.tag, Interop(std::move(*child))));
+            } else if (entry.type == kIfdType) {
                 continue;
             }
             kept.push_back(std::move(entry));
@@ -411,13 +482,19 @@ class ExifRewriter {
         return node;
     }
 
-    // The GPS and interoperability IFDs: plain values, nothing they point to is followed.
-    static Node Leaf(Ifd ifd) {
+    // The GPS and interoperability IFDs: plain values of their own tags, nothing followed.
+    static Node Gps(Ifd ifd) {
+        return Leaf(std::move(ifd), [](const Entry& entry) {
+            return entry.tag <= kLastGpsTag && entry.type != kIfdType;
+        });
+    }
+    static Node Interop(Ifd ifd) { return Leaf(std::move(ifd), IsInteropEntry); }
+
+    template <typename Keep>
+    static Node Leaf(Ifd ifd, Keep keep) {
         std::vector<Entry> kept;
         for (Entry& entry : ifd.entries) {
-            if (entry.type != kIfdType && !IsOffsetTag(entry.tag) && entry.tag != kExifPointer &&
-                entry.tag != kGpsPointer && entry.tag != kInteropPointer &&
-                entry.tag != kOrientation) {
+            if (keep(entry)) {
                 kept.push_back(std::move(entry));
             }
         }
@@ -442,6 +519,7 @@ class ExifRewriter {
     std::uint32_t width_;
     std::uint32_t height_;
     bool keep_maker_note_;
+    std::optional<std::uint32_t> gps_at_;  // where IFD0's GPS pointer aims
 };
 
 std::vector<std::uint8_t> Rebuild(std::span<const std::uint8_t> tiff, ExifKeep keep,
@@ -462,8 +540,8 @@ std::vector<std::uint8_t> Rebuild(std::span<const std::uint8_t> tiff, ExifKeep k
         return {};
     }
     TiffWriter writer(little);
-    const Node root =
-        ExifRewriter(reader, writer, keep, width, height, keep_maker_note).Ifd0(std::move(*ifd0));
+    ExifRewriter rewriter(reader, writer, keep, width, height, keep_maker_note);
+    const Node root = rewriter.Ifd0(std::move(*ifd0));
     writer.Put(little ? 0x4949 : 0x4D4D, 2);
     writer.Put(42, 2);
     writer.Put(8, 4);
@@ -478,24 +556,52 @@ std::vector<std::uint8_t> Rebuild(std::span<const std::uint8_t> tiff, ExifKeep k
     return payload;
 }
 
+// Where "Exif" stands in an APP1 payload that readers take for EXIF: at its start, or after a
+// few stray bytes, in any case.
+std::optional<std::size_t> ExifNameAt(std::span<const std::uint8_t> app1) {
+    constexpr std::size_t kMostStray = 4;
+    for (std::size_t at = 0; at <= kMostStray && at + 4 <= app1.size(); ++at) {
+        const auto lower = [&](std::size_t i) { return std::tolower(app1[at + i]); };
+        if (lower(0) == 'e' && lower(1) == 'x' && lower(2) == 'i' && lower(3) == 'f') {
+            return at;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool IsExifBlock(std::span<const std::uint8_t> app1) {
-    return app1.size() >= sizeof kExifHeader &&
-           std::memcmp(app1.data(), kExifHeader, sizeof kExifHeader) == 0;
+    return ExifNameAt(app1).has_value();
 }
 
 std::vector<std::uint8_t> RewriteExif(std::span<const std::uint8_t> app1, ExifKeep keep,
                                       std::uint32_t width, std::uint32_t height) {
-    if (!IsExifBlock(app1)) {
+    const std::optional<std::size_t> name = ExifNameAt(app1);
+    if (!name) {
         return {};
     }
-    const auto tiff = app1.subspan(sizeof kExifHeader);
+    // "Exif\0\0" and the TIFF header, or whatever a lax writer put between them: the block
+    // starts at the first TIFF header in the next few bytes.
+    constexpr std::size_t kMostPadding = 8;
+    std::optional<std::span<const std::uint8_t>> tiff;
+    for (std::size_t at = *name + 4; at <= *name + 4 + kMostPadding && at + 4 <= app1.size();
+         ++at) {
+        const auto head = app1.subspan(at, 4);
+        if ((head[0] == 'I' && head[1] == 'I' && head[2] == 42 && head[3] == 0) ||
+            (head[0] == 'M' && head[1] == 'M' && head[2] == 0 && head[3] == 42)) {
+            tiff = app1.subspan(at);
+            break;
+        }
+    }
+    if (!tiff) {
+        return {};
+    }
     const bool maker_note = keep == ExifKeep::kAll;
-    std::vector<std::uint8_t> payload = Rebuild(tiff, keep, width, height, maker_note);
+    std::vector<std::uint8_t> payload = Rebuild(*tiff, keep, width, height, maker_note);
     // Maker notes kept at their offset may not fit with the rest; the rest matters more.
     if (payload.empty() && maker_note) {
-        payload = Rebuild(tiff, keep, width, height, false);
+        payload = Rebuild(*tiff, keep, width, height, false);
     }
     return payload;
 }

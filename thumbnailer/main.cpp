@@ -58,6 +58,12 @@ int main(int argc, char** argv) {
             break;
     }
     const thumbnailer::Outcome outcome = thumbnailer::ConvertFile(parsed.request);
+    // Before any failure line: the program reads the last line as the reason.
+    if (!outcome.warning.empty()) {
+        std::fprintf(stderr, "%s: %s: warning: %s\n", program.c_str(),
+                     thumbnailer::Escaped(parsed.request.input).c_str(),
+                     thumbnailer::Escaped(outcome.warning).c_str());
+    }
     if (!outcome.kept.empty()) {
         std::fputs(thumbnailer::KeptLine(program, parsed.request.input, parsed.request.output,
                                          outcome.kept)

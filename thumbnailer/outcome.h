@@ -21,11 +21,13 @@ struct Outcome {
     // A file found in the way of the output and kept under this visible name instead of the
     // temporary one it stood under; empty when there was none.
     std::string kept;
+    // Something the user should know that did not stop the conversion (metadata left out).
+    std::string warning;
 
     bool ok() const { return status == Status::kOk; }
     static Outcome Ok() { return {}; }
     static Outcome Fail(Status status, std::string reason) {
-        return {status, std::move(reason), {}};
+        return {status, std::move(reason), {}, {}};
     }
 };
 

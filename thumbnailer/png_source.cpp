@@ -5,18 +5,21 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "converter_limits.h"
 #include "flatten_alpha.h"
+#include "kept_metadata.h"
 
 namespace thumbnailer {
 namespace {
 
 class PngSource final : public ImageSource {
   public:
-    explicit PngSource(InputStream& stream) : stream_(stream) {}
+    PngSource(InputStream& stream, bool keep_segments)
+        : stream_(stream), keep_segments_(keep_segments) {}
     ~PngSource() override {
         png_destroy_read_struct(png_ ? &png_ : nullptr, info_ ? &info_ : nullptr, nullptr);
     }
@@ -128,11 +131,33 @@ class PngSource final : public ImageSource {
         if (png_get_iCCP(png_, info_, &name, &compression, &profile, &profile_size) != 0) {
             facts_.icc_profile.assign(profile, profile + profile_size);
         }
+        if (keep_segments_) {
+            ReadMetadata();
+        }
         png_set_expand(png_);
         png_set_strip_16(png_);
         passes_ = png_set_interlace_handling(png_);
         png_read_update_info(png_, info_);
         stored_channels_ = png_get_channels(png_, info_);
+    }
+
+    // The chunks before the pixels: eXIf, and XMP in its iTXt chunk.
+    void ReadMetadata() {
+        png_bytep exif = nullptr;
+        png_uint_32 exif_size = 0;
+        if (png_get_eXIf_1(png_, info_, &exif_size, &exif) != 0 && exif_size > 0) {
+            facts_.segments.push_back(ExifSegment({exif, exif_size}));
+        }
+        png_textp texts = nullptr;
+        int count = 0;
+        png_get_text(png_, info_, &texts, &count);
+        for (const png_text& text : std::span(texts, static_cast<std::size_t>(count))) {
+            if (text.compression >= PNG_ITXT_COMPRESSION_NONE &&
+                std::strcmp(text.key, "XML:com.adobe.xmp") == 0) {
+                const auto* packet = reinterpret_cast<const std::uint8_t*>(text.text);
+                facts_.segments.push_back(XmpSegment({packet, text.itxt_length}));
+            }
+        }
     }
 
     // Copies a row without alpha; drops alpha by compositing onto white.
@@ -146,6 +171,7 @@ class PngSource final : public ImageSource {
     }
 
     InputStream& stream_;
+    bool keep_segments_ = false;
     std::span<const std::uint8_t> chunk_;
     png_structp png_ = nullptr;
     png_infop info_ = nullptr;
@@ -160,8 +186,8 @@ class PngSource final : public ImageSource {
 
 }  // namespace
 
-std::unique_ptr<ImageSource> OpenPng(InputStream& stream, Outcome& outcome) {
-    return OpenSourceOf<PngSource>(stream, outcome);
+std::unique_ptr<ImageSource> OpenPng(InputStream& stream, Outcome& outcome, bool keep_segments) {
+    return OpenSourceOf<PngSource>(stream, outcome, keep_segments);
 }
 
 }  // namespace thumbnailer

@@ -8,6 +8,9 @@
 
 namespace thumbnailer {
 
-std::unique_ptr<ImageSource> OpenPng(InputStream& stream, Outcome& outcome);
+// With keep_segments, its facts also hold its EXIF and XMP as the JPEG segments they would be
+// (ExifSegment, XmpSegment).
+std::unique_ptr<ImageSource> OpenPng(InputStream& stream, Outcome& outcome,
+                                     bool keep_segments = false);
 
 }  // namespace thumbnailer

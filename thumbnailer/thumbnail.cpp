@@ -26,11 +26,11 @@ std::unique_ptr<ImageSource> OpenSource(InputStream& input, Outcome& outcome, bo
     }
     constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (head.size() >= 8 && std::memcmp(head.data(), kPngSignature, 8) == 0) {
-        return OpenPng(input, outcome);
+        return OpenPng(input, outcome, keep_segments);
     }
     if (head.size() >= 12 && std::memcmp(head.data(), "RIFF", 4) == 0 &&
         std::memcmp(head.data() + 8, "WEBP", 4) == 0) {
-        return OpenWebp(input, outcome);
+        return OpenWebp(input, outcome, keep_segments);
     }
     outcome =
         Outcome::Fail(Status::kBadInput, head.empty() ? "empty file" : "not a picture we read");
@@ -101,10 +101,10 @@ Outcome MakeThumbnail(InputStream& input, const ThumbnailShape& shape, int quali
         return outcome;
     }
     const bool turned = SwapsSides(facts.orientation);
-    const std::vector<MarkerSegment> kept = KeptSegments(
-        facts.segments, shape.metadata, turned ? height : width, turned ? width : height);
+    const KeptMetadata kept = KeptSegments(facts.segments, shape.metadata, turned ? height : width,
+                                           turned ? width : height);
     JpegWriter writer;
-    if (outcome = writer.Begin(width, height, facts.channels, quality, facts, mark, kept);
+    if (outcome = writer.Begin(width, height, facts.channels, quality, facts, mark, kept.segments);
         !outcome.ok()) {
         return outcome;
     }
@@ -113,7 +113,9 @@ Outcome MakeThumbnail(InputStream& input, const ThumbnailShape& shape, int quali
     if (outcome = PumpRows(*source, resampler, writer, threading); !outcome.ok()) {
         return outcome;
     }
-    return writer.Finish(result);
+    outcome = writer.Finish(result);
+    outcome.warning = DroppedNote(kept);
+    return outcome;
 }
 
 }  // namespace thumbnailer

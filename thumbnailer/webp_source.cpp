@@ -9,6 +9,7 @@
 
 #include "converter_limits.h"
 #include "flatten_alpha.h"
+#include "kept_metadata.h"
 
 namespace thumbnailer {
 namespace {
@@ -22,16 +23,16 @@ std::uint32_t LittleEndian32(const std::uint8_t* bytes) {
     return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (std::uint32_t{bytes[3]} << 24);
 }
 
-// The ICC profile is an "ICCP" chunk of the RIFF container (extended format only).
-std::vector<std::uint8_t> FindIccProfile(std::span<const std::uint8_t> file) {
+// A chunk of the RIFF container: "ICCP", "EXIF", "XMP " (extended format only).
+std::span<const std::uint8_t> FindChunk(std::span<const std::uint8_t> file, const char* name) {
     std::size_t at = 12;
     while (at + 8 <= file.size()) {
         const std::uint32_t size = LittleEndian32(file.data() + at + 4);
         if (size > file.size() - at - 8) {
             break;
         }
-        if (std::memcmp(file.data() + at, "ICCP", 4) == 0) {
-            return {file.data() + at + 8, file.data() + at + 8 + size};
+        if (std::memcmp(file.data() + at, name, 4) == 0) {
+            return file.subspan(at + 8, size);
         }
         at += 8 + size + (size & 1);
     }
@@ -40,7 +41,8 @@ std::vector<std::uint8_t> FindIccProfile(std::span<const std::uint8_t> file) {
 
 class WebpSource final : public ImageSource {
   public:
-    explicit WebpSource(InputStream& stream) : stream_(stream) {}
+    WebpSource(InputStream& stream, bool keep_segments)
+        : stream_(stream), keep_segments_(keep_segments) {}
 
     Outcome ReadHeader() {
         InputStream& stream = stream_;
@@ -80,7 +82,16 @@ class WebpSource final : public ImageSource {
         if (stream.failed()) {
             return Outcome::Fail(Status::kBadInput, "read error");
         }
-        facts_.icc_profile = FindIccProfile(file_);
+        const auto profile = FindChunk(file_, "ICCP");
+        facts_.icc_profile.assign(profile.begin(), profile.end());
+        if (keep_segments_) {
+            if (const auto exif = FindChunk(file_, "EXIF"); !exif.empty()) {
+                facts_.segments.push_back(ExifSegment(exif));
+            }
+            if (const auto xmp = FindChunk(file_, "XMP "); !xmp.empty()) {
+                facts_.segments.push_back(XmpSegment(xmp));
+            }
+        }
         has_alpha_ = features.has_alpha != 0;
         return Outcome::Ok();
     }
@@ -121,6 +132,7 @@ class WebpSource final : public ImageSource {
 
   private:
     InputStream& stream_;
+    bool keep_segments_ = false;
     PictureFacts facts_;
     bool has_alpha_ = false;
     std::vector<std::uint8_t> file_;
@@ -130,8 +142,8 @@ class WebpSource final : public ImageSource {
 
 }  // namespace
 
-std::unique_ptr<ImageSource> OpenWebp(InputStream& stream, Outcome& outcome) {
-    return OpenSourceOf<WebpSource>(stream, outcome);
+std::unique_ptr<ImageSource> OpenWebp(InputStream& stream, Outcome& outcome, bool keep_segments) {
+    return OpenSourceOf<WebpSource>(stream, outcome, keep_segments);
 }
 
 }  // namespace thumbnailer
