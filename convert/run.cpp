@@ -1,6 +1,6 @@
 #include "convert/run.h"
 
-#include <algorithm>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <map>
@@ -9,14 +9,10 @@
 #include <utility>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QSet>
-#include <QSize>
 
 #include "base/busy_flag.h"
 #include "base/file_checks.h"
-#include "base/fit_size.h"
 #include "base/off_thread.h"
 #include "base/paths.h"
 #include "base/picture_header.h"
@@ -25,72 +21,23 @@
 #include "base/step_trap.h"
 #include "convert/converter.h"
 #include "convert/converter_pool.h"
-#include "convert/converter_reasons.h"
+#include "convert/file_judge.h"
+#include "convert/file_plan.h"
 #include "convert/output_names.h"
 #include "convert/process_runner.h"
 #include "convert/progress_display.h"
 #include "convert/quality.h"
+#include "convert/run_steps.h"
 #include "convert/subfolders.h"
-#include "convert/thumbnail_size.h"
 
 namespace marrowlake {
 
 namespace {
 
-QString NotStartedReason() {
-    return QCoreApplication::translate("Run", "could not be started");
-}
-
-QString StoppedReason() {
-    return QCoreApplication::translate("Run", "stopped");
-}
-
 Toolkit::Message PlainMessage(const QString& text) {
     Toolkit::Message message;
     message.text = text;
     return message;
-}
-
-// Why a conversion the converter finished did not give the thumbnail asked for; empty when it
-// did. The output counts only when its header (read by read_written, off the window thread)
-// shows the expected size; nothing read means the check was abandoned by a stop.
-QString ConversionProblem(const ProcessOutcome& outcome, const QString& source_path,
-                          PictureFormat format,
-                          const std::function<std::optional<PictureHeader>()>& read_written,
-                          QSize expected) {
-    if (!outcome.started) {
-        return NotStartedReason();
-    }
-    if (outcome.stopped && (outcome.crashed || outcome.exit_code != 0)) {
-        return StoppedReason();
-    }
-    if (outcome.crashed) {
-        return QCoreApplication::translate("Run", "the converter stopped unexpectedly");
-    }
-    if (outcome.exit_code != 0) {
-        return PlainReason({.error_line = outcome.error_line,
-                            .source_path = source_path,
-                            .exit_code = outcome.exit_code,
-                            .format = format});
-    }
-    const std::optional<PictureHeader> read = read_written();
-    if (!read) {
-        return StoppedReason();
-    }
-    const PictureHeader& written = *read;
-    if (!written.size) {
-        return QCoreApplication::translate("Run", "no thumbnail was written: %1")
-            .arg(written.error);
-    }
-    if (*written.size != expected) {
-        return QCoreApplication::translate("Run",
-                                           "the thumbnail is %1 × %2 pixels instead of %3 × %4")
-            .arg(written.size->width())
-            .arg(written.size->height())
-            .arg(expected.width())
-            .arg(expected.height());
-    }
-    return {};
 }
 
 }  // namespace
@@ -156,25 +103,26 @@ Toolkit::Message OutcomeMessage(const RunReport& report) {
 
 namespace {
 
-// A file whose converter was started and has not been judged yet.
-struct PendingFile {
-    ConverterCall call;
-    QSize expected;        // the thumbnail's size as the converter writes it: turned upright
-    QString planned_path;  // the output's planned name, before another was chosen
-    int number = 0;        // the candidate call.output_path is; 0 when none was chosen
-    PictureFormat format = PictureFormat::kUnknown;  // the source's, for the reason's words
-    bool into_chosen_folder = false;  // "Save results to this folder:" held for this file
+namespace step = start_converting_step;
+
+// How far the user or the system has asked the run to stop; each includes the ones before.
+enum class Stop {
+    kNone,
+    kAfterRunning,  // Esc: no converter starts after it; those running go on
+    kRunningToo,    // Esc again: those running are stopped too (the pool does so)
+    kEnding,        // the program ends: every converter is killed, nothing more is shown
 };
 
-// One click's run. Its members are the run's state, which a failed step leaves as it was, so
-// later steps go on with the previous file's values, as the error report promises; but a file
-// with a failed step is never handed to the converter, so no thumbnail is ever made from
-// another file's size or quality.
+// One click's run: the loop over the list, the error trap and the converter pool.
 //
-// Every step of a file up to the converter's start runs here in list order; the converter then
-// runs beside the others (at most the pool's slots at once) while the next file is prepared, and
-// its outcome is judged when it ends. Nothing a file's outcome depends on is chosen after its
-// start, so the outcomes do not depend on which converter ends first.
+// Each file's steps up to its converter's start run in list order, each under its number in the
+// trap, and read what they need into the file's facts; a step that fails leaves the previous
+// file's value, as the error report promises, and gives the file its reason, so a file with a
+// failed step is never handed to the converter and no thumbnail is made from another file's
+// size or quality. PlanFile turns the facts into the request; the converter then runs beside the
+// others (at most the pool's slots at once) while the next file is prepared, and JudgeEnd turns
+// its end into the file's result. Nothing a file's outcome depends on is chosen after its start,
+// so the outcomes do not depend on which converter ends first.
 class ConversionRun {
   public:
     ConversionRun(Toolkit& toolkit, ListEntriesView& list, const ConversionOptionsView& options,
@@ -197,44 +145,50 @@ class ConversionRun {
         }
         report_.ran = true;
         list_.ResetStates();
-        trap_.Step(108, [&] { toolkit_.SetPointer(Toolkit::Pointer::Hourglass); });
+        trap_.Step(step::kHourglass, [&] { toolkit_.SetPointer(Toolkit::Pointer::Hourglass); });
         if (!PrepareConverter()) {
             return report_;
         }
         int n = 0;
-        trap_.Step(120, [&] { n = list_.Count(); });
+        trap_.Step(step::kEntryCount, [&] { n = list_.Count(); });
         report_.files = n;
         NoteCommonFolder(n);
         pool_.emplace(ConverterSlots(n), toolkit_,
-                      [this](int file, const ProcessOutcome& outcome) { Judge(file, outcome); });
+                      [this](int file, const ProcessOutcome& outcome) { OnEnd(file, outcome); });
         threads_ = ThreadsPerConverter(pool_->Slots());
-        for (int i = 1; i <= n && !StopRequested(); ++i) {
-            if (!ConvertEntry(i)) {
+        // Before the first file the values a failed step keeps are the run's first ones.
+        FilePlan previous;
+        for (int i = 1; i <= n && StopNow() == Stop::kNone; ++i) {
+            if (!ConvertEntry(i, previous)) {
                 return report_;
             }
         }
+        if (StopNow() == Stop::kEnding) {
+            report_.ended_early = true;
+            return report_;  // the pool kills every converter as it goes
+        }
         // A stop after the last file started changes nothing: every file was reached.
-        if (StopRequested() && report_.reached < n) {
+        if (StopNow() != Stop::kNone && report_.reached < n) {
             report_.stopped = true;
             list_.ClearWaitingStates();
         }
         // The converter folder goes only when no converter runs from it any more.
-        if (!pool_->WaitForAll(CurrentWaitDisplay())) {
+        if (!WaitForEveryConverter()) {
             report_.ended_early = true;
             return report_;
         }
         // In list order, whichever converter ended first.
-        for (const auto& [file, failure] : failures_) {
-            report_.failures.append(failure);
-        }
-        for (const auto& [file, renamed] : renamed_) {
-            report_.renamed.append(renamed);
-        }
-        if (!results_folders_.empty()) {
-            report_.results_folder = results_folders_.begin()->second;
-        }
-        for (const auto& [file, kept] : kept_) {
-            report_.kept.append(kept);
+        for (const auto& [file, result] : results_) {
+            if (result.failure) {
+                report_.failures.append(*result.failure);
+            }
+            if (result.renamed) {
+                report_.renamed.append(*result.renamed);
+            }
+            if (report_.results_folder.isEmpty()) {
+                report_.results_folder = result.results_folder;
+            }
+            report_.kept.append(result.kept);
         }
         Finish();
         return report_;
@@ -250,29 +204,34 @@ class ConversionRun {
         report_.ended_early = toolkit_.EndRequested();
         return report_.ended_early;
     }
-
-    // Esc: no converter starts after it.
-    bool StopRequested() const { return toolkit_.StopRequests() > 0; }
+    Stop StopNow() const {
+        if (toolkit_.EndRequested()) {
+            return Stop::kEnding;
+        }
+        const int stops = toolkit_.StopRequests();
+        return stops == 0 ? Stop::kNone : stops == 1 ? Stop::kAfterRunning : Stop::kRunningToo;
+    }
 
     bool PassesChecks() {
-        if (trap_.Condition(104, [&] { return list_.Count() == 0; })) {
-            trap_.Step(180,
+        if (trap_.Condition(step::kListCheck, [&] { return list_.Count() == 0; })) {
+            trap_.Step(step::kEmptyListMessage,
                        [&] { ShowPlain(QCoreApplication::translate("Run", "No files added.")); });
             return false;
         }
         // The folder box counts only when the results go there; its text is used unchanged.
-        const bool folder_ok = trap_.Condition(106, [&] {
+        const bool folder_ok = trap_.Condition(step::kFolderCheck, [&] {
             // Abandoned by Esc, the run goes on to stop before its first file.
             const std::optional<bool> exists = RunOffThreadUnless(
                 toolkit_, [folder = options_.FolderText()] { return FolderExists(folder); },
-                [this] { return Ending() || StopRequested(); });
-            return exists.value_or(StopRequested()) || options_.Save() == SaveTarget::SourceFolder;
+                [this] { return StopNow() != Stop::kNone; });
+            return exists.value_or(StopNow() != Stop::kNone) ||
+                   options_.Save() == SaveTarget::SourceFolder;
         });
         if (Ending()) {
             return false;  // the check was left behind for the program's end: no box
         }
         if (!folder_ok) {
-            trap_.Step(178, [&] {
+            trap_.Step(step::kFolderMessage, [&] {
                 ShowPlain(QCoreApplication::translate(
                     "Run", "Folder does not exist. Please select another folder."));
             });
@@ -284,7 +243,7 @@ class ConversionRun {
     // Writes the converter out; false when the program is ending.
     bool PrepareConverter() {
         QByteArray block;
-        trap_.Step(112, [&] {
+        trap_.Step(step::kConverterLoad, [&] {
             const std::optional<QByteArray> loaded =
                 load_converter_ ? load_converter_() : std::optional<QByteArray>();
             if (!loaded || loaded->isEmpty()) {
@@ -294,10 +253,10 @@ class ConversionRun {
             }
             block = *loaded;
         });
-        if (PumpAndCheckEnd()) {  // 114
+        if (PumpAndCheckEnd()) {  // step::kYieldBeforeWriteOut
             return false;
         }
-        trap_.Step(116, [&] {
+        trap_.Step(step::kConverterWriteOut, [&] {
             if (block.isEmpty()) {
                 return;  // already reported; an empty program is never written out
             }
@@ -308,7 +267,7 @@ class ConversionRun {
             }
             install_ = std::move(written.install);
         });
-        trap_.Step(118, [&] {
+        trap_.Step(step::kConverterCommand, [&] {
             if (install_) {
                 converter_path_ = install_->ProgramPath();
             }
@@ -323,15 +282,15 @@ class ConversionRun {
     template <typename Work>
     auto ForFileBeingPrepared(Work work) {
         return RunOffThreadUnless(toolkit_, std::move(work),
-                                  [this] { return Ending() || StopRequested(); });
+                                  [this] { return StopNow() != Stop::kNone; });
     }
-    // A call for a file whose converter has ended: abandoned when the end or a further stop is
+    // A call for a file whose converter has ended: abandoned when the end or a further Esc is
     // requested while it waits, so Esc is never held by it.
     template <typename Work>
     auto ForEndedFile(Work work) {
         const int stops = toolkit_.StopRequests();
         return RunOffThreadUnless(toolkit_, std::move(work), [this, stops] {
-            return Ending() || toolkit_.StopRequests() > stops;
+            return StopNow() == Stop::kEnding || toolkit_.StopRequests() > stops;
         });
     }
     // The same for calls that need the record of names taken: it goes along to the call's
@@ -353,43 +312,46 @@ class ConversionRun {
         return std::move(done->second);
     }
 
-    // Runs one numbered step for the current file; its first failure is the file's reason.
-    void FileStep(int number, const std::function<void()>& body) {
+    // Runs one numbered step of a file; its first failure becomes reason.
+    void FileStep(QString& reason, int number, const std::function<void()>& body) {
         trap_.Step(number, [&] {
             try {
                 body();
             } catch (const StepFailure& failure) {
-                NoteReason(failure.description());
+                Note(reason, failure.description());
                 throw;
             } catch (const std::exception& failure) {
-                NoteReason(QString::fromLocal8Bit(failure.what()));
+                Note(reason, QString::fromLocal8Bit(failure.what()));
                 throw;
             }
         });
     }
-    void NoteReason(const QString& reason) {
-        if (file_reason_.isEmpty()) {
-            file_reason_ = reason;
+    static void Note(QString& reason, const QString& description) {
+        if (reason.isEmpty()) {
+            reason = description;
         }
     }
 
-    // Converts entry i; false when the program is ending.
-    bool ConvertEntry(int i) {
-        if (PumpAndCheckEnd()) {  // 122
+    // Prepares entry i and starts its converter; false when the program is ending. previous is
+    // the previous file's plan, and becomes this file's.
+    bool ConvertEntry(int i, FilePlan& previous) {
+        if (PumpAndCheckEnd()) {  // step::kFileYield
             return false;
         }
-        file_reason_.clear();
-        subfolder_failed_ = false;
-        library_ = options_.Library();
-        FileStep(124, [&] { toolkit_.SetPointer(Toolkit::Pointer::Hourglass); });
-        FileStep(126, [&] {
+        FileFacts facts = previous.facts;
+        facts.failure.clear();
+        FileOptions options{
+            .library = options_.Library(), .converter_path = converter_path_, .threads = threads_};
+        FileStep(facts.failure, step::kFileHourglass,
+                 [&] { toolkit_.SetPointer(Toolkit::Pointer::Hourglass); });
+        FileStep(facts.failure, step::kEntryRead, [&] {
             // Normally entry i; after a reorder the entry that still waits for this run.
             const int position = list_.NextToConvert(i);
-            source_path_ = Require(list_.EntryText(position),
-                                   QCoreApplication::translate("Run", "Invalid list entry"));
+            facts.source_path = Require(list_.EntryText(position),
+                                        QCoreApplication::translate("Run", "Invalid list entry"));
             list_.NumberEntry(position, i);
         });
-        FileStep(128, [&] {
+        FileStep(facts.failure, step::kBarValue, [&] {
             // The count is read now: entries added during the run shrink each file's share.
             const int count = list_.Count();
             if (count == 0) {
@@ -397,59 +359,57 @@ class ConversionRun {
             }
             bar_.SetValue(static_cast<double>(i) / count * 100.0);
         });
-        FileStep(130, [&] {
-            bar_.SetText(
-                QCoreApplication::translate("Run", "Processing: %1").arg(NamePart(source_path_)));
+        FileStep(facts.failure, step::kBarText, [&] {
+            bar_.SetText(QCoreApplication::translate("Run", "Processing: %1")
+                             .arg(NamePart(facts.source_path)));
         });
-        SettleQuality();
-        if (PumpAndCheckEnd()) {  // 142
+        SettleQuality(facts);
+        if (PumpAndCheckEnd()) {  // step::kYieldAfterQuality
             return false;
         }
-        SettleOutputPath();
-        SettleSize();
-        ConverterCall call;
-        FileStep(162, [&] {
-            call = ConverterCall{.converter_path = converter_path_,
-                                 .width = width_,
-                                 .height = height_,
-                                 .quality = quality_,
-                                 .output_path = output_path_,
-                                 .source_path = source_path_,
-                                 .never_replace = output_absent_,
-                                 .threads = threads_,
-                                 .sweep = !swept_.contains(FolderPart(output_path_))};
-            swept_.insert(FolderPart(output_path_));
-            AddLibraryOptions(call);
+        SettleOutputName(facts, options);
+        SettleSize(facts, options);
+        FilePlan plan = PlanFile(facts, options, previous);
+        for (const PlanStepFailure& failure : plan.failures) {
+            trap_.Report(failure.step, failure.description);
+        }
+        FileStep(plan.reason, step::kCommandLine, [&] {
+            const QString folder = FolderPart(plan.call.output_path);
+            plan.call.sweep = !swept_.contains(folder);
+            swept_.insert(folder);
         });
         bool ending = false;
-        FileStep(164, [&] {
-            if (Ending()) {
-                return;  // a read was left behind for the program's end: nothing more starts
-            }
-            if (StopRequested()) {
-                return;  // the file is not reached
-            }
-            if (!file_reason_.isEmpty()) {
-                report_.reached = i;
-                failures_[i] = {source_path_, file_reason_};
-                list_.ShowState(i, FileState::NotConverted, file_reason_);
+        FileStep(plan.reason, step::kConvert, [&] {
+            if (StopNow() != Stop::kNone) {
+                // Ending: a read was left behind for the program's end, nothing more starts.
+                // Stopped: the file is not reached.
                 return;
             }
-            if (!WithWritten(false, [path = call.output_path](WrittenFiles& written) {
+            if (!plan.reason.isEmpty()) {
+                report_.reached = i;
+                Record(i, NotConvertedResult(facts.source_path, plan.reason));
+                return;
+            }
+            if (!WithWritten(false, [path = plan.call.output_path](WrittenFiles& written) {
                     written.Note(path);
                     return true;
                 })) {
                 return;  // abandoned by a stop or the end: the file is not reached
             }
             report_.reached = i;
-            const QSize expected = ExpectedSize();
-            Watch(call);
-            pending_[i] = {call,    expected, planned_path_,
-                           number_, format_,  save_ == SaveTarget::ChosenFolder};
+            converting_[i] = {.call = plan.call,
+                              .expected = plan.expected,
+                              .planned_path = facts.planned_path,
+                              .number = facts.output_number,
+                              .format = facts.source_format,
+                              .into_chosen_folder = options.into_chosen_folder,
+                              .kept = {}};
+            Watch(plan.call);
             list_.ShowState(i, FileState::Converting);
-            pool_->Start(i, call.converter_path, ConverterArguments(call));
-            ending = !pool_->WaitForSlot(CurrentWaitDisplay());
+            pool_->Start(i, plan.call.converter_path, ConverterArguments(plan.call));
+            ending = !WaitForFreeSlot();
         });
+        previous = std::move(plan);
         if (ending || Ending()) {
             report_.ended_early = true;
             return false;
@@ -457,150 +417,63 @@ class ConversionRun {
         return true;
     }
 
-    void Watch(const ConverterCall& call) const {
-        if (on_converter_start_) {
-            on_converter_start_(ConverterCommandLine(call));
-        }
-    }
-
-    // What the bar shows while the run waits for converters: the current file's text and value.
-    WaitDisplay CurrentWaitDisplay() const {
-        return {&bar_, bar_.Text(), static_cast<int>(RoundHalfToEven(bar_.Value())), list_.Count()};
-    }
-
-    // A file's converter has ended (or could not be started): the file's outcome.
-    void Judge(int file, const ProcessOutcome& outcome) {
-        const auto found = pending_.find(file);
-        if (found == pending_.end()) {
-            return;
-        }
-        PendingFile pending = found->second;
-        pending_.erase(found);
-        for (const QString& kept : KeptFiles(outcome.error_lines, pending.call.output_path)) {
-            kept_[file].append({pending.call.output_path, kept});
-        }
-        // A name that something took before the converter put its thumbnail there: the next
-        // name is chosen and the file converted again, in the slot just freed. The file system
-        // decides, not the text.
-        if (MayHaveLostTheName(outcome, pending) && !StopRequested() &&
-            ForEndedFile([call = pending.call] { return LostTheName(call); }).value_or(false)) {
-            const std::optional<std::optional<OutputChoice>> chosen = WithWritten(
-                true, [planned = pending.planned_path, source = pending.call.source_path,
-                       first = pending.number + 1](WrittenFiles& written) {
-                    std::optional<OutputChoice> choice =
-                        ChooseOutput(planned, source, written, first);
-                    if (choice) {
-                        written.Note(choice->path);
-                    }
-                    return choice;
-                });
-            if (const std::optional<OutputChoice> choice = chosen.value_or(std::nullopt)) {
-                pending.call.output_path = choice->path;
-                pending.call.never_replace = choice->absent;
-                pending.number = choice->number;
-                pending.call.sweep = false;  // the folder was swept by its first converter
-                Watch(pending.call);
-                pending_[file] = pending;
-                pool_->Start(file, pending.call.converter_path, ConverterArguments(pending.call));
-                return;
-            }
-        }
-        const ConverterCall& call = pending.call;
-        if (outcome.started && !outcome.crashed && outcome.exit_code == 0) {
-            // Now also by the identity of the written file.
-            WithWritten(true, [path = call.output_path](WrittenFiles& written) {
-                written.Note(path);
-                return true;
-            });
-        }
-        if (!outcome.started && report_.converter_problem.isEmpty()) {
-            report_.converter_problem = outcome.start_error;
-        }
-        const QString reason = ConversionProblem(
-            outcome, call.source_path, pending.format,
-            [&] {
-                return ForEndedFile([path = call.output_path] { return ReadPictureHeader(path); });
-            },
-            pending.expected);
-        if (reason.isEmpty()) {
-            if (pending.into_chosen_folder) {
-                results_folders_[file] =
-                    QDir::toNativeSeparators(QFileInfo(call.output_path).absolutePath());
-            }
-            if (call.output_path != pending.planned_path) {
-                renamed_[file] = {call.source_path, call.output_path};
-            }
-            list_.ShowState(file, FileState::Converted, QDir::toNativeSeparators(call.output_path));
-        } else {
-            failures_[file] = {call.source_path, reason};
-            list_.ShowState(file, FileState::NotConverted, reason);
-        }
-    }
-
-    // Whether the converter's end may mean that it refused its name because something took it
-    // meanwhile; LostTheName then asks the file system.
-    static bool MayHaveLostTheName(const ProcessOutcome& outcome, const PendingFile& pending) {
-        return pending.number != 0 && outcome.started && !outcome.crashed && !outcome.ended_early &&
-               outcome.exit_code == kConverterExitOutputRefused;
-    }
-    // True when a name that was absent holds anything now, or one that held our thumbnail of
-    // this source holds something else (a user's file copied there while the converter worked).
-    static bool LostTheName(const ConverterCall& call) {
-        return call.never_replace ? !IsAbsent(call.output_path)
-                                  : !MayReplace(call.output_path, call.source_path);
-    }
-
     // Reads of the source run off the window thread, so a stalled share never freezes the
     // window. When the program's end or a stop is asked for meanwhile a read gives nothing and
     // its step ends quietly; the file is then not reached (step 164).
-    void SettleQuality() {
+    void SettleQuality(FileFacts& facts) {
         if (options_.Quality() == QualityMode::SmartDetect) {
-            FileStep(134, [&] {
-                const std::optional<PictureHeader> read =
-                    ForFileBeingPrepared([path = source_path_] { return ReadPictureHeader(path); });
+            FileStep(facts.failure, step::kSmartDetectRead, [&] {
+                const std::optional<PictureHeader> read = ForFileBeingPrepared(
+                    [path = facts.source_path] { return ReadPictureHeader(path); });
                 if (read) {
-                    picture1_ = Require(read->size, read->error);
+                    facts.detect_size = Require(read->size, read->error);
                 }
             });
-            FileStep(136, [&] {
-                const std::optional<DetectedQuality> detected = ForFileBeingPrepared(
-                    [size = picture1_, path = source_path_] { return DetectQuality(size, path); });
+            FileStep(facts.failure, step::kDetectQuality, [&] {
+                const std::optional<DetectedQuality> detected =
+                    ForFileBeingPrepared([size = facts.detect_size, path = facts.source_path] {
+                        return DetectQuality(size, path);
+                    });
                 if (detected) {
-                    quality_ = Require(detected->quality, detected->error);
+                    facts.quality = Require(detected->quality, detected->error);
                 }
             });
         } else {
-            FileStep(140, [&] { quality_ = options_.FixedQuality(); });
+            FileStep(facts.failure, step::kFixedQuality,
+                     [&] { facts.quality = options_.FixedQuality(); });
         }
     }
 
-    void SettleOutputPath() {
+    void SettleOutputName(FileFacts& facts, FileOptions& options) {
         // The planned name: the source's name in the chosen folder, or "<stem>_thumb<ext>" beside
         // the original (and in a chosen folder that would make it the original itself).
-        save_ = options_.Save();
-        if (save_ == SaveTarget::ChosenFolder) {
-            FileStep(146, [&] {
-                output_path_ = PlannedInChosenFolder(options_.FolderText(), source_path_);
+        options.into_chosen_folder = options_.Save() == SaveTarget::ChosenFolder;
+        bool subfolder_failed = false;
+        if (options.into_chosen_folder) {
+            FileStep(facts.failure, step::kOutputInChosenFolder, [&] {
+                facts.output_path = PlannedInChosenFolder(options_.FolderText(), facts.source_path);
             });
-            KeepSubfolder();
+            subfolder_failed = KeepSubfolder(facts, options.library);
         } else {
-            FileStep(150, [&] { output_path_ = PlannedBesideSource(source_path_); });
+            FileStep(facts.failure, step::kOutputBesideSource,
+                     [&] { facts.output_path = PlannedBesideSource(facts.source_path); });
         }
-        FileStep(152, [&] {
+        FileStep(facts.failure, step::kOutputName, [&] {
             // Until a name is chosen the converter may replace nothing, so a failed choice can
             // never cost the user a file.
-            output_absent_ = true;
-            number_ = 0;
-            output_path_ = CollapseSeparators(output_path_);
-            planned_path_ = output_path_;
-            if (subfolder_failed_) {
+            facts.output_absent = true;
+            facts.output_number = 0;
+            facts.output_path = CollapseSeparators(facts.output_path);
+            facts.planned_path = facts.output_path;
+            if (subfolder_failed) {
                 return;  // its reason is noted: no name is chosen in a folder that is not one
             }
             // The name becomes the run's when the converter starts: from then on a later file
             // never takes it, even while it is still absent, so names depend on the list's
             // order and never on timing.
             const std::optional<std::optional<OutputChoice>> chosen = WithWritten(
-                false, [planned = planned_path_, source = source_path_](WrittenFiles& written) {
+                false,
+                [planned = facts.planned_path, source = facts.source_path](WrittenFiles& written) {
                     return ChooseOutput(planned, source, written);
                 });
             if (!chosen) {
@@ -611,38 +484,24 @@ class ConversionRun {
                 throw StepFailure(
                     QCoreApplication::translate("Run", "No free name for the thumbnail"));
             }
-            output_path_ = choice->path;
-            output_absent_ = choice->absent;
-            number_ = choice->number;
+            facts.output_path = choice->path;
+            facts.output_absent = choice->absent;
+            facts.output_number = choice->number;
         });
     }
 
-    void SettleSize() {
-        FileStep(154, [&] { scale_ = SizeScale(options_.SizePercent()); });
-        FileStep(156, [&] {
-            const std::optional<PictureHeader> read =
-                ForFileBeingPrepared([path = source_path_] { return ReadPictureHeader(path); });
+    void SettleSize(FileFacts& facts, FileOptions& options) {
+        FileStep(facts.failure, step::kScale,
+                 [&] { options.size_percent = options_.SizePercent(); });
+        FileStep(facts.failure, step::kSizeRead, [&] {
+            const std::optional<PictureHeader> read = ForFileBeingPrepared(
+                [path = facts.source_path] { return ReadPictureHeader(path); });
             if (read) {
-                creator_ = Require(read->size, read->error);
-                orientation_ = read->orientation;
-                format_ = read->format;
+                facts.source_size = Require(read->size, read->error);
+                facts.orientation = read->orientation;
+                facts.source_format = read->format;
             }
         });
-        FileStep(158, [&] {
-            width_ = Require(ScaledSide(creator_.width(), scale_),
-                             QCoreApplication::translate("Run", "Overflow"));
-        });
-        FileStep(160, [&] {
-            height_ = Require(ScaledSide(creator_.height(), scale_),
-                              QCoreApplication::translate("Run", "Overflow"));
-        });
-        // A thumbnail the converter cannot make is refused here, with the limit it passes,
-        // instead of starting the converter only to read its usage error. Not an error of a
-        // step: the file is simply not converted, and the closing box says why. The size is the
-        // one the converter would be asked for, in percent or a pixel mode alike.
-        if (file_reason_.isEmpty()) {
-            NoteReason(BeyondConverterLimits(creator_, ExpectedSize()));
-        }
     }
 
     // Keep sub-folders: the folder every file of the run lies in, worked out once at its start
@@ -660,63 +519,167 @@ class ConversionRun {
 
     // Keep sub-folders: the planned name goes below the chosen folder in the source's folder
     // relative to the common one, made now when missing. When it cannot be made (a file stands
-    // in the way) the file fails with that reason and nothing is replaced.
-    void KeepSubfolder() {
-        const QString subfolder = SubfolderBelow(common_folder_, source_path_);
-        if (!library_.keep_subfolders || subfolder.isEmpty() || !file_reason_.isEmpty()) {
-            return;
+    // in the way) the file fails with that reason and nothing is replaced; true then.
+    bool KeepSubfolder(FileFacts& facts, const LibraryOptions& library) {
+        const QString subfolder = SubfolderBelow(common_folder_, facts.source_path);
+        if (!library.keep_subfolders || subfolder.isEmpty() || !facts.failure.isEmpty()) {
+            return false;
         }
-        output_path_ = PlannedInSubfolder(options_.FolderText(), subfolder, source_path_);
+        facts.output_path = PlannedInSubfolder(options_.FolderText(), subfolder, facts.source_path);
         const std::optional<QString> problem =
             RunOffThread(toolkit_, [folder = options_.FolderText(), subfolder] {
                 return MakeSubfolders(folder, subfolder);
             });
         if (problem && !problem->isEmpty()) {
-            subfolder_failed_ = true;
-            NoteReason(*problem);
+            Note(facts.failure, *problem);
+            return true;
+        }
+        return false;
+    }
+
+    void Watch(const ConverterCall& call) const {
+        if (on_converter_start_) {
+            on_converter_start_(ConverterCommandLine(call));
         }
     }
 
-    // A pixel size mode asks the converter to fit the picture in its box, and the metadata and
-    // date options are passed on where they are not the defaults.
-    void AddLibraryOptions(ConverterCall& call) const {
-        if (library_.size_mode != SizeMode::Percent) {
-            call.fit = true;
-            call.width = library_.FitWidth();
-            call.height = library_.FitHeight();
-        }
-        if (library_.metadata != MetadataMode::Profile) {
-            call.metadata = MetadataModeText(library_.metadata);
-        }
-        call.keep_date = library_.keep_file_dates;
+    // What the bar shows while the run waits for converters: the current file's text and value.
+    WaitDisplay CurrentWaitDisplay() const {
+        return {&bar_, bar_.Text(), static_cast<int>(RoundHalfToEven(bar_.Value())), list_.Count()};
     }
 
-    // The thumbnail's size as the converter writes it, turned upright: the percent sides (the
-    // converter makes a side of 0 into 1), or the picture as shown fitted to the box by the
-    // converter's own rule.
-    QSize ExpectedSize() const {
-        if (library_.size_mode == SizeMode::Percent) {
-            return UprightSize(QSize(std::max(width_, 1), std::max(height_, 1)), orientation_);
+    // Waits until a converter may start, starting again meanwhile the files that lost their
+    // name; false when the program is ending.
+    bool WaitForFreeSlot() {
+        while (true) {
+            if (!pool_->WaitForSlot(CurrentWaitDisplay())) {
+                return false;
+            }
+            if (lost_.empty()) {
+                return true;
+            }
+            RetryLostNames();
         }
-        const QSize shown = UprightSize(creator_, orientation_);
-        const PixelSize fitted = FitWithin(
-            {static_cast<std::uint32_t>(shown.width()), static_cast<std::uint32_t>(shown.height())},
-            static_cast<std::uint32_t>(library_.FitWidth()),
-            static_cast<std::uint32_t>(library_.FitHeight()));
-        return {static_cast<int>(fitted.width), static_cast<int>(fitted.height)};
+    }
+
+    // Waits until no converter runs, starting again meanwhile the files that lost their name;
+    // false when the program is ending.
+    bool WaitForEveryConverter() {
+        do {
+            RetryLostNames();
+            const bool going = lost_.empty() ? pool_->WaitForAll(CurrentWaitDisplay())
+                                             : pool_->WaitForSlot(CurrentWaitDisplay());
+            if (!going) {
+                return false;
+            }
+        } while (!lost_.empty());
+        return true;
+    }
+
+    // A file's converter has ended (or could not be started). Called by the pool while the run
+    // waits; a file that may have lost its name waits for the loop, which starts it again.
+    void OnEnd(int file, const ProcessOutcome& outcome) {
+        const auto found = converting_.find(file);
+        if (found == converting_.end()) {
+            return;
+        }
+        Conversion& conversion = found->second;
+        conversion.kept.append(KeptBy(outcome, conversion.call.output_path));
+        if (MayHaveLostTheName(outcome, conversion)) {
+            lost_.push_back({file, outcome});
+            return;
+        }
+        Judge(file, outcome);
+    }
+
+    // A name that something took before the converter put its thumbnail there: the next name
+    // is chosen and the file converted again, while a slot is free. The file system decides,
+    // not the text. After a stop, or when no name is left, the file is judged as it ended.
+    void RetryLostNames() {
+        while (!lost_.empty() && pool_->Running() < pool_->Slots()) {
+            const auto [file, outcome] = lost_.front();
+            lost_.pop_front();
+            const auto found = converting_.find(file);
+            if (found == converting_.end()) {
+                continue;
+            }
+            Conversion& conversion = found->second;
+            std::optional<OutputChoice> choice;
+            if (StopNow() == Stop::kNone && ForEndedFile([call = conversion.call] {
+                                                return LostTheName(call);
+                                            }).value_or(false)) {
+                choice = WithWritten(true, [planned = conversion.planned_path,
+                                            source = conversion.call.source_path,
+                                            first = conversion.number + 1](WrittenFiles& written) {
+                             std::optional<OutputChoice> next =
+                                 ChooseOutput(planned, source, written, first);
+                             if (next) {
+                                 written.Note(next->path);
+                             }
+                             return next;
+                         }).value_or(std::nullopt);
+            }
+            if (!choice) {
+                Judge(file, outcome);
+                continue;
+            }
+            ConverterCall& call = conversion.call;
+            call.output_path = choice->path;
+            call.never_replace = choice->absent;
+            conversion.number = choice->number;
+            call.sweep = false;  // the folder was swept by its first converter
+            Watch(call);
+            pool_->Start(file, call.converter_path, ConverterArguments(call));
+        }
+    }
+
+    // True when a name that was absent holds anything now, or one that held our thumbnail of
+    // this source holds something else (a user's file copied there while the converter worked).
+    static bool LostTheName(const ConverterCall& call) {
+        return call.never_replace ? !IsAbsent(call.output_path)
+                                  : !MayReplace(call.output_path, call.source_path);
+    }
+
+    // The file's outcome, from its converter's end and, when it says it wrote the thumbnail,
+    // the thumbnail's header.
+    void Judge(int file, const ProcessOutcome& outcome) {
+        auto node = converting_.extract(file);
+        if (node.empty()) {
+            return;
+        }
+        const Conversion& conversion = node.mapped();
+        std::optional<PictureHeader> written;
+        if (SaysWritten(outcome)) {
+            // Now also by the identity of the written file.
+            WithWritten(true, [path = conversion.call.output_path](WrittenFiles& names) {
+                names.Note(path);
+                return true;
+            });
+            written = ForEndedFile(
+                [path = conversion.call.output_path] { return ReadPictureHeader(path); });
+        }
+        if (!outcome.started && report_.converter_problem.isEmpty()) {
+            report_.converter_problem = outcome.start_error;
+        }
+        Record(file, JudgeEnd(conversion, outcome, written));
+    }
+
+    void Record(int file, const FileResult& result) {
+        results_[file] = result;
+        list_.ShowState(file, result.state, result.tip);
     }
 
     void Finish() {
-        trap_.Step(168, [&] {
+        trap_.Step(step::kConverterRemoval, [&] {
             if (install_) {
                 install_->Remove();
             }
         });
-        trap_.Step(170, [&] { toolkit_.SetPointer(Toolkit::Pointer::Default); });
-        trap_.Step(172, [&] { bar_.SetValue(0.0); });
-        trap_.Step(174,
+        trap_.Step(step::kNormalPointer, [&] { toolkit_.SetPointer(Toolkit::Pointer::Default); });
+        trap_.Step(step::kBarReset, [&] { bar_.SetValue(0.0); });
+        trap_.Step(step::kBarTextReset,
                    [&] { bar_.SetText(shared_text::Translated(shared_text::kProgressBarIdle)); });
-        trap_.Step(176, [&] {
+        trap_.Step(step::kDone, [&] {
             if (toolkit_.ShowMessage(OutcomeMessage(report_)) == Toolkit::Answer::OpenFolder &&
                 !report_.results_folder.isEmpty()) {
                 toolkit_.ShowFolder(report_.results_folder);
@@ -735,37 +698,28 @@ class ConversionRun {
     StepTrap trap_;
     RunReport report_;
 
+    // The batch's: set before the first file.
+    QString converter_path_;
+    int threads_ = 2;        // per converter
+    QString common_folder_;  // the deepest folder holding every file listed at the start
     // Removed with its folder when the run ends, however it ends; declared before the pool, so
     // every converter is gone before its folder goes.
     std::optional<ConverterInstall> install_;
     std::optional<ConverterPool> pool_;
-    std::map<int, PendingFile> pending_;   // by file number
-    std::map<int, FileFailure> failures_;  // by file number: the list order
-    std::map<int, RenamedOutput> renamed_;
-    std::map<int, QString> results_folders_;    // by file number: the chosen folder it went to
-    std::map<int, QList<RenamedOutput>> kept_;  // by file number
-    QSet<QString> swept_;  // output folders whose first converter removed earlier leftovers
-    QString converter_path_;
-    QString source_path_;
-    QString output_path_;
-    QString planned_path_;       // the output's planned name, before another was chosen
-    bool output_absent_ = true;  // nothing was at output_path_: the converter replaces nothing
-    int number_ = 0;             // the candidate output_path_ is; 0 when none was chosen
-    WrittenFiles written_;       // names this run chose, never taken again by a later file
-    QString file_reason_;
-    int quality_ = 0;
-    float scale_ = 0.0F;
-    QSize picture1_;       // the size last read for Smart-Detect
-    QSize creator_;        // the size last read for the thumbnail's sides
-    int orientation_ = 0;  // of the picture last read for the thumbnail's sides
-    PictureFormat format_ = PictureFormat::kUnknown;  // of that picture
-    SaveTarget save_ = SaveTarget::ChosenFolder;      // as read for the current file
-    int width_ = 0;
-    int height_ = 0;
-    int threads_ = 2;                // per converter, chosen for the batch
-    LibraryOptions library_;         // read afresh for each file
-    QString common_folder_;          // the deepest folder holding every file listed at the start
-    bool subfolder_failed_ = false;  // the current file's sub-folder cannot be made
+
+    // Names and folders the run has taken, for the files after.
+    WrittenFiles written_;  // names this run chose, never taken again by a later file
+    QSet<QString> swept_;   // output folders whose first converter removed earlier leftovers
+
+    // By file number, so the report follows the list's order.
+    std::map<int, Conversion> converting_;  // started, not judged yet
+    std::map<int, FileResult> results_;
+    // Ends that may have lost their name, for the loop to start again or judge.
+    struct LostName {
+        int file = 0;
+        ProcessOutcome outcome;
+    };
+    std::deque<LostName> lost_;
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "base/file_state.h"
 #include "base/library_options.h"
 #include "base/toolkit.h"
+#include "convert/file_judge.h"
 
 namespace marrowlake {
 
@@ -36,11 +37,8 @@ class ListEntriesView {
     virtual void ResetStates() = 0;
     // The entry now at position is the run's file `file`.
     virtual void NumberEntry(int position, int file) = 0;
-    // The position of the entry the run converts next: `expected` when that entry waits for
-    // this run (listed when it began, not numbered yet), otherwise the first such entry from the
-    // top (a reorder moved it), 0 when none waits. So a file already converted is not converted
-    // again at another position, one moved above the run's position is still converted, and
-    // entries added during the run stay out of it.
+    // The position of the entry the run converts next, from position `expected`, by
+    // RunList::NextToConvert; 0 when none waits.
     virtual int NextToConvert(int expected) const = 0;
     // The row of the run's file `file` shows state; tip is its tooltip (empty: none). Nothing
     // when no row holds that file any more.
@@ -71,17 +69,6 @@ using ConverterLoader = std::function<std::optional<QByteArray>()>;
 // Hears the command line of every converter start, as it would be shown. A run keeps none
 // itself: over a long batch they would pile up for nobody.
 using ConverterStartWatcher = std::function<void(const QString& command_line)>;
-
-struct FileFailure {
-    QString path;
-    QString reason;
-};
-
-// A thumbnail saved under another name than the planned one, so that no file was replaced.
-struct RenamedOutput {
-    QString source;
-    QString output;
-};
 
 struct RunReport {
     bool ran = false;          // false when refused: busy, empty list, or missing folder

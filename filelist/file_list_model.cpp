@@ -1,8 +1,5 @@
 #include "filelist/file_list_model.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "filelist/row_state_icons.h"
 
 namespace marrowlake {
@@ -16,23 +13,27 @@ FileListModel::FileListModel(QObject* parent) : QAbstractListModel(parent) {
 }
 
 int FileListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+    return parent.isValid() ? 0 : static_cast<int>(paths_.size());
 }
 
 QVariant FileListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.column() != 0 || !Valid(index.row())) {
         return {};
     }
-    const Entry& entry = entries_[static_cast<std::size_t>(index.row())];
+    const int row = index.row();
+    const QString& path = paths_[static_cast<std::size_t>(row)];
     switch (role) {
         case Qt::DisplayRole:
-            return entry.path;
-        case Qt::ToolTipRole:
-            return entry.tip.isEmpty() ? entry.path : entry.path + QLatin1Char('\n') + entry.tip;
-        case Qt::DecorationRole:
-            return entry.state == FileState::None
-                       ? QVariant()
-                       : QVariant(icons_.at(static_cast<std::size_t>(entry.state)));
+            return path;
+        case Qt::ToolTipRole: {
+            const QString tip = run_.Tip(row);
+            return tip.isEmpty() ? path : path + QLatin1Char('\n') + tip;
+        }
+        case Qt::DecorationRole: {
+            const FileState state = run_.State(row);
+            return state == FileState::None ? QVariant()
+                                            : QVariant(icons_.at(static_cast<std::size_t>(state)));
+        }
         default:
             return {};
     }
@@ -58,9 +59,10 @@ void FileListModel::SetHeaderText(const QString& text) {
 }
 
 void FileListModel::Append(const QString& path) {
-    const int row = static_cast<int>(entries_.size());
+    const int row = static_cast<int>(paths_.size());
     beginInsertRows({}, row, row);
-    entries_.push_back({path, {}, 0, FileState::None});
+    paths_.push_back(path);
+    run_.Append();
     endInsertRows();
 }
 
@@ -69,105 +71,68 @@ void FileListModel::Remove(int row) {
         return;
     }
     beginRemoveRows({}, row, row);
-    const bool numbered = entries_[static_cast<std::size_t>(row)].number != 0;
-    entries_.erase(entries_.begin() + row);
+    paths_.erase(paths_.begin() + row);
+    run_.Remove(row);
     endRemoveRows();
-    // The rows below moved up; rare, and a user's action, so the index is simply made again.
-    if (numbered || !row_of_number_.empty()) {
-        RebuildNumberIndex();
-    }
 }
 
 void FileListModel::Clear() {
     beginResetModel();
-    entries_.clear();
-    entries_.shrink_to_fit();
-    row_of_number_.clear();
-    row_of_number_.shrink_to_fit();
+    paths_.clear();
+    paths_.shrink_to_fit();
+    run_.Clear();
     endResetModel();
 }
 
 QString FileListModel::Text(int row) const {
-    return Valid(row) ? entries_[static_cast<std::size_t>(row)].path : QString();
+    return Valid(row) ? paths_[static_cast<std::size_t>(row)] : QString();
 }
 
 void FileListModel::SetText(int row, const QString& text) {
     if (Valid(row)) {
-        entries_[static_cast<std::size_t>(row)].path = text;
+        paths_[static_cast<std::size_t>(row)] = text;
         Changed(row, row);
     }
 }
 
 FileState FileListModel::State(int row) const {
-    return Valid(row) ? entries_[static_cast<std::size_t>(row)].state : FileState::None;
+    return run_.State(row);
 }
 
 void FileListModel::SetState(int row, FileState state, const QString& tip) {
     if (Valid(row)) {
-        Entry& entry = entries_[static_cast<std::size_t>(row)];
-        entry.state = state;
-        entry.tip = tip;
+        run_.SetState(row, state, tip);
         Changed(row, row);
     }
 }
 
 void FileListModel::ResetStates(FileState state) {
-    for (Entry& entry : entries_) {
-        entry.state = state;
-        entry.tip.clear();
-        entry.number = 0;
-    }
-    row_of_number_.clear();
-    Changed(0, static_cast<int>(entries_.size()) - 1);
+    run_.Reset(static_cast<int>(paths_.size()), state);
+    Changed(0, static_cast<int>(paths_.size()) - 1);
 }
 
 void FileListModel::ReplaceState(FileState from, FileState to) {
-    for (Entry& entry : entries_) {
-        if (entry.state == from) {
-            entry.state = to;
-            entry.tip.clear();
-        }
-    }
-    Changed(0, static_cast<int>(entries_.size()) - 1);
+    run_.Replace(from, to);
+    Changed(0, static_cast<int>(paths_.size()) - 1);
 }
 
 void FileListModel::SetNumber(int row, int number) {
-    if (Valid(row)) {
-        entries_[static_cast<std::size_t>(row)].number = number;
-        IndexNumber(row);
-    }
+    run_.SetNumber(row, number);
 }
 
 int FileListModel::Number(int row) const {
-    return Valid(row) ? entries_[static_cast<std::size_t>(row)].number : 0;
-}
-
-int FileListModel::FirstUnnumberedIn(FileState state) const {
-    const auto found = std::find_if(entries_.begin(), entries_.end(), [state](const Entry& entry) {
-        return entry.state == state && entry.number == 0;
-    });
-    return found == entries_.end() ? -1 : static_cast<int>(found - entries_.begin());
+    return run_.Number(row);
 }
 
 int FileListModel::RowWithNumber(int number) const {
-    if (number <= 0 || static_cast<std::size_t>(number) >= row_of_number_.size()) {
-        return -1;
-    }
-    const int row = row_of_number_[static_cast<std::size_t>(number)];
-    return Valid(row) && entries_[static_cast<std::size_t>(row)].number == number ? row : -1;
+    return run_.RowWithNumber(number);
 }
 
 void FileListModel::SwapRunData(int row_a, int row_b) {
     if (!Valid(row_a) || !Valid(row_b)) {
         return;
     }
-    Entry& a = entries_[static_cast<std::size_t>(row_a)];
-    Entry& b = entries_[static_cast<std::size_t>(row_b)];
-    std::swap(a.state, b.state);
-    std::swap(a.tip, b.tip);
-    std::swap(a.number, b.number);
-    IndexNumber(row_a);
-    IndexNumber(row_b);
+    run_.Swap(row_a, row_b);
     Changed(row_a, row_a);
     Changed(row_b, row_b);
 }
@@ -175,25 +140,6 @@ void FileListModel::SwapRunData(int row_a, int row_b) {
 void FileListModel::Changed(int first, int last) {
     if (first <= last) {
         emit dataChanged(index(first), index(last));
-    }
-}
-
-void FileListModel::IndexNumber(int row) {
-    const int number = entries_[static_cast<std::size_t>(row)].number;
-    if (number <= 0) {
-        return;
-    }
-    if (static_cast<std::size_t>(number) >= row_of_number_.size()) {
-        // Numbers come 1, 2, 3, ... in a run: the index grows like a vector, not per call.
-        row_of_number_.resize(static_cast<std::size_t>(number) + 1, -1);
-    }
-    row_of_number_[static_cast<std::size_t>(number)] = row;
-}
-
-void FileListModel::RebuildNumberIndex() {
-    row_of_number_.clear();
-    for (int row = 0; row < static_cast<int>(entries_.size()); ++row) {
-        IndexNumber(row);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "base/file_state.h"
+#include "base/run_list.h"
 
 namespace marrowlake {
 
@@ -47,28 +48,17 @@ class FileListModel : public QAbstractListModel {
     // The row whose entry carries number (1 and up), or -1.
     int RowWithNumber(int number) const;
     int Number(int row) const;
-    // The first row in `state` without a number, or -1. Walks the rows: the run asks only when
-    // a reorder moved the entry it expected.
-    int FirstUnnumberedIn(FileState state) const;
+    // The row the run converts next (RunList::NextToConvert), or -1.
+    int NextToConvert(int expected) const { return run_.NextToConvert(expected); }
     // The state, tooltip text and number of two rows change places (their texts do not).
     void SwapRunData(int row_a, int row_b);
 
   private:
-    struct Entry {
-        QString path;
-        QString tip;
-        int number = 0;
-        FileState state = FileState::None;
-    };
-    bool Valid(int row) const { return row >= 0 && row < static_cast<int>(entries_.size()); }
+    bool Valid(int row) const { return row >= 0 && row < static_cast<int>(paths_.size()); }
     void Changed(int first, int last);
-    void IndexNumber(int row);
-    void RebuildNumberIndex();
 
-    std::vector<Entry> entries_;
-    // row_of_number_[n]: the row holding the run's file n; checked against the row's own number,
-    // so a stale slot never names the wrong row.
-    std::vector<int> row_of_number_;
+    std::vector<QString> paths_;
+    RunList run_;  // row for row beside paths_
     QString header_;
     std::array<QIcon, 5> icons_;  // by FileState
 };

@@ -228,10 +228,7 @@ void FileListView::SetRowNumber(int index, int number) {
 }
 
 int FileListView::NextWaitingEntry(int expected) const {
-    if (model_->State(expected - 1) == FileState::Waiting && model_->Number(expected - 1) == 0) {
-        return expected;
-    }
-    return model_->FirstUnnumberedIn(FileState::Waiting) + 1;
+    return model_->NextToConvert(expected - 1) + 1;
 }
 
 int FileListView::EntryWithNumber(int number) const {

@@ -87,8 +87,8 @@ class FileListView : public QTreeView {
     void SetRowNumber(int index, int number);
     // The entry whose row carries number, or 0.
     int EntryWithNumber(int number) const;
-    // The entry the run converts next: `expected` when its row still waits for this run (the
-    // waiting state, no number), else the first such entry from the top, else 0.
+    // The entry the run converts next by RunList::NextToConvert, from entry `expected`; 0 when
+    // none waits.
     int NextWaitingEntry(int expected) const;
 
     // Scrolls entry index into view with the least movement, unless the user has scrolled the

@@ -15,6 +15,8 @@ marrowlake_add_test(elastic_geometry_test SOURCES elastic_geometry_test.cpp LIBS
 marrowlake_add_test(fit_size_test SOURCES fit_size_test.cpp LIBS base)
 # The options for photo libraries as stored.
 marrowlake_add_test(library_options_test SOURCES library_options_test.cpp LIBS base)
+# The rows' part in a run, shared by the list control and the tests' list.
+marrowlake_add_test(run_list_test SOURCES run_list_test.cpp LIBS base)
 
 # Every text of the program translated in every language we ship, and nothing left over.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)

@@ -18,6 +18,9 @@ marrowlake_add_test(output_names_test SOURCES output_names_test.cpp LIBS convert
 marrowlake_add_test(converter_reasons_test SOURCES converter_reasons_test.cpp
     LIBS convert thumbnailer_core)
 marrowlake_add_test(subfolders_test SOURCES subfolders_test.cpp LIBS convert)
+# One file planned into the converter's request, and a converter's end judged.
+marrowlake_add_test(file_plan_test SOURCES file_plan_test.cpp LIBS convert)
+marrowlake_add_test(file_judge_test SOURCES file_judge_test.cpp LIBS convert)
 marrowlake_add_test(run_test SOURCES run_test.cpp LIBS convert convert_embedded)
 if(TARGET thumbnailer)
     # With a converter in the build, its absence from the program is a failure, not a skip.

@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include "base/busy_flag.h"
+#include "base/run_list.h"
 #include "base/settings.h"
 #include "base/shared_texts.h"
 #include "base/thumbnail_mark.h"
@@ -42,53 +43,37 @@ Q_DECLARE_METATYPE(QualityMode)
 
 namespace {
 
-// The list as the window keeps it: entries, and per row its state, tooltip and file number.
+// The list as the window keeps it: entries, and beside them each row's part in the run.
 class TestList : public ListEntriesView {
   public:
-    int Count() const override { return entries.size(); }
+    int Count() const override { return static_cast<int>(entries.size()); }
     std::optional<QString> EntryText(int position) const override {
         if (position < 1 || position > entries.size()) {
             return std::nullopt;
         }
         return entries.at(position - 1);
     }
-    void ResetStates() override {
-        states = QList<FileState>(entries.size(), FileState::Waiting);
-        tips = QStringList(entries.size());
-        numbers = QList<int>(entries.size(), 0);
-    }
-    void NumberEntry(int position, int file) override { numbers[position - 1] = file; }
-    int NextToConvert(int expected) const override {
-        const auto waits = [&](qsizetype row) {
-            return states.value(row) == FileState::Waiting && numbers.value(row, -1) == 0;
-        };
-        if (waits(expected - 1)) {
-            return expected;
-        }
-        for (qsizetype row = 0; row < entries.size(); ++row) {
-            if (waits(row)) {
-                return static_cast<int>(row) + 1;
-            }
-        }
-        return 0;
-    }
+    void ResetStates() override { rows.Reset(Count(), FileState::Waiting); }
+    void NumberEntry(int position, int file) override { rows.SetNumber(position - 1, file); }
+    int NextToConvert(int expected) const override { return rows.NextToConvert(expected - 1) + 1; }
     void ShowState(int file, FileState state, const QString& tip) override {
-        const qsizetype row = numbers.indexOf(file);
-        if (row >= 0) {
-            states[row] = state;
-            tips[row] = tip;
-        }
+        rows.SetState(rows.RowWithNumber(file), state, tip);
     }
-    void ClearWaitingStates() override {
-        std::replace(states.begin(), states.end(), FileState::Waiting, FileState::None);
-    }
+    void ClearWaitingStates() override { rows.Replace(FileState::Waiting, FileState::None); }
     // The state of the entry whose text is path.
-    FileState StateOf(const QString& path) const { return states.value(entries.indexOf(path)); }
+    FileState StateOf(const QString& path) const {
+        return rows.State(static_cast<int>(entries.indexOf(path)));
+    }
+    int CountIn(FileState state) const {
+        int count = 0;
+        for (int row = 0; row < rows.Count(); ++row) {
+            count += rows.State(row) == state ? 1 : 0;
+        }
+        return count;
+    }
 
     QStringList entries;
-    QList<FileState> states;
-    QStringList tips;
-    QList<int> numbers;
+    RunList rows;
 };
 
 // Small pictures named names in folder, appended to the list; false when one cannot be written.
@@ -457,8 +442,8 @@ void RunTest::BeyondTheConvertersLimitsStartsNoConverter() {
     QCOMPARE(report.failures.at(0).reason,
              QStringLiteral("the thumbnail would be 100000 × 1 pixels, and the converter makes "
                             "no side longer than 65500 pixels"));
-    QCOMPARE(list.states.at(0), FileState::NotConverted);
-    QCOMPARE(list.tips.at(0), report.failures.at(0).reason);
+    QCOMPARE(list.rows.State(0), FileState::NotConverted);
+    QCOMPARE(list.rows.Tip(0), report.failures.at(0).reason);
     QCOMPARE(QDir(options.folder).entryList(QDir::Files), QStringList({"after.jpg"}));
 }
 
@@ -968,11 +953,11 @@ void RunTest::SideBySide() {
         const QStringList held = stand_in.Held();
         most_held = std::max(most_held, static_cast<int>(held.size()));
         int judged = 0;
-        for (int row = 0; row < list.states.size(); ++row) {
-            const FileState state = list.states.at(row);
+        for (int row = 0; row < list.rows.Count(); ++row) {
+            const FileState state = list.rows.State(row);
             judged += state == FileState::Converted || state == FileState::NotConverted;
             // A row no converter reached yet waits.
-            if (list.numbers.at(row) == 0) {
+            if (list.rows.Number(row) == 0) {
                 QCOMPARE(state, FileState::Waiting);
             }
         }
@@ -999,13 +984,13 @@ void RunTest::SideBySide() {
         const QString thumbnail = QDir(out).filePath(sources.at(i).name);
         if (sources.at(i).thumbnail.isEmpty()) {
             QVERIFY2(!QFileInfo::exists(thumbnail), qPrintable(thumbnail));
-            QCOMPARE(list.states.at(i), FileState::NotConverted);
-            QVERIFY(!list.tips.at(i).isEmpty());
+            QCOMPARE(list.rows.State(i), FileState::NotConverted);
+            QVERIFY(!list.rows.Tip(i).isEmpty());
             failed << list.entries.at(i);
         } else {
             QCOMPARE(QImageReader(thumbnail).size(), sources.at(i).thumbnail);
-            QCOMPARE(list.states.at(i), FileState::Converted);
-            QCOMPARE(list.tips.at(i), QDir::toNativeSeparators(thumbnail));
+            QCOMPARE(list.rows.State(i), FileState::Converted);
+            QCOMPARE(list.rows.Tip(i), QDir::toNativeSeparators(thumbnail));
         }
     }
     const Toolkit::Message& done = toolkit().messages.constLast();
@@ -1077,8 +1062,7 @@ void RunTest::SameNamesSideBySide() {
     RecordingProgress bar;
     int converting_at_once = 0;
     toolkit().on_pump = [&] {
-        converting_at_once = std::max(converting_at_once,
-                                      static_cast<int>(list.states.count(FileState::Converting)));
+        converting_at_once = std::max(converting_at_once, list.CountIn(FileState::Converting));
         if (converting_at_once == 3 && !stand_in.AllReleased()) {
             stand_in.ReleaseAll();
         }
@@ -1093,7 +1077,7 @@ void RunTest::SameNamesSideBySide() {
         QVERIFY2(command_lines_.at(i).contains(QStringLiteral(" -o \"%1\" ").arg(output)),
                  qPrintable(command_lines_.at(i)));
         QCOMPARE(QImageReader(output).size(), QSize(10, 10));
-        QCOMPARE(list.tips.at(i), output);
+        QCOMPARE(list.rows.Tip(i), output);
     }
     QVERIFY(report.failures.isEmpty());
     QCOMPARE(report.renamed.size(), 2);

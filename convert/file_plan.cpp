@@ -1,0 +1,89 @@
+#include "convert/file_plan.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include <QCoreApplication>
+
+#include "base/fit_size.h"
+#include "convert/converter_reasons.h"
+#include "convert/run_steps.h"
+#include "convert/thumbnail_size.h"
+
+namespace marrowlake {
+
+namespace {
+
+// The thumbnail's size as the converter writes it, turned upright: the percent sides (the
+// converter makes a side of 0 into 1), or the picture as shown fitted to the box by the
+// converter's own rule.
+QSize ExpectedSize(const FilePlan& plan, const LibraryOptions& library) {
+    const FileFacts& facts = plan.facts;
+    if (library.size_mode == SizeMode::Percent) {
+        return UprightSize(QSize(std::max(plan.width, 1), std::max(plan.height, 1)),
+                           facts.orientation);
+    }
+    const QSize shown = UprightSize(facts.source_size, facts.orientation);
+    const PixelSize fitted = FitWithin(
+        {static_cast<std::uint32_t>(shown.width()), static_cast<std::uint32_t>(shown.height())},
+        static_cast<std::uint32_t>(library.FitWidth()),
+        static_cast<std::uint32_t>(library.FitHeight()));
+    return {static_cast<int>(fitted.width), static_cast<int>(fitted.height)};
+}
+
+}  // namespace
+
+FilePlan PlanFile(const FileFacts& facts, const FileOptions& options, const FilePlan& previous) {
+    FilePlan plan;
+    plan.facts = facts;
+    plan.reason = facts.failure;
+    const auto note = [&plan](int step, const QString& description) {
+        plan.failures.append({step, description});
+        if (plan.reason.isEmpty()) {
+            plan.reason = description;
+        }
+    };
+    const float scale = SizeScale(options.size_percent);
+    const QString overflow = QCoreApplication::translate("Run", "Overflow");
+    const std::optional<int> width = ScaledSide(facts.source_size.width(), scale);
+    plan.width = width.value_or(previous.width);
+    if (!width) {
+        note(start_converting_step::kWidth, overflow);
+    }
+    const std::optional<int> height = ScaledSide(facts.source_size.height(), scale);
+    plan.height = height.value_or(previous.height);
+    if (!height) {
+        note(start_converting_step::kHeight, overflow);
+    }
+    plan.expected = ExpectedSize(plan, options.library);
+    // A thumbnail the converter cannot make is refused here, with the limit it passes, instead
+    // of starting the converter only to read its usage error. Not a failed step: the file is
+    // simply not converted, and the closing box says why.
+    if (plan.reason.isEmpty()) {
+        plan.reason = BeyondConverterLimits(facts.source_size, plan.expected);
+    }
+    ConverterCall& call = plan.call;
+    call.converter_path = options.converter_path;
+    call.width = plan.width;
+    call.height = plan.height;
+    call.quality = facts.quality;
+    call.output_path = facts.output_path;
+    call.source_path = facts.source_path;
+    call.never_replace = facts.output_absent;
+    call.threads = options.threads;
+    // A pixel size mode asks the converter to fit the picture in its box, and the metadata and
+    // date options are passed on where they are not the defaults.
+    const LibraryOptions& library = options.library;
+    if (library.size_mode != SizeMode::Percent) {
+        call.fit = true;
+        call.width = library.FitWidth();
+        call.height = library.FitHeight();
+    }
+    if (library.metadata != MetadataMode::Profile) {
+        call.metadata = MetadataModeText(library.metadata);
+    }
+    call.keep_date = library.keep_file_dates;
+    return plan;
+}
+
+}  // namespace marrowlake
