@@ -15,6 +15,7 @@
 #include "base/thumbnail_mark.h"
 #include "base/toolkit.h"
 #include "filelist/file_attributes.h"
+#include "filelist/natural_order.h"
 #include "filelist/wildcard.h"
 
 #include <chrono>
@@ -43,15 +44,6 @@ QString FolderIdentity(const QString& folder) {
 #else
     return QFileInfo(folder).canonicalFilePath();
 #endif
-}
-
-// The order the reference file system lists names in; the exact comparison breaks ties so the
-// order is the same on every machine.
-void SortNames(QStringList& names) {
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int folded = a.compare(b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
 }
 
 QString NotUtf8() {
@@ -143,7 +135,7 @@ SubFolderListing ListSubFolders(const QString& folder, bool want_not_utf8) {
     if (want_not_utf8) {
         listing.not_utf8 = NamesNotUtf8(folder).folders;
     }
-    SortNames(names);
+    SortNaturally(names);
     for (const QString& name : names) {
         if (name == QLatin1String(".") || name == QLatin1String("..")) {
             continue;
@@ -297,7 +289,7 @@ QStringList ListFiles(const QString& folder, const QString& pattern, LeftOut* le
             names.append(name);
         }
     }
-    SortNames(names);
+    SortNaturally(names);
     if (left_out) {
         for (const QString& unnamed : NamesNotUtf8(prefix).files) {
             if (MatchesWildcard(unnamed.mid(prefix.size()), pattern)) {

@@ -35,10 +35,10 @@ struct LeftOutMessage {
 LeftOutMessage DescribeLeftOut(const LeftOut& left_out);
 
 // Extends folder_set (paths ending in a separator) in place: its own entries first, then every
-// folder below them in level order (all of depth 1, then depth 2, ...), siblings sorted
-// case-insensitively. Protected folders (see file_attributes.h) below the start are neither
-// looked into nor kept; a protected start folder stays but is not looked into. A folder whose
-// sub-folders cannot be read (access denied, gone) is dropped from the set, and noted in
+// folder below them in level order (all of depth 1, then depth 2, ...), siblings in natural
+// name order (natural_order.h). Protected folders (see file_attributes.h) below the start are
+// neither looked into nor kept; a protected start folder stays but is not looked into. A folder
+// whose sub-folders cannot be read (access denied, gone) is dropped from the set, and noted in
 // left_out when one is given. Every other folder is entered, whatever its name's characters
 // and its path's length. No folder is entered twice (links back to a parent, bind mounts), so
 // every scan ends. With recursive false only one level is added. Lets pending events run once per
@@ -48,7 +48,7 @@ void GetSubDirectories2016(Toolkit& toolkit, QStringList& folder_set, bool recur
                            LeftOut* left_out = nullptr);
 
 // Names of the regular files (after following links) in folder that match the wildcard
-// pattern, hidden files included, sorted case-insensitively. Empty for an empty or missing
+// pattern, hidden files included, in natural name order. Empty for an empty or missing
 // folder. FIFOs, sockets and devices are never listed. A matching name that is not valid UTF-8
 // is noted in left_out when one is given.
 QStringList ListFiles(const QString& folder, const QString& pattern, LeftOut* left_out = nullptr);
