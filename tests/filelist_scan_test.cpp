@@ -45,7 +45,7 @@ QStringList ScanRelative(Toolkit& toolkit, const QString& start) {
 
 QStringList Collect(Toolkit& toolkit, const QString& folder, const QString& pattern) {
     QStringList added;
-    AddFolderTree(toolkit, folder, pattern, [&](const QString& path) { added.append(path); });
+    AddFolderTree(toolkit, folder, {pattern}, [&](const QString& path) { added.append(path); });
     return added;
 }
 
@@ -68,6 +68,8 @@ class FolderScanTest : public QObject {
     void ScanStopsWhenTheProgramEnds();
     void Wildcards_data();
     void Wildcards();
+    void ExtensionPatterns_data();
+    void ExtensionPatterns();
     void NaturalOrder_data();
     void NaturalOrder();
     void ListFilesKeepsOnlyRegularFilesSorted();
@@ -254,7 +256,7 @@ void FolderScanTest::NamesThatAreNotUtf8AreNoted() {
     LeftOut left_out;
     QStringList added;
     AddFolderTree(
-        toolkit, dir.path(), "*.jpg", [&](const QString& path) { added.append(path); }, nullptr,
+        toolkit, dir.path(), {"*.jpg"}, [&](const QString& path) { added.append(path); }, nullptr,
         &left_out);
     QCOMPARE(added, QStringList({dir.path() + "/good.jpg", dir.path() + "/tab\there/t.jpg",
                                  dir.path() + "/Who is this?/face.jpg"}));
@@ -366,6 +368,27 @@ void FolderScanTest::Wildcards() {
     QCOMPARE(MatchesWildcard(name, pattern), matches);
 }
 
+void FolderScanTest::ExtensionPatterns_data() {
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QStringList>("patterns");
+    QTest::newRow("one") << "jpg" << QStringList{"*.jpg"};
+    QTest::newRow("star") << "*" << QStringList{"*.*"};
+    QTest::newRow("leading dot as typed") << ".jpg" << QStringList{"*..jpg"};
+    QTest::newRow("one with a space, as typed") << "jpg " << QStringList{"*.jpg "};
+    QTest::newRow("one with a comma, as typed") << ",jpg" << QStringList{"*.,jpg"};
+    QTest::newRow("spaces") << "jpg png webp" << QStringList{"*.jpg", "*.png", "*.webp"};
+    QTest::newRow("commas and runs")
+        << " jpg,, png ,webp " << QStringList{"*.jpg", "*.png", "*.webp"};
+    QTest::newRow("star among others") << "* jpg" << QStringList{"*.*", "*.jpg"};
+    QTest::newRow("leading dots among others") << ".jpg .png" << QStringList{"*..jpg", "*..png"};
+}
+
+void FolderScanTest::ExtensionPatterns() {
+    QFETCH(QString, reply);
+    QFETCH(QStringList, patterns);
+    QCOMPARE(::ExtensionPatterns(reply), patterns);
+}
+
 void FolderScanTest::NaturalOrder_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
@@ -422,11 +445,12 @@ void FolderScanTest::ListFilesKeepsOnlyRegularFilesSorted() {
     QVERIFY(QFile::link(d + "/b.jpg", d + "/link-to-b.jpg"));
     QVERIFY(QFile::link(d + "/gone.jpg", d + "/dangling.jpg"));
 
-    QCOMPARE(ListFiles(d, "*.jpg"), QStringList({".hidden.jpg", "A.JPG", "a2.jpg", "a10.jpg",
-                                                 "b.jpg", "c.Jpg", "link-to-b.jpg"}));
-    QCOMPARE(ListFiles(d + QLatin1Char('/'), "*.*").size(), 8);
-    QCOMPARE(ListFiles(d + "/missing", "*.*"), QStringList());
-    QCOMPARE(ListFiles(d + "/folder.jpg", "*.*"), QStringList());
+    QCOMPARE(ListFiles(d, {"*.jpg"}), QStringList({".hidden.jpg", "A.JPG", "a2.jpg", "a10.jpg",
+                                                   "b.jpg", "c.Jpg", "link-to-b.jpg"}));
+    QCOMPARE(ListFiles(d + QLatin1Char('/'), {"*.*"}).size(), 8);
+    QCOMPARE(ListFiles(d, {"*.txt", "b.*", "*.TXT"}), QStringList({"b.jpg", "notes.txt"}));
+    QCOMPARE(ListFiles(d + "/missing", {"*.*"}), QStringList());
+    QCOMPARE(ListFiles(d + "/folder.jpg", {"*.*"}), QStringList());
 }
 
 void FolderScanTest::ListFilesOnLargeFolder() {
@@ -435,7 +459,7 @@ void FolderScanTest::ListFilesOnLargeFolder() {
         QFile file(dir.filePath(QStringLiteral("p%1.jpg").arg(i, 5, 10, QLatin1Char('0'))));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    const QStringList names = ListFiles(dir.path(), "*.JPG");
+    const QStringList names = ListFiles(dir.path(), {"*.JPG"});
     QCOMPARE(names.size(), 10000);
     QCOMPARE(names.first(), QStringLiteral("p00000.jpg"));
     QCOMPARE(names.last(), QStringLiteral("p09999.jpg"));
