@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         QStringList list;
         const auto start = std::chrono::steady_clock::now();
         const std::clock_t cpu_start = std::clock();
-        AddFolderTree(toolkit, tree.path(), QStringLiteral("*.jpg"),
+        AddFolderTree(toolkit, tree.path(), QStringList{QStringLiteral("*.jpg")},
                       [&list](const QString& path) { list.append(path); });
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

@@ -275,7 +275,8 @@ void FileListView::AddDroppedPaths(const QStringList& paths) {
             return;
         }
         if (*folder) {
-            AddFolderTree(toolkit_, path, QStringLiteral("*.*"), append, nullptr, &left_out);
+            AddFolderTree(toolkit_, path, QStringList{QStringLiteral("*.*")}, append, nullptr,
+                          &left_out);
         } else {
             append(path);
         }

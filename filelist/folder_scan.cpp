@@ -15,6 +15,7 @@
 #include "base/thumbnail_mark.h"
 #include "base/toolkit.h"
 #include "filelist/file_attributes.h"
+#include "filelist/natural_order.h"
 #include "filelist/wildcard.h"
 
 #include <chrono>
@@ -43,15 +44,6 @@ QString FolderIdentity(const QString& folder) {
 #else
     return QFileInfo(folder).canonicalFilePath();
 #endif
-}
-
-// The order the reference file system lists names in; the exact comparison breaks ties so the
-// order is the same on every machine.
-void SortNames(QStringList& names) {
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int folded = a.compare(b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
 }
 
 QString NotUtf8() {
@@ -143,7 +135,7 @@ SubFolderListing ListSubFolders(const QString& folder, bool want_not_utf8) {
     if (want_not_utf8) {
         listing.not_utf8 = NamesNotUtf8(folder).folders;
     }
-    SortNames(names);
+    SortNaturally(names);
     for (const QString& name : names) {
         if (name == QLatin1String(".") || name == QLatin1String("..")) {
             continue;
@@ -281,7 +273,7 @@ void GetSubDirectories2016(Toolkit& toolkit, QStringList& folder_set, bool recur
     }
 }
 
-QStringList ListFiles(const QString& folder, const QString& pattern, LeftOut* left_out) {
+QStringList ListFiles(const QString& folder, const QStringList& patterns, LeftOut* left_out) {
     QString prefix = folder;
     if (!prefix.endsWith(QDir::separator())) {
         prefix += QDir::separator();
@@ -293,14 +285,14 @@ QStringList ListFiles(const QString& folder, const QString& pattern, LeftOut* le
     QStringList names;
     names.reserve(candidates.size());
     for (const QString& name : candidates) {
-        if (MatchesWildcard(name, pattern) && IsExistingFile(prefix + name)) {
+        if (MatchesAnyWildcard(name, patterns) && IsExistingFile(prefix + name)) {
             names.append(name);
         }
     }
-    SortNames(names);
+    SortNaturally(names);
     if (left_out) {
         for (const QString& unnamed : NamesNotUtf8(prefix).files) {
-            if (MatchesWildcard(unnamed.mid(prefix.size()), pattern)) {
+            if (MatchesAnyWildcard(unnamed.mid(prefix.size()), patterns)) {
                 Note(left_out, unnamed, NotUtf8(), false);
             }
         }
@@ -380,7 +372,7 @@ constexpr std::chrono::milliseconds kAnswerEvery{50};
 
 }  // namespace
 
-void AddFolderTree(Toolkit& toolkit, const QString& folder, const QString& pattern,
+void AddFolderTree(Toolkit& toolkit, const QString& folder, const QStringList& patterns,
                    const AppendEntry& append, StepTrap* trap, LeftOut* left_out) {
     // With a trap, each step is reported at its number and the walk goes on.
     const auto step = [trap](int number, const std::function<void()>& body) {
@@ -400,9 +392,9 @@ void AddFolderTree(Toolkit& toolkit, const QString& folder, const QString& patte
         QStringList names;
         step(120, [&] {
             const auto listed = RunOffThread(
-                toolkit, [without_separator, pattern, want_left_out = left_out != nullptr] {
+                toolkit, [without_separator, patterns, want_left_out = left_out != nullptr] {
                     LeftOut found_left_out;
-                    QStringList found = ListFiles(without_separator, pattern,
+                    QStringList found = ListFiles(without_separator, patterns,
                                                   want_left_out ? &found_left_out : nullptr);
                     return std::make_pair(std::move(found), std::move(found_left_out));
                 });

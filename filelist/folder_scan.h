@@ -1,5 +1,5 @@
-// The folder scan: which folders lie below a start folder, which files of a folder match a
-// pattern, and which of them go into the file list.
+// The folder scan: which folders lie below a start folder, which files of a folder match
+// patterns, and which of them go into the file list.
 #pragma once
 
 #include <functional>
@@ -35,10 +35,10 @@ struct LeftOutMessage {
 LeftOutMessage DescribeLeftOut(const LeftOut& left_out);
 
 // Extends folder_set (paths ending in a separator) in place: its own entries first, then every
-// folder below them in level order (all of depth 1, then depth 2, ...), siblings sorted
-// case-insensitively. Protected folders (see file_attributes.h) below the start are neither
-// looked into nor kept; a protected start folder stays but is not looked into. A folder whose
-// sub-folders cannot be read (access denied, gone) is dropped from the set, and noted in
+// folder below them in level order (all of depth 1, then depth 2, ...), siblings in natural
+// name order (natural_order.h). Protected folders (see file_attributes.h) below the start are
+// neither looked into nor kept; a protected start folder stays but is not looked into. A folder
+// whose sub-folders cannot be read (access denied, gone) is dropped from the set, and noted in
 // left_out when one is given. Every other folder is entered, whatever its name's characters
 // and its path's length. No folder is entered twice (links back to a parent, bind mounts), so
 // every scan ends. With recursive false only one level is added. Lets pending events run once per
@@ -47,11 +47,12 @@ LeftOutMessage DescribeLeftOut(const LeftOut& left_out);
 void GetSubDirectories2016(Toolkit& toolkit, QStringList& folder_set, bool recursive,
                            LeftOut* left_out = nullptr);
 
-// Names of the regular files (after following links) in folder that match the wildcard
-// pattern, hidden files included, sorted case-insensitively. Empty for an empty or missing
-// folder. FIFOs, sockets and devices are never listed. A matching name that is not valid UTF-8
+// Names of the regular files (after following links) in folder that match one of the wildcard
+// patterns, hidden files included, in natural name order. Empty for an empty or missing folder.
+// FIFOs, sockets and devices are never listed. A matching name that is not valid UTF-8
 // is noted in left_out when one is given.
-QStringList ListFiles(const QString& folder, const QString& pattern, LeftOut* left_out = nullptr);
+QStringList ListFiles(const QString& folder, const QStringList& patterns,
+                      LeftOut* left_out = nullptr);
 
 // True for an existing regular file, after following links; false for folders, FIFOs,
 // sockets, devices, missing paths and empty text. Never opens the path.
@@ -66,12 +67,13 @@ bool HasUnsafeChars(const QString& name);
 // folder/name path, separators collapsed, to append. True when the file was accepted.
 bool AddFoundFile(const QString& folder, const QString& name, const AppendEntry& append);
 
-// A whole tree: folder and everything below it, each folder's files matching pattern through
-// the found-file test, in the scan's order. The program's own thumbnails (files carrying its
-// mark) are left out, so a folder added again after a run does not bring them back as sources. With
-// a trap, a failing step is reported at its number (114 scan, 120 listing, 126 found-file test) and
-// the walk goes on. What the walk had to leave out is added to left_out when one is given.
-void AddFolderTree(Toolkit& toolkit, const QString& folder, const QString& pattern,
+// A whole tree: folder and everything below it, each folder's files matching one of the
+// patterns through the found-file test, in the scan's order (a file matching several patterns
+// comes once). The program's own thumbnails (files carrying its mark) are left out, so a folder
+// added again after a run does not bring them back as sources. With a trap, a failing step is
+// reported at its number (114 scan, 120 listing, 126 found-file test) and the walk goes on.
+// What the walk had to leave out is added to left_out when one is given.
+void AddFolderTree(Toolkit& toolkit, const QString& folder, const QStringList& patterns,
                    const AppendEntry& append, StepTrap* trap = nullptr,
                    LeftOut* left_out = nullptr);
 

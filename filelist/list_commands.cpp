@@ -11,6 +11,7 @@
 #include "filelist/file_list_view.h"
 #include "filelist/folder_scan.h"
 #include "filelist/samples.h"
+#include "filelist/wildcard.h"
 
 namespace marrowlake {
 
@@ -74,7 +75,7 @@ void AddFolder(Toolkit& toolkit, FileListView& list) {
     {
         const FileListView::Adding adding(list);
         AddFolderTree(
-            toolkit, folder, QStringLiteral("*.") + extension,
+            toolkit, folder, ExtensionPatterns(extension),
             [&list](const QString& path) { list.Append(path); }, &trap, &left_out);
     }
     trap.Step(136, [&] { toolkit.SetPointer(Toolkit::Pointer::Default); });

@@ -56,7 +56,7 @@ QStringList SplitSampleList(const QString& text) {
 void BuildSampleList(Toolkit& toolkit) {
     const QString folder = SamplesFolder(toolkit);
     QStringList paths;
-    for (const QString& name : ListFiles(folder, QStringLiteral("*.*"))) {
+    for (const QString& name : ListFiles(folder, QStringList{QStringLiteral("*.*")})) {
         paths.append(folder + QDir::separator() + name);
     }
     const QString scrambled =
@@ -79,7 +79,7 @@ QStringList RecordedSamples(Toolkit& toolkit) {
 bool SampleListIsStale(Toolkit& toolkit) {
     const QStringList recorded = RecordedSamples(toolkit);
     return std::none_of(recorded.cbegin(), recorded.cend(), FileExists) &&
-           !ListFiles(SamplesFolder(toolkit), QStringLiteral("*.*")).isEmpty();
+           !ListFiles(SamplesFolder(toolkit), QStringList{QStringLiteral("*.*")}).isEmpty();
 }
 
 QStringList SamplesToAdd(Toolkit& toolkit, const QStringList& listed) {

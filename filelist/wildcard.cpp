@@ -1,5 +1,7 @@
 #include "filelist/wildcard.h"
 
+#include <algorithm>
+
 namespace marrowlake {
 
 bool MatchesWildcard(const QString& name, const QString& pattern) {
@@ -31,6 +33,27 @@ bool MatchesWildcard(const QString& name, const QString& pattern) {
         ++w;
     }
     return w == wild.size();
+}
+
+bool MatchesAnyWildcard(const QString& name, const QStringList& patterns) {
+    return std::any_of(patterns.begin(), patterns.end(),
+                       [&name](const QString& pattern) { return MatchesWildcard(name, pattern); });
+}
+
+QStringList ExtensionPatterns(const QString& reply) {
+    const QStringList extensions = QString(reply)
+                                       .replace(QLatin1Char(','), QLatin1Char(' '))
+                                       .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // One extension, with or without stray spaces and commas around it, is used exactly as
+    // typed, as it always was.
+    if (extensions.size() < 2) {
+        return {QStringLiteral("*.") + reply};
+    }
+    QStringList patterns;
+    for (const QString& extension : extensions) {
+        patterns.append(QStringLiteral("*.") + extension);
+    }
+    return patterns;
 }
 
 }  // namespace marrowlake

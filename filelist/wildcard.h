@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace marrowlake {
 
@@ -9,5 +10,13 @@ namespace marrowlake {
 // everything else itself (no character classes). "*.*" and "*" match every name, with or
 // without a dot.
 bool MatchesWildcard(const QString& name, const QString& pattern);
+
+// True when one of the patterns matches the name.
+bool MatchesAnyWildcard(const QString& name, const QStringList& patterns);
+
+// The file patterns of a reply to the extension prompt: "*." and the reply as typed ("*" gives
+// "*.*", ".jpg" gives "*..jpg"), or, when spaces or commas part it into several extensions
+// ("jpg png webp", "jpg, png"), "*." and each of them.
+QStringList ExtensionPatterns(const QString& reply);
 
 }  // namespace marrowlake

@@ -25,8 +25,9 @@ namespace {
 // A tree with every kind of name the folder command tells apart.
 QString MakeTree(const QTemporaryDir& dir) {
     QString root = dir.path() + "/pics";  // not const: returned by moving
-    for (const char* file : {"a.jpg", "B.JPG", "~temp.jpg", "photo~.jpg", ".hidden.jpg", "x..jpg",
-                             "notes.txt", "sub/c.jpg", ".cache/d.jpg"}) {
+    for (const char* file : {"a.jpg", "a10.jpg", "a2.png", "B.JPG", "c.webp", "d.gif", "~temp.jpg",
+                             "photo~.jpg", ".hidden.jpg", "x..jpg", "notes.txt", "sub/c.jpg",
+                             "sub/e.WebP", ".cache/d.jpg", ".cache/f.png"}) {
         MakeFile(root + QLatin1Char('/') + QLatin1String(file));
     }
     return root;
@@ -86,12 +87,22 @@ void ListCommandsTest::AddFilesByDialog() {
 void ListCommandsTest::AddFolderPatterns_data() {
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QStringList>("found");  // relative to the chosen folder
+    const QStringList every_picture = {"a.jpg",      "a2.png", "a10.jpg",   "B.JPG",     "c.webp",
+                                       "photo~.jpg", "x..jpg", "sub/c.jpg", "sub/e.WebP"};
     QTest::newRow("jpg, any case")
-        << "jpg" << QStringList{"a.jpg", "B.JPG", "photo~.jpg", "x..jpg", "sub/c.jpg"};
+        << "jpg" << QStringList{"a.jpg", "a10.jpg", "B.JPG", "photo~.jpg", "x..jpg", "sub/c.jpg"};
     QTest::newRow("star is every file")
-        << "*" << QStringList{"a.jpg", "B.JPG", "notes.txt", "photo~.jpg", "x..jpg", "sub/c.jpg"};
+        << "*"
+        << QStringList{"a.jpg",     "a2.png",     "a10.jpg", "B.JPG",     "c.webp",    "d.gif",
+                       "notes.txt", "photo~.jpg", "x..jpg",  "sub/c.jpg", "sub/e.WebP"};
     QTest::newRow("leading dot used as typed") << ".jpg" << QStringList{"x..jpg"};
-    QTest::newRow("nothing matches") << "png" << QStringList{};
+    QTest::newRow("one extension and a space, used as typed") << "png " << QStringList{};
+    QTest::newRow("nothing matches") << "tif" << QStringList{};
+    QTest::newRow("several, spaces") << "jpg png webp" << every_picture;
+    QTest::newRow("several, commas") << "webp,png, jpg" << every_picture;
+    QTest::newRow("a file matching twice comes once")
+        << "JPG jpg"
+        << QStringList{"a.jpg", "a10.jpg", "B.JPG", "photo~.jpg", "x..jpg", "sub/c.jpg"};
 }
 
 void ListCommandsTest::AddFolderPatterns() {
@@ -111,6 +122,7 @@ void ListCommandsTest::AddFolderPatterns() {
     }
     QCOMPARE(list.Texts(), expected);
     QVERIFY(toolkit.messages.isEmpty());
+    QCOMPARE(GetSetting(SettingKey::ExtensionAdded), extension);  // the reply as typed
 }
 
 void ListCommandsTest::AddFolderAsksAndRemembers() {

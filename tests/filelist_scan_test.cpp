@@ -15,6 +15,7 @@
 #include "base/translations.h"
 #include "filelist/file_attributes.h"
 #include "filelist/folder_scan.h"
+#include "filelist/natural_order.h"
 #include "filelist/wildcard.h"
 #include "tests/support/as_ordinary_user.h"
 #include "tests/support/files.h"
@@ -44,7 +45,7 @@ QStringList ScanRelative(Toolkit& toolkit, const QString& start) {
 
 QStringList Collect(Toolkit& toolkit, const QString& folder, const QString& pattern) {
     QStringList added;
-    AddFolderTree(toolkit, folder, pattern, [&](const QString& path) { added.append(path); });
+    AddFolderTree(toolkit, folder, {pattern}, [&](const QString& path) { added.append(path); });
     return added;
 }
 
@@ -67,6 +68,10 @@ class FolderScanTest : public QObject {
     void ScanStopsWhenTheProgramEnds();
     void Wildcards_data();
     void Wildcards();
+    void ExtensionPatterns_data();
+    void ExtensionPatterns();
+    void NaturalOrder_data();
+    void NaturalOrder();
     void ListFilesKeepsOnlyRegularFilesSorted();
     void ListFilesOnLargeFolder();
     void IsExistingFileRefusesAllButRegularFiles();
@@ -83,12 +88,12 @@ class FolderScanTest : public QObject {
 void FolderScanTest::SubFoldersComeInLevelOrder() {
     QTemporaryDir dir;
     const QString start = dir.path();
-    for (const char* folder : {"b/b1", "a/a1/a11", "a/a2", "C"}) {
+    for (const char* folder : {"b/b1", "a/a1/a11", "a/a10", "a/a2", "C"}) {
         MakeFolder(start + QLatin1Char('/') + QLatin1String(folder));
     }
     ScriptedToolkit toolkit;
     QCOMPARE(ScanRelative(toolkit, start),
-             QStringList({"", "a/", "b/", "C/", "a/a1/", "a/a2/", "b/b1/", "a/a1/a11/"}));
+             QStringList({"", "a/", "b/", "C/", "a/a1/", "a/a2/", "a/a10/", "b/b1/", "a/a1/a11/"}));
     QVERIFY(toolkit.pumps > 0);
 
     QStringList one_level = {start + QLatin1Char('/')};
@@ -99,7 +104,10 @@ void FolderScanTest::SubFoldersComeInLevelOrder() {
 void FolderScanTest::ProtectedFoldersAreLeftOutOddNamesEntered() {
     QTemporaryDir dir;
     const QString start = dir.path();
-    MakeFolder(start + "/.hidden/inner");
+    // Hidden folders are left out whatever follows the dot, as file managers hide them.
+    for (const char* hidden : {"/.hidden/inner", "/..a/inner", "/.../inner", "/. ./inner"}) {
+        MakeFolder(start + QLatin1String(hidden));
+    }
     MakeFolder(start + "/.Trash-0/files");
     MakeFolder(start +
                "/bad\x7f"
@@ -110,10 +118,19 @@ void FolderScanTest::ProtectedFoldersAreLeftOutOddNamesEntered() {
     MakeFolder(start + "/~tilde");
     QVERIFY(QFile::link(start + "/.hidden", start + "/keep/.link-to-hidden"));
     ScriptedToolkit toolkit;
-    // Control characters and "?" are ordinary in names here: those folders are entered.
-    QCOMPARE(ScanRelative(toolkit, start),
-             QStringList({"", "bad\x7fname/", QStringLiteral("bad\u0085name/"), "keep/", "what?/",
-                          "~tilde/", "bad\x7fname/inner/", "what?/inner/"}));
+    // Control characters and "?" are ordinary in names here: those folders are entered. The
+    // listing's "." and ".." never are, and a start reached through them is no hidden folder.
+    const QStringList expected = {"",
+                                  "bad\x7fname/",
+                                  QStringLiteral("bad\u0085name/"),
+                                  "keep/",
+                                  "what?/",
+                                  "~tilde/",
+                                  "bad\x7fname/inner/",
+                                  "what?/inner/"};
+    QCOMPARE(ScanRelative(toolkit, start), expected);
+    QCOMPARE(ScanRelative(toolkit, start + "/."), expected);
+    QCOMPARE(ScanRelative(toolkit, start + "/keep/.."), expected);
     QCOMPARE(PathAttributes(start + "/.hidden/"), attribute::kProtectedFolder);
     QCOMPARE(PathAttributes(start + "/keep/.link-to-hidden/"), attribute::kProtectedFolderLink);
 }
@@ -239,7 +256,7 @@ void FolderScanTest::NamesThatAreNotUtf8AreNoted() {
     LeftOut left_out;
     QStringList added;
     AddFolderTree(
-        toolkit, dir.path(), "*.jpg", [&](const QString& path) { added.append(path); }, nullptr,
+        toolkit, dir.path(), {"*.jpg"}, [&](const QString& path) { added.append(path); }, nullptr,
         &left_out);
     QCOMPARE(added, QStringList({dir.path() + "/good.jpg", dir.path() + "/tab\there/t.jpg",
                                  dir.path() + "/Who is this?/face.jpg"}));
@@ -351,10 +368,75 @@ void FolderScanTest::Wildcards() {
     QCOMPARE(MatchesWildcard(name, pattern), matches);
 }
 
+void FolderScanTest::ExtensionPatterns_data() {
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QStringList>("patterns");
+    QTest::newRow("one") << "jpg" << QStringList{"*.jpg"};
+    QTest::newRow("star") << "*" << QStringList{"*.*"};
+    QTest::newRow("leading dot as typed") << ".jpg" << QStringList{"*..jpg"};
+    QTest::newRow("one with a space, as typed") << "jpg " << QStringList{"*.jpg "};
+    QTest::newRow("one with a comma, as typed") << ",jpg" << QStringList{"*.,jpg"};
+    QTest::newRow("spaces") << "jpg png webp" << QStringList{"*.jpg", "*.png", "*.webp"};
+    QTest::newRow("commas and runs")
+        << " jpg,, png ,webp " << QStringList{"*.jpg", "*.png", "*.webp"};
+    QTest::newRow("star among others") << "* jpg" << QStringList{"*.*", "*.jpg"};
+    QTest::newRow("leading dots among others") << ".jpg .png" << QStringList{"*..jpg", "*..png"};
+}
+
+void FolderScanTest::ExtensionPatterns() {
+    QFETCH(QString, reply);
+    QFETCH(QStringList, patterns);
+    QCOMPARE(::ExtensionPatterns(reply), patterns);
+}
+
+void FolderScanTest::NaturalOrder_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("numbers by value") << "a2.jpg"
+                                      << "a10.jpg";
+    QTest::newRow("letters without case") << "a.jpg"
+                                          << "B.jpg";
+    QTest::newRow("leading zeros add no value") << "a01.jpg"
+                                                << "a2.jpg";
+    QTest::newRow("numbers before letters") << "2023"
+                                            << "Downloads";
+    QTest::newRow("end of the name first") << "a.jpg"
+                                           << "a1.jpg";
+    QTest::newRow("each number in turn") << "img 2 (10)"
+                                         << "img 10 (2)";
+    QTest::newRow("beyond 64 bits") << "p99999999999999999999"
+                                    << "p100000000000000000000";
+    QTest::newRow("zero and zeros") << "0"
+                                    << "00";
+    QTest::newRow("tie: fewer zeros first") << "a1.jpg"
+                                            << "a01.jpg";
+    QTest::newRow("tie: zeros before case") << "b1"
+                                            << "B01";
+    QTest::newRow("tie: capitals first") << "A.jpg"
+                                         << "a.jpg";
+    QTest::newRow("tie: unicode case") << QStringLiteral("Ärger") << QStringLiteral("ärger");
+    QTest::newRow("unicode case folded") << QStringLiteral("äb") << QStringLiteral("ÄC");
+    QTest::newRow("code points, not UTF-16 units")
+        << QStringLiteral("\uFFFD") << QStringLiteral("\U0001F4F7");
+}
+
+// Each pair is ordered both ways round, and sorting puts every list of them in one order.
+void FolderScanTest::NaturalOrder() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QVERIFY(NaturalCompare(before, after) < 0);
+    QVERIFY(NaturalCompare(after, before) > 0);
+    QCOMPARE(NaturalCompare(before, QString(before)), 0);
+    QStringList names = {after, before};
+    SortNaturally(names);
+    QCOMPARE(names, QStringList({before, after}));
+}
+
 void FolderScanTest::ListFilesKeepsOnlyRegularFilesSorted() {
     QTemporaryDir dir;
     const QString d = dir.path();
-    for (const char* name : {"b.jpg", "A.JPG", "c.Jpg", ".hidden.jpg", "notes.txt"}) {
+    for (const char* name :
+         {"b.jpg", "a10.jpg", "A.JPG", "a2.jpg", "c.Jpg", ".hidden.jpg", "notes.txt"}) {
         MakeFile(d + QLatin1Char('/') + QLatin1String(name));
     }
     MakeFolder(d + "/folder.jpg");
@@ -363,11 +445,12 @@ void FolderScanTest::ListFilesKeepsOnlyRegularFilesSorted() {
     QVERIFY(QFile::link(d + "/b.jpg", d + "/link-to-b.jpg"));
     QVERIFY(QFile::link(d + "/gone.jpg", d + "/dangling.jpg"));
 
-    QCOMPARE(ListFiles(d, "*.jpg"),
-             QStringList({".hidden.jpg", "A.JPG", "b.jpg", "c.Jpg", "link-to-b.jpg"}));
-    QCOMPARE(ListFiles(d + QLatin1Char('/'), "*.*").size(), 6);
-    QCOMPARE(ListFiles(d + "/missing", "*.*"), QStringList());
-    QCOMPARE(ListFiles(d + "/folder.jpg", "*.*"), QStringList());
+    QCOMPARE(ListFiles(d, {"*.jpg"}), QStringList({".hidden.jpg", "A.JPG", "a2.jpg", "a10.jpg",
+                                                   "b.jpg", "c.Jpg", "link-to-b.jpg"}));
+    QCOMPARE(ListFiles(d + QLatin1Char('/'), {"*.*"}).size(), 8);
+    QCOMPARE(ListFiles(d, {"*.txt", "b.*", "*.TXT"}), QStringList({"b.jpg", "notes.txt"}));
+    QCOMPARE(ListFiles(d + "/missing", {"*.*"}), QStringList());
+    QCOMPARE(ListFiles(d + "/folder.jpg", {"*.*"}), QStringList());
 }
 
 void FolderScanTest::ListFilesOnLargeFolder() {
@@ -376,7 +459,7 @@ void FolderScanTest::ListFilesOnLargeFolder() {
         QFile file(dir.filePath(QStringLiteral("p%1.jpg").arg(i, 5, 10, QLatin1Char('0'))));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    const QStringList names = ListFiles(dir.path(), "*.JPG");
+    const QStringList names = ListFiles(dir.path(), {"*.JPG"});
     QCOMPARE(names.size(), 10000);
     QCOMPARE(names.first(), QStringLiteral("p00000.jpg"));
     QCOMPARE(names.last(), QStringLiteral("p09999.jpg"));

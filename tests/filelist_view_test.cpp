@@ -430,9 +430,9 @@ void FileListViewTest::DragPointerComesFromBesideTheProgram() {
 void FileListViewTest::DropOfFilesAndFoldersAppendsInOrder() {
     QTemporaryDir dir;
     const QString d = dir.path();
-    for (const char* file :
-         {"one.jpg", "two.txt", "tree/b.jpg", "tree/~skip.jpg", "tree/.hidden.jpg",
-          "tree/notes.txt", "tree/sub/c.JPG", "tree/.git/d.jpg", "other/e.jpg"}) {
+    for (const char* file : {"one.jpg", "two.txt", "tree/b10.jpg", "tree/b.jpg", "tree/B2.jpg",
+                             "tree/~skip.jpg", "tree/.hidden.jpg", "tree/notes.txt",
+                             "tree/sub/c.JPG", "tree/.git/d.jpg", "other/e.jpg"}) {
         MakeFile(d + QLatin1Char('/') + QLatin1String(file));
     }
     ListFixture fixture({"/already.jpg"});
@@ -441,9 +441,11 @@ void FileListViewTest::DropOfFilesAndFoldersAppendsInOrder() {
                   QUrl::fromLocalFile(d + "/tree"), QUrl::fromLocalFile(d + "/two.txt"),
                   QUrl::fromLocalFile(d + "/other/"), QUrl::fromLocalFile(d + "/one.jpg")});
     QVERIFY(DragAndDrop(fixture.list, data));
-    const QStringList expected = {"/already.jpg",    d + "/one.jpg",        d + "/gone.jpg",
-                                  d + "/tree/b.jpg", d + "/tree/notes.txt", d + "/tree/sub/c.JPG",
-                                  d + "/two.txt",    d + "/other/e.jpg",    d + "/one.jpg"};
+    // A folder comes in the scan's natural name order.
+    const QStringList expected = {"/already.jpg",        d + "/one.jpg",        d + "/gone.jpg",
+                                  d + "/tree/b.jpg",     d + "/tree/B2.jpg",    d + "/tree/b10.jpg",
+                                  d + "/tree/notes.txt", d + "/tree/sub/c.JPG", d + "/two.txt",
+                                  d + "/other/e.jpg",    d + "/one.jpg"};
     QTRY_COMPARE(fixture.list.Texts(), expected);
     QVERIFY(fixture.toolkit.messages.isEmpty());
 }
