@@ -77,7 +77,7 @@ MainWindow::MainWindow(Toolkit& toolkit, QWidget* parent)
         element->setFont(designed_font);
     }
     LetElementsGrow();
-    placement_ = new WindowPlacement(*this);  // owned by the window
+    placement_ = new WindowPlacement(*this, toolkit_);  // owned by the window
     SetUpHoverRules();
     SetUpFocusOrder();
     ConnectCommands();

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QRadioButton>
 
+#include "base/kept_choice.h"
 #include "base/library_options.h"
 #include "base/toolkit.h"
 #include "options/options_panel.h"
@@ -64,7 +65,7 @@ void OptionsMenu::CreateSizeMenu(QMenu& menu) {
         group->addAction(action);
     }
     connect(size_percent_, &QAction::triggered, this, [this] {
-        SaveSizeMode(SizeMode::Percent);
+        SayWhenNotKept(toolkit_, tr("Thumbnail size"), SaveSizeMode(SizeMode::Percent));
         ShowStoredOptions();
     });
     connect(size_long_edge_, &QAction::triggered, this, &OptionsMenu::OnLongEdgeChosen);
@@ -79,8 +80,12 @@ void OptionsMenu::CreateSwitches(QMenu& menu) {
     keep_file_dates_ = AddItem(menu, "KeepFileDatesAction", tr("Keep file &dates"),
                                tr("Each thumbnail gets its photo's modification "
                                   "time"));
-    connect(keep_subfolders_, &QAction::toggled, this, [](bool keep) { SaveKeepSubfolders(keep); });
-    connect(keep_file_dates_, &QAction::toggled, this, [](bool keep) { SaveKeepFileDates(keep); });
+    connect(keep_subfolders_, &QAction::toggled, this, [this](bool keep) {
+        SayWhenNotKept(toolkit_, tr("Keep sub-folders"), SaveKeepSubfolders(keep));
+    });
+    connect(keep_file_dates_, &QAction::toggled, this, [this](bool keep) {
+        SayWhenNotKept(toolkit_, tr("Keep file dates"), SaveKeepFileDates(keep));
+    });
 }
 
 void OptionsMenu::CreateMetadataMenu(QMenu& menu) {
@@ -101,7 +106,9 @@ void OptionsMenu::CreateMetadataMenu(QMenu& menu) {
         {metadata_all_, MetadataMode::All}};
     for (const auto& [action, mode] : modes) {
         group->addAction(action);
-        connect(action, &QAction::triggered, this, [chosen = mode] { SaveMetadataMode(chosen); });
+        connect(action, &QAction::triggered, this, [this, chosen = mode] {
+            SayWhenNotKept(toolkit_, tr("Metadata"), SaveMetadataMode(chosen));
+        });
     }
 }
 
@@ -136,8 +143,8 @@ void OptionsMenu::OnLongEdgeChosen() {
                         tr("Options"), QString::number(options.long_edge));
     if (!typed.isEmpty()) {
         if (const std::optional<int> pixels = PixelsFromText(typed)) {
-            SaveLongEdge(*pixels);
-            SaveSizeMode(SizeMode::LongEdge);
+            SayWhenNotKept(toolkit_, tr("Thumbnail size"),
+                           SaveLongEdge(*pixels) && SaveSizeMode(SizeMode::LongEdge));
         } else {
             ShowInvalidNumber();
         }
@@ -152,8 +159,8 @@ void OptionsMenu::OnBoxChosen() {
                         tr("Options"), BoxText(options.box_width, options.box_height));
     if (!typed.isEmpty()) {
         if (const std::optional<std::pair<int, int>> box = BoxFromText(typed)) {
-            SaveBox(box->first, box->second);
-            SaveSizeMode(SizeMode::Box);
+            SayWhenNotKept(toolkit_, tr("Thumbnail size"),
+                           SaveBox(box->first, box->second) && SaveSizeMode(SizeMode::Box));
         } else {
             ShowInvalidNumber();
         }

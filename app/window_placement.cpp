@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
+#include "base/kept_choice.h"
 #include "base/settings.h"
 
 namespace marrowlake {
@@ -30,22 +32,11 @@ QString PlacementText(const QRect& client) {
 }
 
 std::optional<QRect> PlacementFromText(const QString& text) {
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() != 4) {
+    const std::optional<QList<int>> numbers = ToWholeNumbers(text, 4);
+    if (!numbers || numbers->at(2) <= 0 || numbers->at(3) <= 0) {
         return std::nullopt;
     }
-    int numbers[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        numbers[i] = parts[i].trimmed().toInt(&ok);
-        if (!ok) {
-            return std::nullopt;
-        }
-    }
-    if (numbers[2] <= 0 || numbers[3] <= 0) {
-        return std::nullopt;
-    }
-    return QRect(numbers[0], numbers[1], numbers[2], numbers[3]);
+    return QRect(numbers->at(0), numbers->at(1), numbers->at(2), numbers->at(3));
 }
 
 QRect FitOnScreen(const QRect& wanted, const QMargins& frame, const QRect& available,
@@ -59,7 +50,8 @@ QRect FitOnScreen(const QRect& wanted, const QMargins& frame, const QRect& avail
     return {QPoint(x, y), size};
 }
 
-WindowPlacement::WindowPlacement(QWidget& window) : QObject(&window), window_(window) {
+WindowPlacement::WindowPlacement(QWidget& window, Toolkit& toolkit)
+    : QObject(&window), window_(window), toolkit_(toolkit) {
     quiet_.setSingleShot(true);
     quiet_.setInterval(kQuietMilliseconds);
     connect(&quiet_, &QTimer::timeout, this, &WindowPlacement::OnQuiet);
@@ -152,11 +144,18 @@ void WindowPlacement::WriteWaitingChange() {
 void WindowPlacement::WriteChanges() {
     const QString geometry = PlacementText(window_.normalGeometry());
     const QString maximized = BooleanText(window_.isMaximized());
+    bool saved = true;
     if (GetSetting(SettingKey::WindowGeometry) != geometry) {
-        SaveSetting(SettingKey::WindowGeometry, geometry);
+        saved = SaveSetting(SettingKey::WindowGeometry, geometry);
     }
     if (GetSetting(SettingKey::WindowMaximized, QString()) != maximized) {
-        SaveSetting(SettingKey::WindowMaximized, maximized);
+        saved = SaveSetting(SettingKey::WindowMaximized, maximized) && saved;
+    }
+    if (!saved && !said_not_kept_) {
+        said_not_kept_ = true;
+        SayWhenNotKept(toolkit_,
+                       QCoreApplication::translate("WindowPlacement", "Window size and place"),
+                       saved);
     }
 }
 

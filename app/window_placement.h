@@ -15,9 +15,12 @@ class QWidget;
 
 namespace marrowlake {
 
+class Toolkit;
+
 // The window's rectangle without its frame, as stored: "X,Y,WIDTH,HEIGHT".
 QString PlacementText(const QRect& client);
-// Nothing for a text that is not four whole numbers with a positive width and height.
+// Nothing for a text that is not four whole numbers (as the store's numbers are read) with a
+// positive width and height.
 std::optional<QRect> PlacementFromText(const QString& text);
 
 // Where a window whose rectangle without frame is `wanted` opens on a screen whose free area is
@@ -27,9 +30,11 @@ std::optional<QRect> PlacementFromText(const QString& text);
 QRect FitOnScreen(const QRect& wanted, const QMargins& frame, const QRect& available,
                   const QSize& minimum);
 
+// A size and place that cannot be stored is said once (the toolkit must outlive the window):
+// the next move would only say it again.
 class WindowPlacement : public QObject {
   public:
-    explicit WindowPlacement(QWidget& window);
+    WindowPlacement(QWidget& window, Toolkit& toolkit);
 
     // Shows the window with its kept size and place, maximised when it was left so; at the
     // first start at its designed size (its size hint), in the middle of the screen.
@@ -54,10 +59,12 @@ class WindowPlacement : public QObject {
     QSize LeastSize() const;
 
     QWidget& window_;
+    Toolkit& toolkit_;
     QTimer quiet_;
     bool shown_ = false;
     bool fit_when_framed_ = false;
     bool watching_ = false;
+    bool said_not_kept_ = false;
 };
 
 }  // namespace marrowlake

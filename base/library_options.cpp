@@ -4,8 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include <QSettings>
-
 #include "base/settings.h"
 
 namespace marrowlake {
@@ -23,21 +21,8 @@ constexpr std::array<std::pair<MetadataMode, const char*>, 3> kMetadataModes = {
     {MetadataMode::All, "all"},
 }};
 
-// The store read once for all the options: a run reads them for every file.
-class StoreSnapshot {
-  public:
-    StoreSnapshot() : store_(kSettingsOrganization, kSettingsApplication) { store_.sync(); }
-    QString Text(SettingKey key) const {
-        const QVariant value = store_.value(SettingName(key));
-        return value.isValid() ? value.toString() : DefaultSettingText(key);
-    }
-
-  private:
-    QSettings store_;
-};
-
 template <typename Mode, std::size_t N>
-Mode StoredMode(const StoreSnapshot& store, SettingKey key,
+Mode StoredMode(const SettingsSnapshot& store, SettingKey key,
                 const std::array<std::pair<Mode, const char*>, N>& words, Mode fallback) {
     const QString stored = store.Text(key).trimmed();
     for (const auto& [mode, word] : words) {
@@ -58,12 +43,12 @@ QString WordOf(Mode mode, const std::array<std::pair<Mode, const char*>, N>& wor
     return {};
 }
 
-int StoredPixels(const StoreSnapshot& store, SettingKey key, int fallback) {
+int StoredPixels(const SettingsSnapshot& store, SettingKey key, int fallback) {
     const std::optional<int> value = ToWholeNumber(store.Text(key));
     return value && *value >= 1 && *value <= kMaxPixelOption ? *value : fallback;
 }
 
-bool StoredFlag(const StoreSnapshot& store, SettingKey key, bool fallback) {
+bool StoredFlag(const SettingsSnapshot& store, SettingKey key, bool fallback) {
     return ToBoolean(store.Text(key)).value_or(fallback);
 }
 
@@ -71,7 +56,7 @@ bool StoredFlag(const StoreSnapshot& store, SettingKey key, bool fallback) {
 
 LibraryOptions ReadLibraryOptions() {
     const LibraryOptions defaults;
-    const StoreSnapshot store;
+    const SettingsSnapshot store;  // read once: a run reads the options for every file
     LibraryOptions options;
     options.size_mode = StoredMode(store, SettingKey::SizeMode, kSizeModes, defaults.size_mode);
     options.long_edge = StoredPixels(store, SettingKey::SizeLongEdge, defaults.long_edge);

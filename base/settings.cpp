@@ -54,6 +54,30 @@ const SettingEntry& EntryOf(SettingKey key) {
     return *found;
 }
 
+// A hand-written value with commas and no quotes ("100,100,700,800") is read by QSettings as a
+// list: it stands for the text as written.
+QString StoredText(const QSettings& store, SettingKey key, const QString& default_text) {
+    const QVariant value = store.value(SettingName(key));
+    if (!value.isValid()) {
+        return default_text;
+    }
+    if (value.typeId() == QMetaType::QStringList) {
+        return value.toStringList().join(QLatin1Char(','));
+    }
+    return value.toString();
+}
+
+// Stored text to a number ("inf" is one, outside every whole number's range); nothing for text
+// that is not one.
+std::optional<double> ToNumber(const QString& text) {
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    if (!ok || std::isnan(number)) {
+        return std::nullopt;
+    }
+    return number;
+}
+
 }  // namespace
 
 QString SettingName(SettingKey key) {
@@ -72,8 +96,15 @@ QString GetSetting(SettingKey key, const QString& default_text) {
     // A fresh object re-reads the file when another process (or a test) changed it.
     QSettings store(kSettingsOrganization, kSettingsApplication);
     store.sync();
-    const QVariant value = store.value(SettingName(key));
-    return value.isValid() ? value.toString() : default_text;
+    return StoredText(store, key, default_text);
+}
+
+SettingsSnapshot::SettingsSnapshot() : store_(kSettingsOrganization, kSettingsApplication) {
+    store_.sync();
+}
+
+QString SettingsSnapshot::Text(SettingKey key) const {
+    return StoredText(store_, key, DefaultSettingText(key));
 }
 
 bool SaveSetting(SettingKey key, const QString& text) {
@@ -92,12 +123,11 @@ QString WholeNumberText(qint64 value) {
 }
 
 std::optional<int> ToWholeNumber(const QString& text) {
-    bool ok = false;
-    const double number = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(number)) {
+    const std::optional<double> number = ToNumber(text);
+    if (!number) {
         return std::nullopt;
     }
-    const double rounded = RoundHalfToEven(number);  // 70.5 gives 70, 71.5 gives 72
+    const double rounded = RoundHalfToEven(*number);  // 70.5 gives 70, 71.5 gives 72
     if (rounded < std::numeric_limits<int>::min() || rounded > std::numeric_limits<int>::max()) {
         return std::nullopt;
     }
@@ -112,12 +142,27 @@ std::optional<bool> ToBoolean(const QString& text) {
     if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
         return false;
     }
-    bool ok = false;
-    const double number = trimmed.toDouble(&ok);
-    if (!ok || std::isnan(number)) {
+    const std::optional<double> number = ToNumber(trimmed);
+    if (!number) {
         return std::nullopt;
     }
-    return number != 0.0;
+    return *number != 0.0;
+}
+
+std::optional<QList<int>> ToWholeNumbers(const QString& text, qsizetype count) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != count) {
+        return std::nullopt;
+    }
+    QList<int> numbers;
+    for (const QString& part : parts) {
+        const std::optional<int> number = ToWholeNumber(part);
+        if (!number) {
+            return std::nullopt;
+        }
+        numbers << *number;
+    }
+    return numbers;
 }
 
 }  // namespace marrowlake

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include <QList>
+#include <QSettings>
 #include <QString>
 
 namespace marrowlake {
@@ -55,6 +57,16 @@ QString DefaultSettingText(SettingKey key);
 QString GetSetting(SettingKey key);
 // The same with another default, for the few reads that must tell "never stored" apart.
 QString GetSetting(SettingKey key, const QString& default_text);
+// The store read once for several keys (a run reads the library options for every file); each
+// read gives what GetSetting(key) would have given then.
+class SettingsSnapshot {
+  public:
+    SettingsSnapshot();
+    QString Text(SettingKey key) const;
+
+  private:
+    QSettings store_;
+};
 // Stores text under the key and writes the store to disk before returning, so that a crash
 // right after a change loses nothing. False when the store could not be written.
 bool SaveSetting(SettingKey key, const QString& text);
@@ -63,9 +75,13 @@ bool SaveSetting(SettingKey key, const QString& text);
 QString BooleanText(bool value);  // "True" / "False"
 QString WholeNumberText(qint64 value);
 
+// Every number the store holds is read by these, so that a value means the same to every reader.
 // Stored text to a whole number: read as a number and rounded to the nearest whole number,
 // halves to even; nothing when it is not a number or lies outside the 32-bit signed range.
 std::optional<int> ToWholeNumber(const QString& text);
+// Stored text to `count` whole numbers separated by commas ("100,100,700,800"), each read as
+// ToWholeNumber reads one; nothing when there are more or fewer, or one does not convert.
+std::optional<QList<int>> ToWholeNumbers(const QString& text, qsizetype count);
 // Stored text to true/false: "True"/"False" (any letter case) or a number (0 is false, any
 // other number true); nothing for anything else.
 std::optional<bool> ToBoolean(const QString& text);

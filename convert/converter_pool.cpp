@@ -103,9 +103,8 @@ bool ShortOfResources(const QString& reason) {
 }  // namespace
 
 int ConverterSlots(int files) {
-    bool ok = false;
-    const int stored = GetSetting(SettingKey::Converters).trimmed().toInt(&ok);
-    const int wanted = ok && stored >= 1 ? stored : QThread::idealThreadCount();
+    const std::optional<int> stored = ToWholeNumber(GetSetting(SettingKey::Converters));
+    const int wanted = stored && *stored >= 1 ? *stored : QThread::idealThreadCount();
     return std::max(1, std::min(wanted, files));
 }
 

@@ -88,13 +88,6 @@ ProcessOutcome EndedOutcome(QProcess& process) {
     return outcome;
 }
 
-int ClampWindowStyle(std::optional<int> style) {
-    if (!style || *style < 0 || *style > 6) {
-        return 6;
-    }
-    return *style;
-}
-
 std::optional<CreepUpdate> CreepAtPoll(int poll, const QString& bar_text, int bar_value,
                                        int count) {
     if (poll < kFirstWaitingPoll) {
@@ -159,54 +152,6 @@ void StopPrograms(std::vector<std::unique_ptr<QProcess>> programs) {
             LeaveToKernel(std::move(program));
         }
     }
-}
-
-ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments,
-                          std::optional<int> window_style, const WaitDisplay& display,
-                          Toolkit& toolkit, std::chrono::milliseconds poll_interval) {
-    // Every style starts without a window here; the value is kept for other platforms.
-    [[maybe_unused]] const int style = ClampWindowStyle(window_style);
-
-    auto owned = std::make_unique<QProcess>();
-    QProcess& process = *owned;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(-1)) {
-        return NotStartedOutcome(program, process.errorString());
-    }
-
-    int poll = 0;
-    bool ended = false;
-    bool ended_early = false;
-    while (!ended) {
-        // Waiting for the end instead of sleeping notices a finished program at once.
-        ended = process.state() == QProcess::NotRunning ||
-                process.waitForFinished(static_cast<int>(poll_interval.count()));
-        toolkit.PumpEvents();
-        if (toolkit.EndRequested()) {
-            ended_early = true;
-            break;
-        }
-        ShowWaitPoll(++poll, display, toolkit);
-    }
-    ProcessOutcome outcome;
-    if (ended) {
-        outcome = EndedOutcome(process);
-    } else {
-        std::vector<std::unique_ptr<QProcess>> stopping;
-        stopping.push_back(std::move(owned));
-        StopPrograms(std::move(stopping));
-        outcome.started = true;
-        outcome.crashed = true;
-    }
-    outcome.ended_early = ended_early;
-    if (!outcome.ended_early) {
-        RestoreBarText(display);
-    }
-    return outcome;
 }
 
 }  // namespace marrowlake

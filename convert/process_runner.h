@@ -25,10 +25,6 @@ inline constexpr int kStartErrorNotFound = kStartErrorBase + 53;          // -21
 inline constexpr int kStartErrorPermissionDenied = kStartErrorBase + 70;  // found, not startable
 inline constexpr int kStartErrorOther = kStartErrorBase + 5;
 
-// Window styles 0 to 6 pass; none, or anything outside, becomes 6 (minimized without focus).
-// On Linux every style starts the program without a window.
-int ClampWindowStyle(std::optional<int> style);
-
 // What the bar shows on one poll of a long wait: nothing before poll 50, then the waiting text,
 // and on polls 50, 200, 350, ... also a new value that creeps within the current file's share.
 struct CreepUpdate {
@@ -79,16 +75,5 @@ void StopPrograms(std::vector<std::unique_ptr<QProcess>> programs);
 
 // How long one poll waits for the program's end before window events run.
 inline constexpr std::chrono::milliseconds kPollInterval{100};
-
-// Starts program with arguments (never through a shell) and waits for its end. Each poll waits
-// up to poll_interval for the end, then lets window events run. With a bar, polls from the 50th
-// on show "Please wait.. " and a count, and move the bar as CreepAtPoll says; at the end the
-// bar's text is bar_text again, or "Progress Bar" when bar_text is empty. When an event handler
-// requests the program's end during the wait, the program is killed and the call returns at
-// once without touching the bar.
-ProcessOutcome RunAndWait(const QString& program, const QStringList& arguments,
-                          std::optional<int> window_style, const WaitDisplay& display,
-                          Toolkit& toolkit,
-                          std::chrono::milliseconds poll_interval = kPollInterval);
 
 }  // namespace marrowlake

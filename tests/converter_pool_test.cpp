@@ -60,7 +60,8 @@ void ConverterPoolTest::Slots_data() {
     QTest::newRow("default, one file") << "-" << 1 << 1;
     QTest::newRow("0") << "0" << 1000 << processors;
     QTest::newRow("negative") << "-2" << 1000 << processors;
-    QTest::newRow("fraction") << "2.5" << 1000 << processors;
+    QTest::newRow("fraction, halves to even") << "3.5" << 1000 << 4;
+    QTest::newRow("fraction below 1") << "0.4" << 1000 << processors;
     QTest::newRow("word") << "many" << 1000 << processors;
     QTest::newRow("empty") << "" << 1000 << processors;
 }

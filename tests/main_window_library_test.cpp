@@ -46,29 +46,15 @@ QByteArray Photo(int width, int height, const QByteArray& segments = {}) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", 80);
-    return bytes.left(2) + segments + bytes.mid(2);
-}
-
-QByteArray App1(const QByteArray& payload) {
-    QByteArray segment("\xFF\xE1");
-    segment += char((payload.size() + 2) >> 8);
-    segment += char((payload.size() + 2) & 0xFF);
-    return segment + payload;
+    return WithSegments(bytes, segments);
 }
 
 // The EXIF block of a JPEG (its first APP1 segment that is one); empty when it has none.
 QByteArray ExifOf(const QByteArray& jpeg) {
-    int at = 2;
-    while (at + 4 <= jpeg.size() && static_cast<uchar>(jpeg[at]) == 0xFF) {
-        const int marker = static_cast<uchar>(jpeg[at + 1]);
-        const int length = qFromBigEndian<quint16>(jpeg.constData() + at + 2);
-        if (marker == 0xDA) {
-            break;
+    for (const auto& [marker, payload] : SegmentsBeforeScan(jpeg)) {
+        if (marker == 0xE1 && payload.startsWith(QByteArray("Exif\0\0", 6))) {
+            return payload;
         }
-        if (marker == 0xE1 && jpeg.mid(at + 4, 6) == QByteArray("Exif\0\0", 6)) {
-            return jpeg.mid(at + 4, length - 2);
-        }
-        at += 2 + length;
     }
     return {};
 }
@@ -185,8 +171,9 @@ class MainWindowLibraryTest : public QObject {
         ExifIfd ifd0;
         ifd0.entries = {w.Short(exif_tag::kOrientation, quint16(orientation))};
         const QString source = work_->filePath("in/photo.jpg");
-        QVERIFY(WriteFile(source, Photo(stored.width(), stored.height(),
-                                        orientation != 0 ? App1(w.Build({ifd0})) : QByteArray())));
+        QVERIFY(WriteFile(source,
+                          Photo(stored.width(), stored.height(),
+                                orientation != 0 ? Segment(0xE1, w.Build({ifd0})) : QByteArray())));
         SaveSetting(SettingKey::SizeMode, mode);
         SaveSetting(SettingKey::SizeLongEdge, "320");
         SaveSetting(SettingKey::SizeBoxWidth, "320");
@@ -209,7 +196,7 @@ class MainWindowLibraryTest : public QObject {
         QFETCH(QString, mode);
         const QByteArray camera = CameraExif(true, 1, Photo(16, 12));
         const QString source = work_->filePath("in/photo.jpg");
-        QVERIFY(WriteFile(source, Photo(200, 150, App1(camera))));
+        QVERIFY(WriteFile(source, Photo(200, 150, Segment(0xE1, camera))));
         SaveSetting(SettingKey::Metadata, mode);
         Start();
         window().file_list()->Append(source);

@@ -2,7 +2,9 @@
 // what they store, the pixel numbers asked for, and the size slider and label they set.
 #include <QAction>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSlider>
@@ -138,6 +140,56 @@ class OptionsMenuTest : public QObject {
         options_->metadata_all()->trigger();
         QVERIFY(!ReadLibraryOptions().keep_file_dates);
         QCOMPARE(GetSetting(SettingKey::Metadata), QStringLiteral("all"));
+    }
+
+    // A choice of the menu that the store cannot keep says so, naming it; the panel's specified
+    // controls store as they always have, unsaid.
+    void ChoiceNotKeptIsSaid_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("typed");  // the prompt's answer, for the pixel sizes
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("keep sub-folders") << "KeepSubfoldersAction"
+                                          << ""
+                                          << "Keep sub-folders";
+        QTest::newRow("keep file dates") << "KeepFileDatesAction"
+                                         << ""
+                                         << "Keep file dates";
+        QTest::newRow("metadata") << "MetadataAllAction"
+                                  << ""
+                                  << "Metadata";
+        QTest::newRow("percent") << "SizePercentAction"
+                                 << ""
+                                 << "Thumbnail size";
+        QTest::newRow("long edge") << "SizeLongEdgeAction"
+                                   << "320"
+                                   << "Thumbnail size";
+        QTest::newRow("box") << "SizeBoxAction"
+                             << "320 x 240"
+                             << "Thumbnail size";
+    }
+    void ChoiceNotKeptIsSaid() {
+        QFETCH(QString, item);
+        QFETCH(QString, typed);
+        QFETCH(QString, choice);
+        const UnwritableStore unwritable;
+        if (!typed.isEmpty()) {
+            toolkit_->prompt_answers.enqueue(typed);
+        }
+        menu_->findChild<QAction*>(item)->trigger();
+        QCOMPARE(toolkit_->messages.size(), 1);
+        const Toolkit::Message& said = toolkit_->messages.constFirst();
+        QCOMPARE(said.text,
+                 QStringLiteral("The choice \"%1\" could not be kept for the next start: "
+                                "The settings store cannot be written.")
+                     .arg(choice));
+        QCOMPARE(said.icon, Toolkit::Icon::Exclamation);
+        QCOMPARE(said.details, SettingsStoreFile());
+        toolkit_->messages.clear();
+        panel_->quality_slider()->setValue(60);
+        QTest::keyClicks(panel_->folder_box(), "x");
+        QTest::mouseClick(panel_->fixed_quality(), Qt::LeftButton);
+        QVERIFY(toolkit_->messages.isEmpty());
+        QCOMPARE(panel_->quality_frame()->title(), QStringLiteral("60%"));
     }
 
     // Sub-folders are kept only below a chosen folder.

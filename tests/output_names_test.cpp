@@ -31,14 +31,6 @@ QByteArray PathDigestMark(const QString& source) {
            QCryptographicHash::hash(QFile::encodeName(source), QCryptographicHash::Sha256).toHex();
 }
 
-// The first comment segment's text: what a tool copies from one file into another.
-QByteArray FirstComment(const QByteArray& jpeg) {
-    const qsizetype at = jpeg.indexOf(QByteArray("\xFF\xFE", 2));
-    const int length =
-        (static_cast<unsigned char>(jpeg[at + 2]) << 8) | static_cast<unsigned char>(jpeg[at + 3]);
-    return jpeg.mid(at + 4, length - 2);
-}
-
 bool MakeLink(const QString& target, const QString& link) {
     return QFile::link(target, link);
 }

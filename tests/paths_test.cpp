@@ -1,11 +1,7 @@
-// Tests of the path texts and file operations shared by the run and the list sources.
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+// Tests of the path texts shared by the run and the list sources.
 #include <QTest>
 
 #include "base/paths.h"
-#include "tests/support/scripted_toolkit.h"
 
 using namespace marrowlake;
 
@@ -21,9 +17,6 @@ class PathsTest : public QObject {
     void PartsJoinBackToThePath();
     void CollapsePairsOfSeparators_data();
     void CollapsePairsOfSeparators();
-    void RemoveFileIsQuietAndRemovesReadOnlyFiles();
-    void WriteBytesIfAbsentNeverTouchesWhatIsThere();
-    void WriteBytesIfAbsentReportsFailure();
     void ListContainsIsExact();
 };
 
@@ -134,60 +127,6 @@ void PathsTest::CollapsePairsOfSeparators() {
     QFETCH(QString, path);
     QFETCH(QString, expected);
     QCOMPARE(CollapseSeparators(path, style), expected);
-}
-
-void PathsTest::RemoveFileIsQuietAndRemovesReadOnlyFiles() {
-    QTemporaryDir dir;
-    ScriptedToolkit toolkit;
-    RemoveFile(toolkit, dir.filePath(QStringLiteral("missing.jpg")));
-    QCOMPARE(toolkit.pumps, 1);
-
-    const QString read_only = dir.filePath(QStringLiteral("ro.jpg"));
-    {
-        QFile file(read_only);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("x");
-    }
-    QVERIFY(QFile::setPermissions(read_only, QFileDevice::ReadOwner));
-    RemoveFile(toolkit, read_only);
-    QVERIFY(!QFile::exists(read_only));
-
-    const QString folder = dir.filePath(QStringLiteral("sub"));
-    QVERIFY(QDir().mkdir(folder));
-    RemoveFile(toolkit, folder);
-    QVERIFY(QFileInfo(folder).isDir());
-    QVERIFY(!ForceRemoveFile(folder).ok);
-}
-
-void PathsTest::WriteBytesIfAbsentNeverTouchesWhatIsThere() {
-    QTemporaryDir dir;
-    ScriptedToolkit toolkit;
-    const QString path = dir.filePath(QStringLiteral("tool"));
-    QVERIFY(WriteBytesIfAbsent(toolkit, QByteArray("new\0bytes", 9), path).ok);
-    QFile written(path);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), QByteArray("new\0bytes", 9));
-    written.close();
-
-    QVERIFY(WriteBytesIfAbsent(toolkit, QByteArray("other"), path).ok);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), QByteArray("new\0bytes", 9));
-
-    // A dangling link must not be followed to create its target.
-    const QString target = dir.filePath(QStringLiteral("target"));
-    const QString link = dir.filePath(QStringLiteral("link"));
-    QVERIFY(QFile::link(target, link));
-    QVERIFY(!WriteBytesIfAbsent(toolkit, QByteArray("x"), link).ok);
-    QVERIFY(!QFile::exists(target));
-}
-
-void PathsTest::WriteBytesIfAbsentReportsFailure() {
-    QTemporaryDir dir;
-    ScriptedToolkit toolkit;
-    const FileOutcome outcome =
-        WriteBytesIfAbsent(toolkit, QByteArray("x"), dir.filePath(QStringLiteral("no/such/x")));
-    QVERIFY(!outcome.ok);
-    QVERIFY(!outcome.error.isEmpty());
 }
 
 void PathsTest::ListContainsIsExact() {

@@ -1,7 +1,12 @@
-// Tests of starting a program and waiting for it, with real processes.
+// Tests of what the converters' runs share, with real processes: the outcome of a program, the
+// bar during a long wait, stopping programs.
+#include <memory>
+#include <vector>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,12 +18,28 @@
 
 using namespace marrowlake;
 
+namespace {
+
+// The outcome of a program run to its end, made as the converter pool makes it.
+ProcessOutcome RunToEnd(const QString& program, const QStringList& arguments = {}) {
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(-1)) {
+        return NotStartedOutcome(program, process.errorString());
+    }
+    process.waitForFinished(-1);
+    return EndedOutcome(process);
+}
+
+}  // namespace
+
 class ProcessRunnerTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void WindowStyleClamp_data();
-    void WindowStyleClamp();
     void Creep_data();
     void Creep();
     void WaitTextInGerman();
@@ -26,29 +47,11 @@ class ProcessRunnerTest : public QObject {
     void ExitCodesAndErrorLine();
     void StartFailures_data();
     void StartFailures();
-    void ArgumentsAreNeverReSplit();
     void BarTextIsRestored_data();
     void BarTextIsRestored();
-    void LongWaitCountsAndCreeps();
-    void EndRequestKillsTheProgram_data();
-    void EndRequestKillsTheProgram();
+    void StopProgramsEndsThem_data();
+    void StopProgramsEndsThem();
 };
-
-void ProcessRunnerTest::WindowStyleClamp_data() {
-    QTest::addColumn<std::optional<int>>("style");
-    QTest::addColumn<int>("used");
-    QTest::newRow("none") << std::optional<int>() << 6;
-    QTest::newRow("hidden") << std::optional<int>(0) << 0;
-    QTest::newRow("5 passes") << std::optional<int>(5) << 5;
-    QTest::newRow("9") << std::optional<int>(9) << 6;
-    QTest::newRow("-1") << std::optional<int>(-1) << 6;
-}
-
-void ProcessRunnerTest::WindowStyleClamp() {
-    QFETCH(std::optional<int>, style);
-    QFETCH(int, used);
-    QCOMPARE(ClampWindowStyle(style), used);
-}
 
 void ProcessRunnerTest::Creep_data() {
     QTest::addColumn<int>("poll");
@@ -131,13 +134,11 @@ void ProcessRunnerTest::ExitCodesAndErrorLine() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exit_code);
     QFETCH(QString, error_line);
-    ScriptedToolkit toolkit;
-    const ProcessOutcome outcome = RunAndWait(program, arguments, 0, {}, toolkit);
+    const ProcessOutcome outcome = RunToEnd(program, arguments);
     QVERIFY(outcome.started);
     QVERIFY(!outcome.crashed);
     QCOMPARE(outcome.exit_code, exit_code);
     QCOMPARE(outcome.error_line, error_line);
-    QVERIFY(toolkit.pumps >= 1);  // window events ran during the wait
 }
 
 void ProcessRunnerTest::StartFailures_data() {
@@ -156,29 +157,10 @@ void ProcessRunnerTest::StartFailures() {
         program = folder.filePath(QStringLiteral("plain"));
         QVERIFY(WriteFile(program, "#!/bin/sh\nexit 0\n"));  // mode 0644: cannot be started
     }
-    ScriptedToolkit toolkit;
-    RecordingProgress bar;
-    const ProcessOutcome outcome =
-        RunAndWait(program, {}, 0, {&bar, QStringLiteral("Processing: a.jpg"), 10, 1}, toolkit);
+    const ProcessOutcome outcome = RunToEnd(program);
     QVERIFY(!outcome.started);
     QCOMPARE(outcome.exit_code, result);
     QVERIFY(!outcome.start_error.isEmpty());
-    QVERIFY(bar.texts.isEmpty());  // the bar is not touched
-    QVERIFY(bar.values.isEmpty());
-}
-
-void ProcessRunnerTest::ArgumentsAreNeverReSplit() {
-    // Names with spaces, quotes, dashes and shell characters arrive as they are.
-    QTemporaryDir folder;
-    const QString out = folder.filePath(QStringLiteral("args"));
-    const QStringList tricky{"a b", "say \"hi\"", "-o", "$(touch x)", QStringLiteral("Größe")};
-    ScriptedToolkit toolkit;
-    const ProcessOutcome outcome = RunAndWait(
-        QStringLiteral("/bin/sh"),
-        QStringList{"-c", "printf '%s\\n' \"$@\" > \"$0\"", out} + tricky, 0, {}, toolkit);
-    QCOMPARE(outcome.exit_code, 0);
-    QCOMPARE(QString::fromUtf8(ReadFile(out)), tricky.join(QLatin1Char('\n')) + "\n");
-    QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("x"))));
 }
 
 void ProcessRunnerTest::BarTextIsRestored_data() {
@@ -195,38 +177,14 @@ void ProcessRunnerTest::BarTextIsRestored() {
     QFETCH(QString, final_text);
     ScriptedToolkit toolkit;
     RecordingProgress bar;
-    const ProcessOutcome outcome =
-        RunAndWait(QStringLiteral("/bin/true"), {}, 0, {&bar, bar_text, 30, 10}, toolkit);
-    QCOMPARE(outcome.exit_code, 0);
-    QCOMPARE(bar.texts, QStringList{final_text});  // no "Please wait.. " for a quick program
+    const WaitDisplay display{&bar, bar_text, 30, 10};
+    ShowWaitPoll(1, display, toolkit);  // no "Please wait.. " for a quick program
+    RestoreBarText(display);
+    QCOMPARE(bar.texts, QStringList{final_text});
     QVERIFY(bar.values.isEmpty());
 }
 
-void ProcessRunnerTest::LongWaitCountsAndCreeps() {
-    // The waiting text starts on the 50th poll; short polls keep the test quick, and the program
-    // ends only once the bar has shown two counts.
-    QTemporaryDir folder;
-    const QString go = folder.filePath(QStringLiteral("go"));
-    ScriptedToolkit toolkit;
-    RecordingProgress bar;
-    toolkit.on_pump = [&] {
-        if (bar.texts.size() >= 2 && !QFileInfo::exists(go)) {
-            QVERIFY(WriteFile(go, {}));
-        }
-    };
-    const ProcessOutcome outcome = RunAndWait(
-        QStringLiteral("/bin/sh"),
-        {QStringLiteral("-c"), QStringLiteral("while [ ! -e \"$0\" ]; do sleep 0.01; done"), go}, 0,
-        {&bar, QStringLiteral("Processing: a.jpg"), 30, 10}, toolkit, std::chrono::milliseconds(1));
-    QCOMPARE(outcome.exit_code, 0);
-    QVERIFY2(bar.texts.size() >= 3, qPrintable(bar.texts.join(QLatin1Char('|'))));
-    QCOMPARE(bar.texts.at(0), QStringLiteral("Processing: a.jpg, Please wait.. 0"));
-    QCOMPARE(bar.texts.at(1), QStringLiteral("Processing: a.jpg, Please wait.. 1"));
-    QCOMPARE(bar.texts.constLast(), QStringLiteral("Processing: a.jpg"));
-    QCOMPARE(bar.values.value(0), 30.0);  // poll 50 sets the file's start value
-}
-
-void ProcessRunnerTest::EndRequestKillsTheProgram_data() {
+void ProcessRunnerTest::StopProgramsEndsThem_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("script");
     QTest::newRow("stops when asked") << "/bin/sleep" << QString();
@@ -235,7 +193,7 @@ void ProcessRunnerTest::EndRequestKillsTheProgram_data() {
                                                  << "trap '' TERM; while :; do sleep 0.05; done";
 }
 
-void ProcessRunnerTest::EndRequestKillsTheProgram() {
+void ProcessRunnerTest::StopProgramsEndsThem() {
     QFETCH(QString, program);
     QFETCH(QString, script);
 #ifndef Q_OS_LINUX
@@ -253,20 +211,15 @@ void ProcessRunnerTest::EndRequestKillsTheProgram() {
         }
         return false;
     };
-    ScriptedToolkit toolkit;
-    RecordingProgress bar;
-    bool seen_running = false;
-    toolkit.on_pump = [&] {
-        seen_running = running();
-        toolkit.RequestEnd();  // as the window's close handler does
-    };
-    const ProcessOutcome outcome = RunAndWait(
-        program, script.isEmpty() ? QStringList{marker} : QStringList{"-c", script, marker}, 0,
-        {&bar, QStringLiteral("Processing: a.jpg"), 0, 1}, toolkit);
-    QVERIFY(seen_running);
-    QVERIFY(outcome.ended_early);
+    auto process = std::make_unique<QProcess>();
+    process->start(program,
+                   script.isEmpty() ? QStringList{marker} : QStringList{"-c", script, marker});
+    QVERIFY(process->waitForStarted());
+    QTRY_VERIFY(running());
+    std::vector<std::unique_ptr<QProcess>> programs;
+    programs.push_back(std::move(process));
+    StopPrograms(std::move(programs));
     QVERIFY(!running());
-    QVERIFY(bar.texts.isEmpty());  // nothing more is shown once the program is ending
 }
 
 QTEST_GUILESS_MAIN(ProcessRunnerTest)

@@ -158,10 +158,7 @@ void QualityTest::HeadersOfTheConvertersFormats() {
             "\0\0\0\0",
             32);
         const QByteArray jpeg = MakeJpeg(120, 80);
-        QByteArray app1("\xFF\xE1", 2);
-        app1 += char((exif.size() + 2) >> 8);
-        app1 += char((exif.size() + 2) & 0xFF);
-        QVERIFY(WriteFile(path, jpeg.left(2) + app1 + exif + jpeg.mid(2)));
+        QVERIFY(WriteFile(path, WithSegments(jpeg, Segment(0xE1, exif))));
     } else {
         const QSize drawn = size.isEmpty() ? QSize(40, 30) : size;
         QStringList options{"-size", QStringLiteral("%1x%2").arg(drawn.width()).arg(drawn.height()),

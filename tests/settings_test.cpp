@@ -50,6 +50,28 @@ class SettingsTest : public QObject {
         }
     }
 
+    // A list of numbers, each read as one is: the window's size and place.
+    void WholeNumbers_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QList<int>>("numbers");  // empty: no conversion
+        QTest::newRow("as written") << "-20,30,700,800" << QList<int>{-20, 30, 700, 800};
+        QTest::newRow("spaces") << " 1, 2 ,3,4" << QList<int>{1, 2, 3, 4};
+        QTest::newRow("halves to even") << "0.5,1.5,700,800" << QList<int>{0, 2, 700, 800};
+        QTest::newRow("three") << "1,2,3" << QList<int>();
+        QTest::newRow("five") << "1,2,3,4,5" << QList<int>();
+        QTest::newRow("a word") << "1,2,wide,4" << QList<int>();
+        QTest::newRow("an empty one") << "1,,3,4" << QList<int>();
+        QTest::newRow("above 32 bits") << "1,2,3,2147483648" << QList<int>();
+        QTest::newRow("empty") << "" << QList<int>();
+    }
+    void WholeNumbers() {
+        QFETCH(QString, stored);
+        QFETCH(QList<int>, numbers);
+        const std::optional<QList<int>> result = ToWholeNumbers(stored, 4);
+        QCOMPARE(result.has_value(), !numbers.isEmpty());
+        QCOMPARE(result.value_or(QList<int>()), numbers);
+    }
+
     void Boolean_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("converts");
@@ -132,6 +154,30 @@ class SettingsTest : public QObject {
         file.write("[General]\nText1=/changed/elsewhere/\n");
         file.close();
         QCOMPARE(GetSetting(SettingKey::OutputFolder), QStringLiteral("/changed/elsewhere/"));
+    }
+
+    // A value written by hand with commas and without quotes is read as written, by a single read
+    // and by a snapshot alike; quoted, as the program writes it, it is read the same.
+    void HandWrittenListIsReadAsWritten() {
+        QFile file(SettingsStoreFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(
+            "[General]\nWindowGeometry=100,100,700,800\nSizeMode=\"box\"\n"
+            "Text1=\"/a,b/\"\nSizeBoxWidth=640\n");
+        file.close();
+        QCOMPARE(GetSetting(SettingKey::WindowGeometry), QStringLiteral("100,100,700,800"));
+        QCOMPARE(GetSetting(SettingKey::OutputFolder), QStringLiteral("/a,b/"));
+        const SettingsSnapshot snapshot;
+        QCOMPARE(snapshot.Text(SettingKey::WindowGeometry), QStringLiteral("100,100,700,800"));
+        QCOMPARE(snapshot.Text(SettingKey::SizeMode), QStringLiteral("box"));
+        QCOMPARE(snapshot.Text(SettingKey::SizeBoxWidth), QStringLiteral("640"));
+        QCOMPARE(snapshot.Text(SettingKey::SizeBoxHeight), QStringLiteral("1080"));  // default
+    }
+
+    // A store that cannot be written: the save says so.
+    void UnwritableStoreFailsTheSave() {
+        const UnwritableStore unwritable;
+        QVERIFY(!SaveSetting(SettingKey::ExtensionAdded, QStringLiteral("tif")));
     }
 };
 

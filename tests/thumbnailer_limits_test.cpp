@@ -11,19 +11,12 @@
 
 #include <memory>
 
+#include "tests/support/picture_fixtures.h"
 #include "tests/support/thumbnailer_support.h"
 
 using namespace marrowlake;
 
 namespace {
-
-QByteArray Segment(int marker, const QByteArray& payload) {
-    QByteArray segment("\xFF");
-    segment += char(marker);
-    segment += char((payload.size() + 2) >> 8);
-    segment += char(payload.size() + 2);
-    return segment + payload;
-}
 
 // An 8 x 8 all-grey progressive JPEG with 2,660 valid scans: every coefficient of every
 // component sent one bit at a time (a first scan at point transform 13, then 13 refinements).

@@ -30,18 +30,6 @@ QList<QByteArray> Payloads(const QByteArray& jpeg, int marker) {
     return payloads;
 }
 
-QByteArray Segment(int marker, const QByteArray& payload) {
-    QByteArray segment("\xFF");
-    segment += char(marker);
-    segment += char((payload.size() + 2) >> 8);
-    segment += char((payload.size() + 2) & 0xFF);
-    return segment + payload;
-}
-
-QByteArray WithSegments(const QByteArray& jpeg, const QByteArray& segments) {
-    return jpeg.left(2) + segments + jpeg.mid(2);
-}
-
 QByteArray OrientationExif(int orientation) {
     const ExifWriter w(true);
     ExifIfd ifd0;

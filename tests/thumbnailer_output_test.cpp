@@ -84,17 +84,6 @@ thumbnailer::PlaceCalls CallsFor(Offers offers) {
     return calls;
 }
 
-// The comment segment of a thumbnail (its first one): what a tool copies from it.
-QByteArray FirstComment(const QByteArray& jpeg) {
-    const qsizetype at = jpeg.indexOf(QByteArray("\xFF\xFE", 2));
-    if (at < 0) {
-        return {};
-    }
-    const int length =
-        (static_cast<unsigned char>(jpeg[at + 2]) << 8) | static_cast<unsigned char>(jpeg[at + 3]);
-    return jpeg.mid(at + 4, length - 2);
-}
-
 // The node at path: its type and identity, to see that it was left untouched.
 QString Node(const QString& path) {
     struct stat info {};

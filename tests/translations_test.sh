@@ -8,6 +8,7 @@ source_dir=$1
 lupdate=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+source "$source_dir/scripts/lupdate_arguments.sh"
 
 shopt -s nullglob
 ts_files=("$source_dir"/translations/marrowlake_*.ts)
@@ -15,12 +16,10 @@ ts_files=("$source_dir"/translations/marrowlake_*.ts)
 for ts in "${ts_files[@]}"; do
     copy=$work/$(basename "$ts")
     cp "$ts" "$copy"
-    only_plurals=()
-    [[ "$(basename "$ts")" == marrowlake_en.ts ]] && only_plurals=(-pluralonly)
+    language=${ts##*_}
+    lupdate_arguments "${language%.ts}"
     # Without -no-obsolete: a text gone from the code shows as vanished, a new one as unfinished.
-    # -I . as scripts/update_translations.sh: a namespaced class's tr() in its real context.
-    (cd "$source_dir" && "$lupdate" -silent -locations none -I . "${only_plurals[@]}" \
-        app base convert filelist options -ts "$copy")
+    (cd "$source_dir" && "$lupdate" "${lupdate_arguments[@]}" -ts "$copy")
 done
 
 python3 - "$work"/marrowlake_*.ts <<'PYTHON'

@@ -3,6 +3,7 @@
 // of a maximised window, and the rules behind them.
 #include <optional>
 
+#include <QFile>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
@@ -78,6 +79,38 @@ class WindowPlacementTest : public QObject {
         QVERIFY(std::abs(window.geometry().center().x() - 960) <= 1);
         QTRY_VERIFY(window.placement()->Watching());
         QCOMPARE(GetSetting(SettingKey::WindowGeometry, "absent"), QStringLiteral("absent"));
+    }
+
+    // A size and place written by hand, without quotes, is read as written.
+    void HandWrittenPlacement() {
+        QFile file(SettingsStoreFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[General]\nWindowGeometry=100,100,700,800\n");
+        file.close();
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        window.ShowInPlace();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.geometry(), QRect(100, 100, 700, 800));
+    }
+
+    // A size and place the store cannot keep is said once, not again at every move.
+    void NotKeptIsSaidOnce() {
+        MainWindow window(*toolkit_);
+        window.RunStartUp();
+        window.ShowInPlace();
+        QTRY_VERIFY(window.placement()->Watching());
+        const UnwritableStore unwritable;
+        toolkit_->messages.clear();
+        window.setGeometry(300, 100, 800, 900);
+        QTRY_COMPARE(toolkit_->messages.size(), 1);
+        QCOMPARE(toolkit_->messages.constFirst().text,
+                 QStringLiteral("The choice \"Window size and place\" could not be kept for the "
+                                "next start: The settings store cannot be written."));
+        window.setGeometry(320, 120, 800, 900);
+        QTest::qWait(2 * WindowPlacement::kQuietMilliseconds);
+        window.close();
+        QCOMPARE(toolkit_->messages.size(), 1);
     }
 
     // A size and place the user gave the window come back at the next start; maximised, it

@@ -282,6 +282,13 @@ Ein Schlüssel darin wird von Hand gesetzt:
     </message>
 </context>
 <context>
+    <name>KeptChoice</name>
+    <message>
+        <source>The choice &quot;%1&quot; could not be kept for the next start: %2</source>
+        <translation>Die Wahl „%1“ konnte nicht für den nächsten Start gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>ListCommands</name>
     <message>
         <source>Add File(s) - Hold Ctrl to select multiple files</source>
@@ -633,6 +640,13 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
     </message>
 </context>
 <context>
+    <name>WindowPlacement</name>
+    <message>
+        <source>Window size and place</source>
+        <translation>Fenstergröße und -lage</translation>
+    </message>
+</context>
+<context>
     <name>marrowlake::MainMenu</name>
     <message>
         <source>Menu bar</source>
@@ -884,6 +898,14 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
     <message>
         <source>Please type whole numbers of pixels from 1 to %1. The thumbnail size was not changed.</source>
         <translation>Bitte geben Sie ganze Pixelzahlen von 1 bis %1 ein. Die Vorschaubildgröße wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Keep sub-folders</source>
+        <translation>Unterordner beibehalten</translation>
+    </message>
+    <message>
+        <source>Keep file dates</source>
+        <translation>Dateidatum beibehalten</translation>
     </message>
 </context>
 </TS>

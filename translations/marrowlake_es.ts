@@ -282,6 +282,13 @@ Una clave se establece allí a mano:
     </message>
 </context>
 <context>
+    <name>KeptChoice</name>
+    <message>
+        <source>The choice &quot;%1&quot; could not be kept for the next start: %2</source>
+        <translation>La opción «%1» no se pudo conservar para el próximo inicio: %2</translation>
+    </message>
+</context>
+<context>
     <name>ListCommands</name>
     <message>
         <source>Add File(s) - Hold Ctrl to select multiple files</source>
@@ -633,6 +640,13 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
     </message>
 </context>
 <context>
+    <name>WindowPlacement</name>
+    <message>
+        <source>Window size and place</source>
+        <translation>Tamaño y posición de la ventana</translation>
+    </message>
+</context>
+<context>
     <name>marrowlake::MainMenu</name>
     <message>
         <source>Menu bar</source>
@@ -884,6 +898,14 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
     <message>
         <source>Please type whole numbers of pixels from 1 to %1. The thumbnail size was not changed.</source>
         <translation>Escriba números enteros de píxeles de 1 a %1. El tamaño de las miniaturas no se ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Keep sub-folders</source>
+        <translation>Conservar las subcarpetas</translation>
+    </message>
+    <message>
+        <source>Keep file dates</source>
+        <translation>Conservar las fechas de los archivos</translation>
     </message>
 </context>
 </TS>

@@ -282,6 +282,13 @@ Une clé s’y règle à la main&#xa0;:
     </message>
 </context>
 <context>
+    <name>KeptChoice</name>
+    <message>
+        <source>The choice &quot;%1&quot; could not be kept for the next start: %2</source>
+        <translation>Le choix «&#x202f;%1&#x202f;» n’a pas pu être conservé pour le prochain démarrage&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>ListCommands</name>
     <message>
         <source>Add File(s) - Hold Ctrl to select multiple files</source>
@@ -633,6 +640,13 @@ Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même quali
     </message>
 </context>
 <context>
+    <name>WindowPlacement</name>
+    <message>
+        <source>Window size and place</source>
+        <translation>Taille et position de la fenêtre</translation>
+    </message>
+</context>
+<context>
     <name>marrowlake::MainMenu</name>
     <message>
         <source>Menu bar</source>
@@ -884,6 +898,14 @@ Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même quali
     <message>
         <source>Please type whole numbers of pixels from 1 to %1. The thumbnail size was not changed.</source>
         <translation>Veuillez saisir des nombres entiers de pixels de 1 à %1. La taille des vignettes n’a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>Keep sub-folders</source>
+        <translation>Conserver les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Keep file dates</source>
+        <translation>Conserver les dates des fichiers</translation>
     </message>
 </context>
 </TS>

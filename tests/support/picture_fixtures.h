@@ -18,6 +18,33 @@
 
 namespace marrowlake {
 
+// A JPEG segment: its marker, its length (the payload's and its own two bytes, big-endian) and
+// the payload.
+inline QByteArray Segment(int marker, const QByteArray& payload) {
+    const qsizetype length = payload.size() + 2;
+    QByteArray segment("\xFF");
+    segment.append(static_cast<char>(marker));
+    segment.append(static_cast<char>((length >> 8) & 0xFF))
+        .append(static_cast<char>(length & 0xFF));
+    return segment + payload;
+}
+
+// The JPEG with segments put right after its start-of-image marker.
+inline QByteArray WithSegments(const QByteArray& jpeg, const QByteArray& segments) {
+    return jpeg.left(2) + segments + jpeg.mid(2);
+}
+
+// The text of the JPEG's first comment segment (what a tool copies from one file into another);
+// empty when it has none.
+inline QByteArray FirstComment(const QByteArray& jpeg) {
+    const qsizetype at = jpeg.indexOf(QByteArray("\xFF\xFE", 2));
+    if (at < 0 || at + 4 > jpeg.size()) {
+        return {};
+    }
+    const int length = qFromBigEndian<quint16>(jpeg.constData() + at + 2);
+    return jpeg.mid(at + 4, length - 2);
+}
+
 // The segments of a JPEG before its first scan, as (marker, payload), in file order.
 inline QList<QPair<int, QByteArray>> SegmentsBeforeScan(const QByteArray& jpeg) {
     QList<QPair<int, QByteArray>> segments;
@@ -61,10 +88,7 @@ inline QByteArray MakeJpeg(int width, int height, bool grayscale = false, int qu
 // The JPEG with a comment segment holding text put right after its start-of-image marker: with
 // the mark's text, a thumbnail of ours as far as the run can tell.
 inline QByteArray WithComment(const QByteArray& jpeg, const QByteArray& text) {
-    const int length = static_cast<int>(text.size()) + 2;
-    QByteArray segment("\xFF\xFE", 2);
-    segment.append(static_cast<char>(length >> 8)).append(static_cast<char>(length & 0xFF));
-    return jpeg.left(2) + segment + text + jpeg.mid(2);
+    return WithSegments(jpeg, Segment(0xFE, text));
 }
 
 // The JPEG with three stray bytes before its first quantisation table, which the decoder skips
@@ -77,11 +101,9 @@ inline QByteArray WithStrayBytes(const QByteArray& jpeg) {
 // The JPEG with `count` metadata segments (APP1, not EXIF) of `length` bytes each, length field
 // included, right after its start-of-image marker.
 inline QByteArray WithMetadataSegments(const QByteArray& jpeg, int count, int length) {
-    QByteArray segment("\xFF\xE1", 2);
-    segment.append(static_cast<char>(length >> 8)).append(static_cast<char>(length & 0xFF));
     const QByteArray name("http://ns.example/filler/");
-    segment.append(name).append(QByteArray(length - 2 - name.size(), 'm'));
-    return jpeg.left(2) + segment.repeated(count) + jpeg.mid(2);
+    const QByteArray segment = Segment(0xE1, name + QByteArray(length - 2 - name.size(), 'm'));
+    return WithSegments(jpeg, segment.repeated(count));
 }
 
 }  // namespace marrowlake
