@@ -1,0 +1,91 @@
+#include "convert/run_report.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace marrowlake {
+
+namespace {
+
+Toolkit::Message PlainMessage(const QString& text) {
+    Toolkit::Message message;
+    message.text = text;
+    return message;
+}
+
+}  // namespace
+
+Toolkit::Message OutcomeMessage(const RunReport& report) {
+    // Each count is its own sentence on its own line. "%n" takes the plural form that fits the
+    // count in every language; English reads "1 of 1 files" as it always has.
+    Toolkit::Message message = PlainMessage(
+        report.stopped ? QCoreApplication::translate("Run", "Stopped after %1 of %n files.",
+                                                     nullptr, report.files)
+                             .arg(report.reached)
+                       : QCoreApplication::translate("Run", "Done."));
+    QStringList lines;
+    if (!report.failures.isEmpty()) {
+        message.icon = Toolkit::Icon::Exclamation;
+        const auto failed = static_cast<int>(report.failures.size());
+        const int among = report.stopped ? report.reached : report.files;
+        message.text += QLatin1Char('\n');
+        // When every file failed both counts are one number, so one plural form fits the whole
+        // sentence ("1 of 1 file" in languages that say so).
+        message.text += failed == among
+                            //: Every file failed: both numbers are the same count.
+                            ? QCoreApplication::translate(
+                                  "Run", "%n of %n files could not be converted.", nullptr, failed)
+                            //: %n files failed among %1 (always more than %n).
+                            : QCoreApplication::translate(
+                                  "Run", "%n of %1 files could not be converted.", nullptr, failed)
+                                  .arg(among);
+        if (!report.converter_problem.isEmpty()) {
+            lines << QCoreApplication::translate("Run", "The converter could not be started: %1")
+                         .arg(report.converter_problem);
+        }
+        for (const FileFailure& failure : report.failures) {
+            lines << failure.path + QStringLiteral(" — ") + failure.reason;
+        }
+    }
+    // The counts are plain ints for lupdate, which misses a call whose count holds a cast.
+    if (const auto renamed = static_cast<int>(report.renamed.size()); renamed > 0) {
+        message.text += QLatin1Char('\n');
+        message.text += QCoreApplication::translate(
+            "Run", "%n thumbnails were saved under new names so that no file was replaced.",
+            nullptr, renamed);
+    }
+    for (const RenamedOutput& renamed : report.renamed) {
+        lines << renamed.source + QStringLiteral(" → ") + renamed.output;
+    }
+    if (const auto kept = static_cast<int>(report.kept.size()); kept > 0) {
+        message.text += QLatin1Char('\n');
+        message.text += QCoreApplication::translate("Run",
+                                                    "%n files that came to thumbnails' names while "
+                                                    "they were replaced were kept under new names.",
+                                                    nullptr, kept);
+    }
+    for (const RenamedOutput& kept : report.kept) {
+        lines << kept.source + QStringLiteral(" → ") + kept.output;
+    }
+    message.details = lines.join(QLatin1Char('\n'));
+    if (!report.results_folder.isEmpty()) {
+        message.buttons = Toolkit::Buttons::OkOpenFolder;
+    }
+    return message;
+}
+
+void AddToReport(const FileResult& result, RunReport& report) {
+    if (result.failure) {
+        report.failures.append(*result.failure);
+    }
+    if (result.renamed) {
+        report.renamed.append(*result.renamed);
+    }
+    // The first file's, in list order, whose thumbnail went into the chosen folder.
+    if (report.results_folder.isEmpty()) {
+        report.results_folder = result.results_folder;
+    }
+    report.kept.append(result.kept);
+}
+
+}  // namespace marrowlake
