@@ -171,7 +171,7 @@ inline std::string_view Trimmed(std::string_view text) {
 // An XMP packet: every orientation attribute or element, of any prefix, says 1; no thumbnails.
 inline bool XmpClean(std::string_view xmp) {
     if (xmp.find("Thumbnails") != std::string_view::npos ||
-        xmp.find("/g/img/") != std::string_view::npos) {
+        xmp.find("http://ns.adobe.com/xap/1.0/g/img/") != std::string_view::npos) {
         return false;
     }
     constexpr std::string_view kName = "Orientation";

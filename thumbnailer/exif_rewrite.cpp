@@ -427,6 +427,7 @@ class ExifRewriter {
                 }
                 node.children.push_back(
                     Child(entry.tag, gps ? Gps(std::move(*child)) : ExifIfd(std::move(*child))));
+                entry.type = kLong;  // an IFD-typed pointer is written as readers expect most
             } else if (entry.type == kIfdType) {
                 continue;  // a reader could follow it
             }
@@ -473,6 +474,7 @@ class ExifRewriter {
                     continue;
                 }
                 node.children.push_back(Child(entry.tag, Interop(std::move(*child))));
+                entry.type = kLong;
             } else if (entry.type == kIfdType) {
                 continue;
             }

@@ -135,6 +135,16 @@ class ExifWriter {
     bool little_;
 };
 
+// An IFD1 holding a preview picture: its offset and length, the picture right after the IFD.
+inline ExifIfd PreviewIfd(const ExifWriter& w, const QByteArray& preview) {
+    ExifIfd ifd1;
+    ExifEntry offset = w.Long(exif_tag::kPreviewOffset, 0);
+    offset.to_blob = true;
+    ifd1.entries = {offset, w.Long(exif_tag::kPreviewLength, quint32(preview.size()))};
+    ifd1.blob = preview;
+    return ifd1;
+}
+
 // A camera's EXIF block: make, model, orientation, date, copyright; an EXIF IFD with the date
 // taken, maker notes and pixel dimensions; GPS data; and an IFD1 preview.
 inline QByteArray CameraExif(bool little, int orientation, const QByteArray& preview) {
@@ -155,12 +165,7 @@ inline QByteArray CameraExif(bool little, int orientation, const QByteArray& pre
                     w.Long(exif_tag::kPixelX, 4000), w.Long(exif_tag::kPixelY, 3000)};
     ExifIfd gps;
     gps.entries = {w.Rationals(exif_tag::kGpsLatitude, {{48, 1}, {51, 1}, {2400, 100}})};
-    ExifIfd ifd1;
-    ExifEntry offset = w.Long(exif_tag::kPreviewOffset, 0);
-    offset.to_blob = true;
-    ifd1.entries = {offset, w.Long(exif_tag::kPreviewLength, quint32(preview.size()))};
-    ifd1.blob = preview;
-    return w.Build({ifd0, exif, gps, ifd1});
+    return w.Build({ifd0, exif, gps, PreviewIfd(w, preview)});
 }
 
 // What an EXIF block holds, read independently: the tags of IFD0, of the EXIF and GPS IFDs,
