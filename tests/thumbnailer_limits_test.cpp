@@ -24,23 +24,22 @@ namespace {
 // Huffman code per block (the tables have a single one-bit code) padded with ones.
 QByteArray ManyScansJpeg() {
     QByteArray jpeg("\xFF\xD8", 2);
-    jpeg += JpegSegment(0xDB, QByteArray(1, '\0') + QByteArray(64, '\x01'));
-    jpeg += JpegSegment(
-        0xC2, QByteArray("\x08\x00\x08\x00\x08\x03\x01\x11\x00\x02\x11\x00\x03\x11\x00", 15));
+    jpeg += Segment(0xDB, QByteArray(1, '\0') + QByteArray(64, '\x01'));
+    jpeg += Segment(0xC2,
+                    QByteArray("\x08\x00\x08\x00\x08\x03\x01\x11\x00\x02\x11\x00\x03\x11\x00", 15));
     QByteArray one_code(16, '\0');
     one_code[0] = 1;
-    jpeg += JpegSegment(0xC4, '\x00' + one_code + '\x00' + '\x10' + one_code + '\x00');
+    jpeg += Segment(0xC4, '\x00' + one_code + '\x00' + '\x10' + one_code + '\x00');
     for (int al = 13; al >= 0; --al) {
         const char ah_al = char(((al == 13 ? 0 : al + 1) << 4) | al);
-        jpeg += JpegSegment(0xDA, QByteArray("\x03\x01\x00\x02\x00\x03\x00\x00\x00", 9) + ah_al);
+        jpeg += Segment(0xDA, QByteArray("\x03\x01\x00\x02\x00\x03\x00\x00\x00", 9) + ah_al);
         jpeg += '\x1F';  // three blocks: three one-bit codes (or bits), then padding
     }
     for (char component = 1; component <= 3; ++component) {
         for (char k = 1; k < 64; ++k) {
             for (int al = 13; al >= 0; --al) {
                 const char ah_al = char(((al == 13 ? 0 : al + 1) << 4) | al);
-                jpeg +=
-                    JpegSegment(0xDA, QByteArray("\x01", 1) + component + '\x00' + k + k + ah_al);
+                jpeg += Segment(0xDA, QByteArray("\x01", 1) + component + '\x00' + k + k + ah_al);
                 jpeg += '\x7F';  // one end-of-band code, then padding
             }
         }

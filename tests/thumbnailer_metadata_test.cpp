@@ -191,57 +191,55 @@ class ThumbnailerMetadataTest : public QObject {
         const QByteArray camera_kept = "Quillcam";
         const QByteArray lax = QByteArray("Exif\0\xFF", 6) + edited.mid(6);
         const QByteArray padded = QByteArray("Exif\0\0\0\0", 8) + edited.mid(6);
-        const QByteArray app2 = JpegSegment(0xE2, QByteArray("FPXR\0\x01", 6) + preview) +
-                                JpegSegment(0xE2, QByteArray("MPF\0", 4) + preview);
+        const QByteArray app2 = Segment(0xE2, QByteArray("FPXR\0\x01", 6) + preview) +
+                                Segment(0xE2, QByteArray("MPF\0", 4) + preview);
         for (const QString mode : {"no-location", "all"}) {
             const bool all = mode == "all";
             const auto row = [&](const char* name) -> QTestData& {
                 return QTest::addRow("%s, %s", name, qPrintable(mode));
             };
             row("XMP and IPTC in IFD0, interoperability IFD at the GPS IFD")
-                << WithSegments(photo, JpegSegment(0xE1, edited)) << mode
-                << QByteArrayList{camera_kept} << false;
+                << WithSegments(photo, Segment(0xE1, edited)) << mode << QByteArrayList{camera_kept}
+                << false;
             row("interoperability IFD at a GPS IFD IFD0 does not name")
-                << WithSegments(photo, JpegSegment(0xE1, EditedExif(preview, false, true))) << mode
+                << WithSegments(photo, Segment(0xE1, EditedExif(preview, false, true))) << mode
                 << QByteArrayList{camera_kept} << false;
-            row("EXIF headed Exif\\0\\xff") << WithSegments(photo, JpegSegment(0xE1, lax)) << mode
+            row("EXIF headed Exif\\0\\xff") << WithSegments(photo, Segment(0xE1, lax)) << mode
                                             << QByteArrayList{camera_kept} << false;
             row("EXIF with padding before its TIFF header")
-                << WithSegments(photo, JpegSegment(0xE1, padded)) << mode
-                << QByteArrayList{camera_kept} << false;
+                << WithSegments(photo, Segment(0xE1, padded)) << mode << QByteArrayList{camera_kept}
+                << false;
             row("XMP and Photoshop's APP13 with IPTC and thumbnails")
-                << WithSegments(photo,
-                                JpegSegment(0xE1, kXmpHeader + Xmp("tiff:Orientation=\"6\"")) +
-                                    JpegSegment(0xED, PhotoshopApp13(preview)))
+                << WithSegments(photo, Segment(0xE1, kXmpHeader + Xmp("tiff:Orientation=\"6\"")) +
+                                           Segment(0xED, PhotoshopApp13(preview)))
                 << mode << (all ? QByteArrayList{kCity, kSubLocation} : QByteArrayList{}) << false;
             row("XMP orientation prefixed otherwise, spaced, as '06'")
-                << WithSegments(photo, JpegSegment(0xE1, kXmpHeader + Xmp("t:Orientation = '06'")))
+                << WithSegments(photo, Segment(0xE1, kXmpHeader + Xmp("t:Orientation = '06'")))
                 << mode << (all ? QByteArrayList{"t:Orientation = '1'"} : QByteArrayList{})
                 << false;
             row("XMP orientation as an element")
                 << WithSegments(
-                       photo,
-                       JpegSegment(0xE1, kXmpHeader + "<x:xmpmeta><rdf:Description>"
-                                                      "<tiff:Orientation> 6 </tiff:Orientation>"
-                                                      "</rdf:Description></x:xmpmeta>"))
+                       photo, Segment(0xE1, kXmpHeader + "<x:xmpmeta><rdf:Description>"
+                                                         "<tiff:Orientation> 6 </tiff:Orientation>"
+                                                         "</rdf:Description></x:xmpmeta>"))
                 << mode << (all ? QByteArrayList{"<tiff:Orientation>1<"} : QByteArrayList{})
                 << false;
             row("XMP orientation as a structure")
                 << WithSegments(photo,
-                                JpegSegment(0xE1, kXmpHeader + "<x:xmpmeta><tiff:Orientation "
-                                                               "rdf:parseType=\"Resource\">"
-                                                               "<rdf:value>6</rdf:value>"
-                                                               "</tiff:Orientation></x:xmpmeta>"))
+                                Segment(0xE1, kXmpHeader + "<x:xmpmeta><tiff:Orientation "
+                                                           "rdf:parseType=\"Resource\">"
+                                                           "<rdf:value>6</rdf:value>"
+                                                           "</tiff:Orientation></x:xmpmeta>"))
                 << mode << QByteArrayList{} << false;
             row("FlashPix and MPF previews in APP2, a second picture after the end")
                 << WithSegments(photo, app2) + preview << mode << QByteArrayList{} << false;
             row("400 XMP packets of 65 KB")
-                << WithSegments(
-                       photo, JpegSegment(0xE1, kXmpHeader + QByteArray(65000, ' ')).repeated(400))
+                << WithSegments(photo,
+                                Segment(0xE1, kXmpHeader + QByteArray(65000, ' ')).repeated(400))
                 << mode << QByteArrayList{} << false;
             row("400 comments of 65 KB")
-                << WithSegments(photo, JpegSegment(0xFE, QByteArray(65000, 'c')).repeated(400))
-                << mode << QByteArrayList{} << all;
+                << WithSegments(photo, Segment(0xFE, QByteArray(65000, 'c')).repeated(400)) << mode
+                << QByteArrayList{} << all;
             row("PNG with eXIf and XMP")
                 << PngWith(EditedExif(preview, true, false), Xmp("tiff:Orientation=\"6\"")) << mode
                 << (all ? QByteArrayList{camera_kept, kCity} : QByteArrayList{camera_kept})

@@ -96,7 +96,7 @@ class ThumbnailerOptionsTest : public QObject {
         QFETCH(QSize, expected);
         QByteArray jpeg = MakeJpeg(stored.width(), stored.height());
         if (orientation != 0) {
-            jpeg = WithSegments(jpeg, JpegSegment(0xE1, OrientationExif(orientation)));
+            jpeg = WithSegments(jpeg, Segment(0xE1, OrientationExif(orientation)));
         }
         const QString input = Path("in.jpg");
         const QString output = Path("out.jpg");
@@ -153,11 +153,10 @@ class ThumbnailerOptionsTest : public QObject {
         // A thumbnail of another photo made into a photo again: its mark is not carried.
         const QByteArray foreign_mark = MarkOf("/elsewhere/other.jpg");
         QVERIFY(WriteFile(
-            input,
-            WithSegments(MakeJpeg(400, 300),
-                         JpegSegment(0xE1, camera) + JpegSegment(0xE2, kIcc) +
-                             JpegSegment(0xE1, kXmp) + JpegSegment(0xED, kIptc) +
-                             JpegSegment(0xFE, "Holiday") + JpegSegment(0xFE, foreign_mark))));
+            input, WithSegments(MakeJpeg(400, 300), Segment(0xE1, camera) + Segment(0xE2, kIcc) +
+                                                        Segment(0xE1, kXmp) + Segment(0xED, kIptc) +
+                                                        Segment(0xFE, "Holiday") +
+                                                        Segment(0xFE, foreign_mark))));
         const QString output = Path("thumb.jpg");
         QStringList args = {"-fit", "320", "320", "-q", "85", "-o", output, input};
         if (!mode.isEmpty()) {

@@ -87,30 +87,28 @@ class WindowPlacementTest : public QObject {
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("[General]\nWindowGeometry=100,100,700,800\n");
         file.close();
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
-        window.ShowInPlace();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MainWindow& window = started_->Start();
+        QVERIFY(started_->Show());
         QCOMPARE(window.geometry(), QRect(100, 100, 700, 800));
     }
 
     // A size and place the store cannot keep is said once, not again at every move.
     void NotKeptIsSaidOnce() {
-        MainWindow window(*toolkit_);
-        window.RunStartUp();
-        window.ShowInPlace();
+        MainWindow& window = started_->Start();
+        QVERIFY(started_->Show());
         QTRY_VERIFY(window.placement()->Watching());
         const UnwritableStore unwritable;
-        toolkit_->messages.clear();
+        ScriptedToolkit& toolkit = started_->toolkit();
+        toolkit.messages.clear();
         window.setGeometry(300, 100, 800, 900);
-        QTRY_COMPARE(toolkit_->messages.size(), 1);
-        QCOMPARE(toolkit_->messages.constFirst().text,
+        QTRY_COMPARE(toolkit.messages.size(), 1);
+        QCOMPARE(toolkit.messages.constFirst().text,
                  QStringLiteral("The choice \"Window size and place\" could not be kept for the "
                                 "next start: The settings store cannot be written."));
         window.setGeometry(320, 120, 800, 900);
         QTest::qWait(2 * WindowPlacement::kQuietMilliseconds);
         window.close();
-        QCOMPARE(toolkit_->messages.size(), 1);
+        QCOMPARE(toolkit.messages.size(), 1);
     }
 
     // A size and place the user gave the window come back at the next start; maximised, it

@@ -61,20 +61,6 @@ inline QList<QPair<int, QByteArray>> SegmentsBeforeScan(const QByteArray& jpeg) 
     return segments;
 }
 
-// A JPEG marker segment: the marker, the length (its own two bytes included) and the payload.
-inline QByteArray JpegSegment(int marker, const QByteArray& payload) {
-    QByteArray segment("\xFF");
-    segment += char(marker);
-    segment += char((payload.size() + 2) >> 8);
-    segment += char((payload.size() + 2) & 0xFF);
-    return segment + payload;
-}
-
-// The JPEG with the given segments put right after its start-of-image marker.
-inline QByteArray WithSegments(const QByteArray& jpeg, const QByteArray& segments) {
-    return jpeg.left(2) + segments + jpeg.mid(2);
-}
-
 // A JPEG of the given size with some structure in it (a gradient and a disc), so that it is not
 // trivially compressible. Grayscale pictures are written as one-component JPEGs.
 inline QByteArray MakeJpeg(int width, int height, bool grayscale = false, int quality = 90) {
