@@ -685,7 +685,7 @@ class ConversionRun {
             call.width = library_.FitWidth();
             call.height = library_.FitHeight();
         }
-        if (library_.metadata != MetadataMode::Profile) {
+        if (library_.metadata != MetadataMode::kProfile) {
             call.metadata = MetadataModeText(library_.metadata);
         }
         call.keep_date = library_.keep_file_dates;

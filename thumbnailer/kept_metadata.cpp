@@ -40,19 +40,6 @@ void SetXmpUpright(std::vector<std::uint8_t>& xmp) {
 
 }  // namespace
 
-std::optional<MetadataMode> ParseMetadataMode(std::string_view text) {
-    if (text == "profile") {
-        return MetadataMode::kProfile;
-    }
-    if (text == "no-location") {
-        return MetadataMode::kNoLocation;
-    }
-    if (text == "all") {
-        return MetadataMode::kAll;
-    }
-    return std::nullopt;
-}
-
 std::vector<MarkerSegment> KeptSegments(std::span<const MarkerSegment> source, MetadataMode mode,
                                         std::uint32_t width, std::uint32_t height) {
     std::vector<MarkerSegment> kept;
