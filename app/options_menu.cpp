@@ -101,9 +101,9 @@ void OptionsMenu::CreateMetadataMenu(QMenu& menu) {
                                "kept; the embedded preview is not"));
     auto* group = new QActionGroup(metadata);
     const std::pair<QAction*, MetadataMode> modes[] = {
-        {metadata_profile_, MetadataMode::Profile},
-        {metadata_no_location_, MetadataMode::NoLocation},
-        {metadata_all_, MetadataMode::All}};
+        {metadata_profile_, MetadataMode::kProfile},
+        {metadata_no_location_, MetadataMode::kNoLocation},
+        {metadata_all_, MetadataMode::kAll}};
     for (const auto& [action, mode] : modes) {
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, chosen = mode] {
@@ -123,9 +123,9 @@ void OptionsMenu::ShowStoredOptions() {
     const QSignalBlocker block_dates(keep_file_dates_);
     keep_subfolders_->setChecked(options.keep_subfolders);
     keep_file_dates_->setChecked(options.keep_file_dates);
-    metadata_profile_->setChecked(options.metadata == MetadataMode::Profile);
-    metadata_no_location_->setChecked(options.metadata == MetadataMode::NoLocation);
-    metadata_all_->setChecked(options.metadata == MetadataMode::All);
+    metadata_profile_->setChecked(options.metadata == MetadataMode::kProfile);
+    metadata_no_location_->setChecked(options.metadata == MetadataMode::kNoLocation);
+    metadata_all_->setChecked(options.metadata == MetadataMode::kAll);
     FollowSaveTarget();
     panel_.ShowSizeMode(options);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "base/settings.h"
@@ -10,34 +11,33 @@ namespace marrowlake {
 
 namespace {
 
-constexpr std::array<std::pair<SizeMode, const char*>, 3> kSizeModes = {{
+constexpr std::array<std::pair<SizeMode, std::string_view>, 3> kSizeModes = {{
     {SizeMode::Percent, "percent"},
     {SizeMode::LongEdge, "long-edge"},
     {SizeMode::Box, "box"},
 }};
-constexpr std::array<std::pair<MetadataMode, const char*>, 3> kMetadataModes = {{
-    {MetadataMode::Profile, "profile"},
-    {MetadataMode::NoLocation, "no-location"},
-    {MetadataMode::All, "all"},
-}};
 
-template <typename Mode, std::size_t N>
-Mode StoredMode(const SettingsSnapshot& store, SettingKey key,
-                const std::array<std::pair<Mode, const char*>, N>& words, Mode fallback) {
+QLatin1String Latin1(std::string_view word) {
+    return QLatin1String(word.data(), static_cast<qsizetype>(word.size()));
+}
+
+// `words` holds pairs of a mode and its word.
+template <typename Mode, typename Words>
+Mode StoredMode(const SettingsSnapshot& store, SettingKey key, const Words& words, Mode fallback) {
     const QString stored = store.Text(key).trimmed();
     for (const auto& [mode, word] : words) {
-        if (stored.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) {
+        if (stored.compare(Latin1(word), Qt::CaseInsensitive) == 0) {
             return mode;
         }
     }
     return fallback;
 }
 
-template <typename Mode, std::size_t N>
-QString WordOf(Mode mode, const std::array<std::pair<Mode, const char*>, N>& words) {
+template <typename Mode, typename Words>
+QString WordOf(Mode mode, const Words& words) {
     for (const auto& [each, word] : words) {
         if (each == mode) {
-            return QLatin1String(word);
+            return Latin1(word);
         }
     }
     return {};
@@ -64,7 +64,8 @@ LibraryOptions ReadLibraryOptions() {
     options.box_height = StoredPixels(store, SettingKey::SizeBoxHeight, defaults.box_height);
     options.keep_subfolders =
         StoredFlag(store, SettingKey::KeepSubfolders, defaults.keep_subfolders);
-    options.metadata = StoredMode(store, SettingKey::Metadata, kMetadataModes, defaults.metadata);
+    options.metadata =
+        StoredMode(store, SettingKey::Metadata, contract::MetadataWords(), defaults.metadata);
     options.keep_file_dates =
         StoredFlag(store, SettingKey::KeepFileDates, defaults.keep_file_dates);
     return options;
@@ -75,7 +76,7 @@ QString SizeModeText(SizeMode mode) {
 }
 
 QString MetadataModeText(MetadataMode mode) {
-    return WordOf(mode, kMetadataModes);
+    return Latin1(contract::WordOf(mode));
 }
 
 bool SaveSizeMode(SizeMode mode) {

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include "contract/limits.h"
+#include "contract/metadata_mode.h"
+
 namespace marrowlake {
 
 enum class SizeMode {
@@ -13,14 +16,10 @@ enum class SizeMode {
     Box,       // within box_width x box_height as shown, never enlarged
 };
 
-enum class MetadataMode {
-    Profile,     // the colour profile only
-    NoLocation,  // EXIF less GPS, maker notes and preview
-    All,         // EXIF less the preview, XMP, IPTC, comments
-};
+using contract::MetadataMode;
 
 // The largest side a pixel option takes: the converter's (JPEG's) largest side.
-inline constexpr int kMaxPixelOption = 65500;
+inline constexpr int kMaxPixelOption = int(contract::kMaxSide);
 
 struct LibraryOptions {
     SizeMode size_mode = SizeMode::Percent;
@@ -28,7 +27,7 @@ struct LibraryOptions {
     int box_width = 1920;
     int box_height = 1080;
     bool keep_subfolders = false;
-    MetadataMode metadata = MetadataMode::Profile;
+    MetadataMode metadata = MetadataMode::kProfile;
     bool keep_file_dates = false;
 
     // The box a pixel mode fits the picture in: long_edge x long_edge or the box.

@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include "base/thumbnail_mark.h"
+#include "contract/limits.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -113,9 +114,9 @@ class HeaderBytes {
 
     static constexpr qint64 kWindow = 4096;
     // No byte past this is read: the converter refuses a JPEG with more before its first scan
-    // (kMaxHeaderBytes in thumbnailer/converter_limits.h), so every header it accepts is read
-    // whole. A walk costs at most one read per window of it and one per segment skipped.
-    static constexpr qint64 kBudget = 64'000'000;
+    // (contract::kMaxHeaderBytes), so every header it accepts is read whole. A walk costs at
+    // most one read per window of it and one per segment skipped.
+    static constexpr qint64 kBudget = qint64(contract::kMaxHeaderBytes);
 
 #ifdef Q_OS_UNIX
     int fd_;

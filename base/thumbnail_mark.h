@@ -1,21 +1,20 @@
-// The mark the converter writes into every thumbnail (a JPEG comment): it tells our
-// thumbnails from the user's files, names by a digest the source each was made from, and
-// vouches by a digest of the thumbnail's own bytes that the file is as the converter wrote it.
+// The window's side of the thumbnail mark (contract/thumbnail_mark.h): the path a mark names and
+// the reading of files that may carry one; the mark itself, its digests and its check are the
+// contract's.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
 #include "base/picture_header.h"
+#include "contract/thumbnail_mark.h"
 
 namespace marrowlake {
 
-// The mark's fixed start. A comment of exactly this, or this, a space and 64 lowercase hex
-// digits, is the mark of an earlier version: ours, but it vouches for no content.
-inline constexpr char kThumbnailMark[] = "Marrowlake Imaging thumbnail";
+using contract::kThumbnailMark;
 
-// The longest mark of any version (the 64-digit one); a longer comment is never a mark.
-inline constexpr qsizetype kLongestMark = sizeof kThumbnailMark + 64;
+// The longest mark of any version; a longer comment is never a mark.
+inline constexpr qsizetype kLongestMark = qsizetype(contract::kLongestMark);
 
 // True for a comment that has the shape of our mark, of this version or an earlier one.
 bool IsThumbnailMark(const QByteArray& comment);
@@ -24,9 +23,7 @@ bool IsThumbnailMark(const QByteArray& comment);
 // it exists, else its absolute path; the converter resolves it the same way (realpath).
 QString MarkedSourcePath(const QString& source);
 
-// The part of the mark that names a source: kThumbnailMark, a space and the first 128 bits of
-// the SHA-256 of the path's bytes (as MarkedSourcePath gives it) in base64url, as the
-// converter writes it.
+// The part of the mark that names a source, as the converter writes it for that source.
 QByteArray SourceMark(const QString& source);
 
 // `jpeg` with our mark for `source` as the converter writes it: a comment right after the

@@ -1,5 +1,8 @@
 #include "convert/converter.h"
 
+#include <algorithm>
+#include <string>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,6 +20,9 @@
 #include <cstring>
 #endif
 
+#include "contract/error_lines.h"
+#include "contract/name_escaping.h"
+
 namespace marrowlake {
 
 namespace {
@@ -28,117 +34,66 @@ QString Quoted(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+std::string Local(const QString& text) {
+    return QFile::encodeName(text).toStdString();
+}
+
+QString FromLocal(const std::string& text) {
+    return QFile::decodeName(QByteArray::fromStdString(text));
+}
+
 }  // namespace
 
 QString ConverterCommand(const QString& converter_path) {
     return Quoted(converter_path);
 }
 
-namespace {
-
-// The switches of the options for photo libraries, only where they differ from the default.
-QStringList LibrarySwitches(const ConverterCall& call) {
-    QStringList switches;
-    if (!call.metadata.isEmpty()) {
-        switches << QStringLiteral("-metadata") << call.metadata;
-    }
-    if (call.keep_date) {
-        switches << QStringLiteral("-keep-date");
-    }
-    return switches;
-}
-
-// The switches before the size.
-QStringList Switches(const ConverterCall& call) {
-    QStringList switches;
-    if (call.sweep) {
-        switches << QStringLiteral("-sweep");
-    }
+contract::Request ConverterRequest(const ConverterCall& call) {
+    contract::Request request;
+    request.width = static_cast<std::uint32_t>(std::max(call.width, 0));
+    request.height = static_cast<std::uint32_t>(std::max(call.height, 0));
+    request.quality = call.quality;
+    request.output = Local(call.output_path);
+    request.input = Local(call.source_path);
     // The converter checks again when it puts the thumbnail in place: what was free must still
     // be free, and what is replaced must still be a thumbnail of the same source.
-    switches << (call.never_replace ? QStringLiteral("-n") : QStringLiteral("-replace-own"));
-    if (call.threads == 1) {
-        switches << QStringLiteral("-threads") << QStringLiteral("1");
-    }
-    return switches + LibrarySwitches(call);
+    request.never_replace = call.never_replace;
+    request.replace_own = !call.never_replace;
+    request.threads = call.threads;
+    request.sweep = call.sweep;
+    request.fit = call.fit;
+    request.metadata = contract::ParseMetadataMode(call.metadata.toStdString())
+                           .value_or(contract::MetadataMode::kProfile);
+    request.keep_date = call.keep_date;
+    return request;
 }
-
-// The size option and its two sides.
-QStringList SizeArguments(const ConverterCall& call) {
-    return {call.fit ? QStringLiteral("-fit") : QStringLiteral("-thumb"),
-            QString::number(call.width), QString::number(call.height)};
-}
-
-QString UnescapedName(const QString& text) {
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char('\\') || i + 1 >= text.size()) {
-            out += text[i];
-            continue;
-        }
-        const QChar next = text[++i];
-        if (next == QLatin1Char('n')) {
-            out += QLatin1Char('\n');
-        } else if (next == QLatin1Char('t')) {
-            out += QLatin1Char('\t');
-        } else if (next == QLatin1Char('x') && i + 2 < text.size()) {
-            out += QChar(text.mid(i + 1, 2).toUShort(nullptr, 16));
-            i += 2;
-        } else {
-            out += next;
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 QString EscapedName(const QString& name) {
-    QString out;
-    for (const QChar c : name) {
-        if (c == QLatin1Char('\\')) {
-            out += QStringLiteral("\\\\");
-        } else if (c == QLatin1Char('\n')) {
-            out += QStringLiteral("\\n");
-        } else if (c == QLatin1Char('\t')) {
-            out += QStringLiteral("\\t");
-        } else if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return FromLocal(contract::Escaped(Local(name)));
 }
 
 QStringList KeptFiles(const QStringList& error_lines, const QString& output_path) {
-    // The output is known, so its escaped text is found exactly, whatever the names hold.
-    const QString middle = QStringLiteral(": a file found at ") + EscapedName(output_path) +
-                           QStringLiteral(" was kept as ");
+    const std::string output = Local(output_path);
     QStringList kept;
     for (const QString& line : error_lines) {
-        const qsizetype at = line.indexOf(middle);
-        // Whatever name the converter was started as stands before the first ": ".
-        if (at > 0) {
-            kept << UnescapedName(line.mid(at + middle.size()));
+        if (const std::optional<std::string> name = contract::KeptName(Local(line), output)) {
+            kept << FromLocal(*name);
         }
     }
     return kept;
 }
 
 QString ConverterCommandLine(const ConverterCall& call) {
-    const QStringList switches = Switches(call);
-    return ConverterCommand(call.converter_path) +
-           (switches.isEmpty() ? QString() : QLatin1Char(' ') + switches.join(QLatin1Char(' '))) +
-           QLatin1Char(' ') + SizeArguments(call).join(QLatin1Char(' ')) + QStringLiteral(" -q ") +
-           QString::number(call.quality) + QStringLiteral(" -o ") + Quoted(call.output_path) +
-           QLatin1Char(' ') + Quoted(call.source_path);
+    return FromLocal(
+        contract::ShownCommandLine(Local(call.converter_path), ConverterRequest(call)));
 }
 
 QStringList ConverterArguments(const ConverterCall& call) {
-    return Switches(call) + SizeArguments(call) +
-           QStringList{QStringLiteral("-q"), QString::number(call.quality), QStringLiteral("-o"),
-                       call.output_path,     QStringLiteral("--"),          call.source_path};
+    QStringList arguments;
+    for (const std::string& argument : contract::ToArguments(ConverterRequest(call))) {
+        arguments << FromLocal(argument);
+    }
+    return arguments;
 }
 
 #ifdef Q_OS_UNIX

@@ -8,12 +8,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "contract/converter_request.h"
+#include "contract/exit_class.h"
 #include "convert/converter_folder.h"
 
 namespace marrowlake {
 
-// The pieces of one conversion. The shown command line and the started argument list are both
-// built from these, so what is shown is what runs.
+// The pieces of one conversion, as the run holds them. The shown command line and the started
+// argument list are both built from the converter's request they make (ConverterRequest), so
+// what is shown is what runs.
 struct ConverterCall {
     QString converter_path;
     int width = 0;
@@ -38,11 +41,14 @@ struct ConverterCall {
 
 // The converter's exit class when the output cannot be written; with -n also when the output
 // name is taken.
-inline constexpr int kConverterExitOutputRefused = 3;
+inline constexpr int kConverterExitOutputRefused =
+    contract::ExitCode(contract::ExitClass::kCannotWrite);
 
-// A name as the converter prints it on one line: backslash, line break, tab and the other ASCII
-// control characters escaped (the converter escapes nothing else, so escaping the text gives what
-// decoding the printed bytes gives).
+// The converter's request for a call: -n when it must replace nothing, else -replace-own; the
+// metadata word read as the converter reads it.
+contract::Request ConverterRequest(const ConverterCall& call);
+
+// A name as the converter prints it on one line (contract::Escaped).
 QString EscapedName(const QString& name);
 
 // The files the converter kept under a new name because they came in its output's way during a
@@ -54,14 +60,14 @@ QStringList KeptFiles(const QStringList& error_lines, const QString& output_path
 // The converter command: the converter's path between double quotes.
 QString ConverterCommand(const QString& converter_path);
 
-// The command line for display and tests:
-// "converter" [-n] [-threads 1] [-metadata MODE] [-keep-date] -thumb W H -q Q -o "output"
-// "source" (paths quoted, never escaped); "-threads 1" when the call keeps the converter on one
-// thread; "-fit W H" instead of "-thumb W H" for a fitted size.
+// The command line for display and tests (contract::ShownCommandLine):
+// "converter" [-sweep] (-n | -replace-own) [-threads 1] [-metadata MODE] [-keep-date]
+// -thumb W H -q Q -o "output" "source" (paths quoted, never escaped); "-fit W H" instead of
+// "-thumb W H" for a fitted size.
 QString ConverterCommandLine(const ConverterCall& call);
 
-// The argument list started, without the program itself. "--" before the source keeps a
-// source whose name starts with "-" from being read as an option.
+// The argument list started, without the program itself (contract::ToArguments). "--" before
+// the source keeps a source whose name starts with "-" from being read as an option.
 QStringList ConverterArguments(const ConverterCall& call);
 
 // A converter written out for one run: a new private folder (ConverterFolder) in the first of

@@ -1,13 +1,16 @@
 #include "convert/converter_reasons.h"
 
 #include <algorithm>
-#include <array>
+#include <optional>
+#include <string>
 
 #include <QCoreApplication>
-#include <QRegularExpression>
+#include <QFile>
 
-#include "base/converter_limits.h"
-#include "convert/converter.h"
+#include "contract/error_lines.h"
+#include "contract/exit_class.h"
+#include "contract/failure_reasons.h"
+#include "contract/limits.h"
 
 namespace marrowlake {
 
@@ -16,22 +19,11 @@ namespace {
 // The converter's own reason: the line without "<program>: " and "<input>: ", or without the
 // pointer to --help of a usage error (which names no input).
 QString RawReason(const ConverterFailure& failure) {
-    const QString& line = failure.error_line;
-    const qsizetype after_program = line.indexOf(QLatin1String(": "));
-    if (after_program < 0) {
-        return line;
-    }
-    QString rest = line.mid(after_program + 2);
-    if (failure.exit_code == 4) {
-        static const QRegularExpression kSeeHelp(QStringLiteral(R"( \(see \S+ --help\)$)"));
-        return rest.remove(kSeeHelp);
-    }
-    // The name may hold ": " itself, so it is matched whole, never split at a colon.
-    const QString input = EscapedName(failure.source_path) + QLatin1String(": ");
-    if (rest.startsWith(input)) {
-        return rest.mid(input.size());
-    }
-    return rest;
+    const std::string line = QFile::encodeName(failure.error_line).toStdString();
+    return QFile::decodeName(QByteArray::fromStdString(
+        failure.exit_code == contract::ExitCode(contract::ExitClass::kUsage)
+            ? contract::UsageErrorOf(line)
+            : contract::ReasonOf(line, QFile::encodeName(failure.source_path).toStdString())));
 }
 
 // The format's name; empty when the signature named none.
@@ -68,44 +60,52 @@ QString Damaged(PictureFormat format, const QString& message) {
                      .arg(name, message);
 }
 
+QString FromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The reason the converter printed, recognised by the table it printed it from.
+std::optional<contract::RecognisedReason> Recognised(const QString& raw) {
+    return contract::Recognise(raw.toStdString());
+}
+
 QString UnusableInput(const QString& raw, PictureFormat format) {
-    // The converter's own words are matched in English, as it writes them; the reason shown is
+    // The converter's reason is recognised by the table it printed it from; the reason shown is
     // the user's language.
-    if (raw == QLatin1String("not a picture we read")) {
-        return QCoreApplication::translate("ConverterReasons", "not a JPEG, PNG or WebP picture");
-    }
-    if (raw == QLatin1String("empty file")) {
-        return QCoreApplication::translate("ConverterReasons", "the file is empty");
-    }
-    // Said in plain words already: shown as the converter says them, in the user's language.
-    static constexpr std::array<const char*, 3> kPlain = {
-        QT_TRANSLATE_NOOP("ConverterReasons", "not a regular file"),
-        QT_TRANSLATE_NOOP("ConverterReasons", "animated WebP is not supported"),
-        QT_TRANSLATE_NOOP("ConverterReasons", "the picture has no pixels"),
-    };
-    for (const char* plain : kPlain) {
-        if (raw == QLatin1String(plain)) {
-            return QCoreApplication::translate("ConverterReasons", plain);
+    const std::optional<contract::RecognisedReason> reason = Recognised(raw);
+    switch (reason ? reason->id : contract::Reason::kOutOfMemory) {
+        case contract::Reason::kNotAPicture:
+            return QCoreApplication::translate("ConverterReasons",
+                                               "not a JPEG, PNG or WebP picture");
+        case contract::Reason::kEmptyFile:
+            return QCoreApplication::translate("ConverterReasons", "the file is empty");
+        // Said in plain words already: shown as the converter says them, in the user's language.
+        case contract::Reason::kNotRegularFile:
+            return QCoreApplication::translate("ConverterReasons", "not a regular file");
+        case contract::Reason::kAnimatedWebp:
+            return QCoreApplication::translate("ConverterReasons",
+                                               "animated WebP is not supported");
+        case contract::Reason::kNoPixels:
+            return QCoreApplication::translate("ConverterReasons", "the picture has no pixels");
+        case contract::Reason::kCannotOpen:
+            return QCoreApplication::translate("ConverterReasons", "the file cannot be opened (%1)")
+                .arg(FromUtf8(reason->values[0]));
+        case contract::Reason::kReadError:
+            return QCoreApplication::translate(
+                "ConverterReasons", "the file could not be read to its end (read error)");
+        case contract::Reason::kWhile: {
+            // "while decoding: <the library's message>" and the like: the data is damaged.
+            const std::string& message = reason->values[1];
+            return Damaged(format, message == contract::ReasonWords(contract::Reason::kCorruptWebp)
+                                       ? QString()
+                                       : FromUtf8(message));
         }
+        default:
+            // Not a reason of a file that cannot be used (none, when it is unrecognised).
+            return QCoreApplication::translate("ConverterReasons",
+                                               "the converter could not use the file (%1)")
+                .arg(raw);
     }
-    if (raw.startsWith(QLatin1String("cannot open: "))) {
-        return QCoreApplication::translate("ConverterReasons", "the file cannot be opened (%1)")
-            .arg(raw.mid(13));
-    }
-    if (raw == QLatin1String("read error")) {
-        return QCoreApplication::translate("ConverterReasons",
-                                           "the file could not be read to its end (read error)");
-    }
-    // "while decoding: <the library's message>" and the like: the data is damaged.
-    static const QRegularExpression kLibraryMessage(QStringLiteral(R"(^while [^:]+: (.+)$)"));
-    if (const QRegularExpressionMatch match = kLibraryMessage.match(raw); match.hasMatch()) {
-        const QString message = match.captured(1);
-        return Damaged(format,
-                       message == QLatin1String("truncated or corrupt WebP") ? QString() : message);
-    }
-    return QCoreApplication::translate("ConverterReasons",
-                                       "the converter could not use the file (%1)")
-        .arg(raw);
 }
 
 // A picture of width × height pixels over the converter's pixel limit, in megapixels.
@@ -129,39 +129,40 @@ QString ThumbnailOverLimit(qint64 width, qint64 height, qint64 megapixels) {
 }
 
 QString OverLimit(const QString& raw) {
-    static const QRegularExpression kPixelLimit(QStringLiteral(
-        R"(^(the thumbnail's )?(\d+) x (\d+) pixels is more than the limit of (\d+) megapixels$)"));
-    if (const QRegularExpressionMatch match = kPixelLimit.match(raw); match.hasMatch()) {
-        const qint64 width = match.captured(2).toLongLong();
-        const qint64 height = match.captured(3).toLongLong();
-        const qint64 megapixels = match.captured(4).toLongLong();
-        return match.capturedLength(1) > 0 ? ThumbnailOverLimit(width, height, megapixels)
-                                           : PictureOverLimit(width, height, megapixels);
+    const std::optional<contract::RecognisedReason> reason = Recognised(raw);
+    if (!reason) {
+        return QCoreApplication::translate("ConverterReasons",
+                                           "the picture is over the converter's limits (%1)")
+            .arg(raw);
     }
-    static const QRegularExpression kScanLimit(
-        QStringLiteral(R"(^more progressive scans than the limit of (\d+)$)"));
-    if (const QRegularExpressionMatch match = kScanLimit.match(raw); match.hasMatch()) {
-        return QCoreApplication::translate(
-                   "ConverterReasons",
-                   "the JPEG has more progressive scans than the converter's limit of %1")
-            .arg(match.captured(1));
+    const auto number = [&reason](std::size_t i) {
+        return QString::fromStdString(reason->values[i]).toLongLong();
+    };
+    switch (reason->id) {
+        case contract::Reason::kPixelsOverLimit:
+            return PictureOverLimit(number(0), number(1), number(2));
+        case contract::Reason::kThumbnailOverLimit:
+            return ThumbnailOverLimit(number(0), number(1), number(2));
+        case contract::Reason::kScansOverLimit:
+            return QCoreApplication::translate(
+                       "ConverterReasons",
+                       "the JPEG has more progressive scans than the converter's limit of %1")
+                .arg(FromUtf8(reason->values[0]));
+        case contract::Reason::kOutOfMemory:
+            return QCoreApplication::translate(
+                "ConverterReasons", "the picture needs more memory than the converter may use");
+        case contract::Reason::kDeclaredSize:
+            return QCoreApplication::translate("ConverterReasons", "damaged WebP (%1)").arg(raw);
+        case contract::Reason::kWhile:
+            return QCoreApplication::translate(
+                       "ConverterReasons",
+                       "the picture needs more memory than the converter may use (%1)")
+                .arg(FromUtf8(reason->values[1]));
+        default:
+            return QCoreApplication::translate("ConverterReasons",
+                                               "the picture is over the converter's limits (%1)")
+                .arg(raw);
     }
-    if (raw == QLatin1String("out of memory")) {
-        return QCoreApplication::translate(
-            "ConverterReasons", "the picture needs more memory than the converter may use");
-    }
-    if (raw.startsWith(QLatin1String("the file declares "))) {
-        return QCoreApplication::translate("ConverterReasons", "damaged WebP (%1)").arg(raw);
-    }
-    if (raw.startsWith(QLatin1String("while "))) {
-        return QCoreApplication::translate(
-                   "ConverterReasons",
-                   "the picture needs more memory than the converter may use (%1)")
-            .arg(raw.mid(raw.indexOf(QLatin1String(": ")) + 2));
-    }
-    return QCoreApplication::translate("ConverterReasons",
-                                       "the picture is over the converter's limits (%1)")
-        .arg(raw);
 }
 
 }  // namespace
@@ -173,16 +174,16 @@ QString PlainReason(const ConverterFailure& failure) {
             .arg(failure.exit_code);
     }
     const QString raw = RawReason(failure);
-    switch (failure.exit_code) {
-        case 1:
+    switch (static_cast<contract::ExitClass>(failure.exit_code)) {
+        case contract::ExitClass::kBadInput:
             return UnusableInput(raw, failure.format);
-        case 2:
+        case contract::ExitClass::kOverLimit:
             return OverLimit(raw);
-        case 3:
+        case contract::ExitClass::kCannotWrite:
             return QCoreApplication::translate("ConverterReasons",
                                                "the thumbnail could not be written (%1)")
                 .arg(raw);
-        case 4:
+        case contract::ExitClass::kUsage:
             return QCoreApplication::translate("ConverterReasons",
                                                "the converter refused its command line (%1)")
                 .arg(raw);
@@ -195,22 +196,23 @@ QString PlainReason(const ConverterFailure& failure) {
 
 QString BeyondConverterLimits(QSize source, QSize thumbnail) {
     const qint64 source_pixels = qint64{source.width()} * source.height();
-    if (source_pixels > kConverterMaxPixels) {
-        return PictureOverLimit(source.width(), source.height(), kConverterMaxPixels / 1'000'000);
+    if (source_pixels > qint64(contract::kMaxPixels)) {
+        return PictureOverLimit(source.width(), source.height(),
+                                qint64(contract::kMaxPixels) / 1'000'000);
     }
     // A side of 0 is made 1 by the converter, and so counts as 1 here.
     const qint64 width = std::max(thumbnail.width(), 1);
     const qint64 height = std::max(thumbnail.height(), 1);
-    if (width > kConverterMaxSide || height > kConverterMaxSide) {
+    if (width > qint64(contract::kMaxSide) || height > qint64(contract::kMaxSide)) {
         return QCoreApplication::translate("ConverterReasons",
                                            "the thumbnail would be %1 × %2 pixels, and the "
                                            "converter makes no side longer than %3 pixels")
             .arg(width)
             .arg(height)
-            .arg(kConverterMaxSide);
+            .arg(qint64(contract::kMaxSide));
     }
-    if (width * height > kConverterMaxOutputPixels) {
-        return ThumbnailOverLimit(width, height, kConverterMaxOutputPixels / 1'000'000);
+    if (width * height > qint64(contract::kMaxOutputPixels)) {
+        return ThumbnailOverLimit(width, height, qint64(contract::kMaxOutputPixels) / 1'000'000);
     }
     return {};
 }

@@ -79,7 +79,7 @@ FilePlan PlanFile(const FileFacts& facts, const FileOptions& options, const File
         call.width = library.FitWidth();
         call.height = library.FitHeight();
     }
-    if (library.metadata != MetadataMode::Profile) {
+    if (library.metadata != MetadataMode::kProfile) {
         call.metadata = MetadataModeText(library.metadata);
     }
     call.keep_date = library.keep_file_dates;

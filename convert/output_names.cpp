@@ -76,26 +76,12 @@ QString ThumbName(const QString& name) {
 
 QString CandidatePath(const QString& planned, int number) {
     const QString name = NamePart(planned);
-    const NameParts parts = SplitName(name);
-    QString stem = parts.stem;
-    // "_thumb" is part of what the name says, like the number: the source's stem gives way.
-    const QString thumb_suffix = QStringLiteral("_thumb");
-    const bool thumb = stem.size() > thumb_suffix.size() && stem.endsWith(thumb_suffix);
-    if (thumb) {
-        stem.chop(thumb_suffix.size());
-    }
-    const QString ending = (thumb ? thumb_suffix : QString()) +
-                           (number <= 1 ? QString() : QStringLiteral(" (%1)").arg(number)) +
-                           parts.extension;
-    const auto bytes = [](const QString& text) { return QFile::encodeName(text).size(); };
-    if (number <= 1 && bytes(name) <= kMaxNameBytes) {
+    if (number <= 1 && QFile::encodeName(name).size() <= qsizetype(contract::kMaxNameBytes)) {
         return planned;
     }
-    while (!stem.isEmpty() && bytes(stem + ending) > kMaxNameBytes) {
-        // A whole character goes: both halves of a surrogate pair, never one.
-        stem.chop(stem.size() >= 2 && stem.back().isLowSurrogate() ? 2 : 1);
-    }
-    return FolderPart(planned) + stem + ending;
+    // "_thumb" is part of what the name says, like the number: the source's stem gives way.
+    return FolderPart(planned) + QFile::decodeName(QByteArray::fromStdString(contract::NumberedName(
+                                     QFile::encodeName(name).toStdString(), number, "_thumb")));
 }
 
 bool IsSameFile(const QString& a, const QString& b) {
@@ -157,7 +143,7 @@ std::optional<OutputChoice> ChooseOutput(const QString& planned, const QString& 
     const QString base = IsSameFile(planned, source_path)
                              ? FolderPart(planned) + ThumbName(NamePart(planned))
                              : planned;
-    for (int number = std::max(first, 1); number <= kMaxCandidate; ++number) {
+    for (int number = std::max(first, 1); number <= contract::kLastNumber; ++number) {
         const QString candidate = CandidatePath(base, number);
         // A name this run has taken stays taken, even while its converter has not written it yet.
         if (written.Contains(candidate)) {

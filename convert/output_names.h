@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QString>
 
+#include "contract/numbered_names.h"
+
 namespace marrowlake {
 
 // A file name split at the dot of its extension: "a.b.JPG" is "a.b" and ".JPG". A name without
@@ -25,13 +27,10 @@ QString JpegName(const QString& name);
 // "<stem>_thumb<ext>" of the JPEG name: the name of a thumbnail saved beside its original.
 QString ThumbName(const QString& name);
 
-// The longest name in bytes that the file systems of this platform take.
-inline constexpr int kMaxNameBytes = 255;
-
 // The candidate of the given number for a planned path: 1 is the planned path itself, 2 and up
-// are "<stem> (n)<ext>" in the planned path's folder. A name longer than kMaxNameBytes is
-// shortened at the end of its stem, at a whole character, so that "_thumb" (when the stem ends
-// with it), the number and the extension fit.
+// are "<stem> (n)<ext>" in the planned path's folder (contract::NumberedName). A name longer
+// than contract::kMaxNameBytes is shortened at the end of its stem, at a whole character, so
+// that "_thumb" (when the stem ends with it), the number and the extension fit.
 QString CandidatePath(const QString& planned, int number);
 
 // True when both paths name one file (same device and inode, after following links).
@@ -76,15 +75,12 @@ struct OutputChoice {
     bool absent = false;  // nothing was there: the converter must not replace anything
 };
 
-// The last candidate tried: a bound on the work for a folder the run cannot look into (every
-// name there is "not absent"), far beyond any real number of same-named sources.
-inline constexpr int kMaxCandidate = 10000;
-
 // The first candidate, from number `first` on, that this run has not taken (`written`) and that
 // is absent, or is a thumbnail whose mark names this source (and is not the source itself).
 // When the planned name is another name of the source itself (a link to it, say), the
 // candidates are those of "<stem>_thumb<ext>" there. Nothing when no candidate up to
-// kMaxCandidate qualifies.
+// contract::kLastNumber qualifies (a folder the run cannot look into, where every name is "not
+// absent").
 std::optional<OutputChoice> ChooseOutput(const QString& planned, const QString& source_path,
                                          const WrittenFiles& written, int first = 1);
 

@@ -11,8 +11,6 @@ add_test(NAME layering_test
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/layering_test.sh ${PROJECT_SOURCE_DIR})
 # Designed elements that follow a growing window.
 marrowlake_add_test(elastic_geometry_test SOURCES elastic_geometry_test.cpp LIBS base_ui)
-# The -fit arithmetic shared by the converter and the run (plain C++).
-marrowlake_add_test(fit_size_test SOURCES fit_size_test.cpp LIBS base)
 # The options for photo libraries as stored.
 marrowlake_add_test(library_options_test SOURCES library_options_test.cpp LIBS base)
 # The rows' part in a run, shared by the list control and the tests' list.

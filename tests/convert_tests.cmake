@@ -10,13 +10,13 @@ target_link_libraries(pool_orphan_helper PRIVATE test_support convert)
 add_dependencies(converter_pool_test pool_orphan_helper)
 target_compile_definitions(converter_pool_test PRIVATE
     POOL_ORPHAN_HELPER="$<TARGET_FILE:pool_orphan_helper>")
-# Also reads the converter's own error lines (thumbnailer_core writes them).
-marrowlake_add_test(converter_test SOURCES converter_test.cpp LIBS convert thumbnailer_core)
+marrowlake_add_test(converter_test SOURCES converter_test.cpp LIBS convert)
+# The converter's request: every request the window builds parses back equal, and every switch
+# is in the usage text and the man page.
+marrowlake_add_test(converter_request_test SOURCES converter_request_test.cpp LIBS convert)
 marrowlake_add_test(output_names_test SOURCES output_names_test.cpp LIBS convert)
-# The converter's failures in words, and its limits as the window checks them (held equal to
-# the converter's own, whose header comes with thumbnailer_core).
-marrowlake_add_test(converter_reasons_test SOURCES converter_reasons_test.cpp
-    LIBS convert thumbnailer_core)
+# The converter's failures in words, and its limits as the window checks them.
+marrowlake_add_test(converter_reasons_test SOURCES converter_reasons_test.cpp LIBS convert)
 marrowlake_add_test(subfolders_test SOURCES subfolders_test.cpp LIBS convert)
 # One file planned into the converter's request, and a converter's end judged.
 marrowlake_add_test(file_plan_test SOURCES file_plan_test.cpp LIBS convert)

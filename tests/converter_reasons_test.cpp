@@ -1,18 +1,15 @@
 // Tests of the converter's failures in plain words, and of the limits the window checks before
-// it starts the converter (held equal to the converter's own).
+// it starts the converter.
 #include <QTest>
 
-#include "base/converter_limits.h"
+#include <set>
+#include <string>
+
 #include "base/translations.h"
+#include "contract/failure_reasons.h"
 #include "convert/converter_reasons.h"
-#include "thumbnailer/converter_limits.h"
 
 using namespace marrowlake;
-
-static_assert(kConverterMaxSide == thumbnailer::kMaxSide);
-static_assert(kConverterMaxPixels == static_cast<std::int64_t>(thumbnailer::kMaxPixels));
-static_assert(kConverterMaxOutputPixels ==
-              static_cast<std::int64_t>(thumbnailer::kMaxOutputPixels));
 
 Q_DECLARE_METATYPE(PictureFormat)
 
@@ -98,6 +95,74 @@ class ConverterReasonsTest : public QObject {
             {.error_line = line, .source_path = source, .exit_code = exit_code, .format = format});
         QCOMPARE(plain, reason);
         QVERIFY(!plain.contains(source));
+    }
+
+    // Every reason the converter prints is one the window tells in its own words: the line is
+    // made from the converter's table, so a reworded reason is still recognised, and a reason
+    // added to the table without words here fails.
+    void EveryReasonOfTheConverterIsTold() {
+        using contract::Reason;
+        using contract::ReasonWords;
+        struct Case {
+            Reason id;
+            int exit_code;
+            std::string reason;  // as the converter prints it
+            QString plain;
+        };
+        const std::string header = ReasonWords(Reason::kHeaderOverLimit, {"64"});
+        const std::string declared = ReasonWords(Reason::kDeclaredSize, {"123"});
+        const Case cases[] = {
+            {Reason::kNotAPicture, 1, ReasonWords(Reason::kNotAPicture),
+             "not a JPEG, PNG or WebP picture"},
+            {Reason::kEmptyFile, 1, ReasonWords(Reason::kEmptyFile), "the file is empty"},
+            {Reason::kNotRegularFile, 1, ReasonWords(Reason::kNotRegularFile),
+             "not a regular file"},
+            {Reason::kAnimatedWebp, 1, ReasonWords(Reason::kAnimatedWebp),
+             "animated WebP is not supported"},
+            {Reason::kNoPixels, 1, ReasonWords(Reason::kNoPixels), "the picture has no pixels"},
+            {Reason::kCannotOpen, 1, ReasonWords(Reason::kCannotOpen, {"Permission denied"}),
+             "the file cannot be opened (Permission denied)"},
+            {Reason::kReadError, 1, ReasonWords(Reason::kReadError),
+             "the file could not be read to its end (read error)"},
+            {Reason::kWhile, 1, ReasonWords(Reason::kWhile, {"decoding", "Bogus marker"}),
+             "damaged or incomplete JPEG (Bogus marker)"},
+            {Reason::kWhile, 2, ReasonWords(Reason::kWhile, {"decoding", "Insufficient memory"}),
+             "the picture needs more memory than the converter may use (Insufficient memory)"},
+            {Reason::kCorruptWebp, 1,
+             ReasonWords(Reason::kWhile, {"decoding", ReasonWords(Reason::kCorruptWebp)}),
+             "damaged or incomplete JPEG"},
+            {Reason::kPixelsOverLimit, 2,
+             ReasonWords(Reason::kPixelsOverLimit, {"20000", "10001", "200"}),
+             "the picture is 20000 × 10001 pixels, more than the converter's limit of 200 "
+             "megapixels"},
+            {Reason::kThumbnailOverLimit, 2,
+             ReasonWords(Reason::kThumbnailOverLimit, {"20000", "10001", "200"}),
+             "the thumbnail would be 20000 × 10001 pixels, more than the converter's limit of 200 "
+             "megapixels"},
+            {Reason::kScansOverLimit, 2, ReasonWords(Reason::kScansOverLimit, {"500"}),
+             "the JPEG has more progressive scans than the converter's limit of 500"},
+            // Told in the converter's words, as before.
+            {Reason::kHeaderOverLimit, 2, header,
+             "the picture is over the converter's limits (" + QString::fromStdString(header) + ")"},
+            {Reason::kDeclaredSize, 2, declared,
+             "damaged WebP (" + QString::fromStdString(declared) + ")"},
+            {Reason::kOutOfMemory, 2, ReasonWords(Reason::kOutOfMemory),
+             "the picture needs more memory than the converter may use"},
+        };
+        std::set<Reason> told;
+        for (const Case& each : cases) {
+            const QString line =
+                QStringLiteral("thumbnailer: /in/a.jpg: ") + QString::fromStdString(each.reason);
+            QCOMPARE(PlainReason({.error_line = line,
+                                  .source_path = QStringLiteral("/in/a.jpg"),
+                                  .exit_code = each.exit_code,
+                                  .format = PictureFormat::kJpeg}),
+                     each.plain);
+            told.insert(each.id);
+        }
+        for (const contract::ReasonEntry& entry : contract::Reasons()) {
+            QVERIFY2(told.contains(entry.id), entry.text.data());
+        }
     }
 
     void Limits_data() {

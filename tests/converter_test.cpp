@@ -18,13 +18,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "contract/error_lines.h"
 #include "convert/converter.h"
 #include "tests/support/as_ordinary_user.h"
 #include "tests/support/broken_folders.h"
 #include "tests/support/mounted_share.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/thumbnailer_support.h"
-#include "thumbnailer/error_lines.h"
 
 using namespace marrowlake;
 
@@ -189,9 +189,9 @@ void ConverterTest::KeptFilesAreRead() {
     QCOMPARE(KeptFiles(lines, output), kept);
     // The line as the converter itself writes it reads back the same.
     for (const QString& name : kept) {
-        const std::string line = thumbnailer::KeptLine("marrowlake-thumbnailer", "/p/q.jpg",
-                                                       QFile::encodeName(output).toStdString(),
-                                                       QFile::encodeName(name).toStdString());
+        const std::string line = contract::KeptLine("marrowlake-thumbnailer", "/p/q.jpg",
+                                                    QFile::encodeName(output).toStdString(),
+                                                    QFile::encodeName(name).toStdString());
         QCOMPARE(KeptFiles({QString::fromStdString(line).trimmed()}, output), QStringList{name});
     }
 }

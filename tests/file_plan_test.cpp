@@ -108,7 +108,7 @@ class FilePlanTest : public QObject {
         FileOptions options = Percent(50);
         options.converter_path = QStringLiteral("/run/x/thumbnailer");
         options.threads = 1;
-        options.library.metadata = MetadataMode::NoLocation;
+        options.library.metadata = MetadataMode::kNoLocation;
         options.library.keep_file_dates = true;
         const ConverterCall call = PlanFile(Facts(QSize(100, 80)), options, {}).call;
         QCOMPARE(call.converter_path, options.converter_path);
@@ -117,7 +117,7 @@ class FilePlanTest : public QObject {
         QCOMPARE(call.output_path, QStringLiteral("/out/a (2).jpg"));
         QVERIFY(call.never_replace);
         QCOMPARE(call.threads, 1);
-        QCOMPARE(call.metadata, MetadataModeText(MetadataMode::NoLocation));
+        QCOMPARE(call.metadata, MetadataModeText(MetadataMode::kNoLocation));
         QVERIFY(call.keep_date);
         QVERIFY(!call.sweep);  // the run's to decide
     }

@@ -3,9 +3,9 @@
 #include <QSize>
 #include <QTest>
 
-#include "base/fit_size.h"
+#include "contract/fit_size.h"
 
-using namespace marrowlake;
+using namespace contract;
 
 class FitSizeTest : public QObject {
     Q_OBJECT
@@ -45,7 +45,7 @@ class FitSizeTest : public QObject {
         QFETCH(QSize, shown);
         QFETCH(QSize, box);
         QFETCH(QSize, expected);
-        const PixelSize fitted = marrowlake::FitWithin(
+        const PixelSize fitted = contract::FitWithin(
             {static_cast<std::uint32_t>(shown.width()), static_cast<std::uint32_t>(shown.height())},
             static_cast<std::uint32_t>(box.width()), static_cast<std::uint32_t>(box.height()));
         QCOMPARE(QSize(int(fitted.width), int(fitted.height)), expected);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Dependencies run one way: base <- filelist, convert, options <- app; thumbnailer stands apart.
+# Dependencies run one way: contract <- base <- filelist, convert, options <- app; the converter
+# (thumbnailer) stands on contract alone, and contract includes no Qt.
 # Reads the #include lines of the program's own sources and fails on any include that crosses
-# a layer the wrong way, any bare include of another folder's header, and any test double
-# (Scripted*) among the program's sources.
+# a layer the wrong way, any bare include of another folder's header, any Qt header in contract,
+# and any test double (Scripted*) among the program's sources.
 set -uo pipefail
 root=${1:?usage: layering_test.sh SOURCE_DIR}
 cd "$root" || exit 2
@@ -40,15 +41,25 @@ check_folder() {
     done < <(find "$folder" -name '*.h' -o -name '*.cpp')
 }
 
-check_folder base "base"
+check_folder contract "contract"
+check_folder base "contract|base"
 for feature in filelist convert options; do
-    check_folder "$feature" "base|SELF"
+    check_folder "$feature" "contract|base|SELF"
 done
-check_folder app "base|filelist|convert|options|app"
-# The converter has no Qt: of base/ it may include only the plain C++ headers shared with it.
-check_folder thumbnailer "thumbnailer|base/fit_size\\.h"
+check_folder app "contract|base|filelist|convert|options|app"
+check_folder thumbnailer "contract|thumbnailer"
 
-if grep -rlE '\bclass +Scripted[A-Za-z]*' base filelist convert options app thumbnailer; then
+# Plain C++ on both sides: no Qt header (<QString>, <QtCore/...>, <qglobal.h>) in contract/ or
+# the converter.
+if grep -nE '^#include +<(Q[A-Za-z]|q[a-z]+\.h)' -r contract thumbnailer --include='*.h' --include='*.cpp'; then
+    fail "a Qt header is included in contract/ or thumbnailer/ (above)"
+fi
+# Each folder the check walks must hold sources: a renamed folder would pass as empty.
+for folder in contract base filelist convert options app thumbnailer; do
+    [[ -n "$(find "$folder" -name '*.cpp' -print -quit)" ]] || fail "$folder/ has no sources to check"
+done
+
+if grep -rlE '\bclass +Scripted[A-Za-z]*' contract base filelist convert options app thumbnailer; then
     fail "a test double is among the program's sources (above)"
 fi
 
@@ -56,4 +67,4 @@ if ((failures)); then
     echo "$failures layering problem(s)"
     exit 1
 fi
-echo "layers: every include runs base <- features <- app; thumbnailer apart"
+echo "layers: every include runs contract <- base <- features <- app; thumbnailer on contract alone"

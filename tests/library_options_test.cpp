@@ -25,7 +25,7 @@ class LibraryOptionsTest : public QObject {
         QCOMPARE(options.box_width, 1920);
         QCOMPARE(options.box_height, 1080);
         QCOMPARE(options.keep_subfolders, false);
-        QCOMPARE(options.metadata, MetadataMode::Profile);
+        QCOMPARE(options.metadata, MetadataMode::kProfile);
         QCOMPARE(options.keep_file_dates, false);
     }
 
@@ -42,32 +42,32 @@ class LibraryOptionsTest : public QObject {
             << "long-edge"
             << "320"
             << "True"
-            << "all" << SizeMode::LongEdge << 320 << true << MetadataMode::All;
+            << "all" << SizeMode::LongEdge << 320 << true << MetadataMode::kAll;
         QTest::newRow("any letter case, spaces")
             << " BOX "
             << "1e3"
             << "-1"
-            << "No-Location" << SizeMode::Box << 1000 << true << MetadataMode::NoLocation;
+            << "No-Location" << SizeMode::Box << 1000 << true << MetadataMode::kNoLocation;
         QTest::newRow("unknown words are the defaults")
             << "pixels"
             << "many"
             << "sometimes"
-            << "gps" << SizeMode::Percent << 1600 << false << MetadataMode::Profile;
+            << "gps" << SizeMode::Percent << 1600 << false << MetadataMode::kProfile;
         QTest::newRow("no side of 0")
             << "box"
             << "0"
             << "0"
-            << "" << SizeMode::Box << 1600 << false << MetadataMode::Profile;
+            << "" << SizeMode::Box << 1600 << false << MetadataMode::kProfile;
         QTest::newRow("no side beyond JPEG's")
             << "percent"
             << "65501"
             << ""
-            << "profile" << SizeMode::Percent << 1600 << false << MetadataMode::Profile;
+            << "profile" << SizeMode::Percent << 1600 << false << MetadataMode::kProfile;
         QTest::newRow("the largest side")
             << "long-edge"
             << "65500"
             << "False"
-            << "profile" << SizeMode::LongEdge << 65500 << false << MetadataMode::Profile;
+            << "profile" << SizeMode::LongEdge << 65500 << false << MetadataMode::kProfile;
     }
     void StoredValues() {
         QFETCH(QString, size_mode);
@@ -108,7 +108,7 @@ class LibraryOptionsTest : public QObject {
         QVERIFY(SaveBox(320, 240));
         QVERIFY(SaveLongEdge(777));
         QVERIFY(SaveKeepSubfolders(true));
-        QVERIFY(SaveMetadataMode(MetadataMode::NoLocation));
+        QVERIFY(SaveMetadataMode(MetadataMode::kNoLocation));
         QVERIFY(SaveKeepFileDates(true));
         const LibraryOptions options = ReadLibraryOptions();
         QCOMPARE(options.size_mode, SizeMode::Box);
@@ -116,7 +116,7 @@ class LibraryOptionsTest : public QObject {
         QCOMPARE(options.FitHeight(), 240);
         QCOMPARE(options.long_edge, 777);
         QVERIFY(options.keep_subfolders);
-        QCOMPARE(options.metadata, MetadataMode::NoLocation);
+        QCOMPARE(options.metadata, MetadataMode::kNoLocation);
         QVERIFY(options.keep_file_dates);
         QCOMPARE(GetSetting(SettingKey::Metadata), QStringLiteral("no-location"));
         QCOMPARE(GetSetting(SettingKey::KeepSubfolders), QStringLiteral("True"));

@@ -134,7 +134,7 @@ class OptionsMenuTest : public QObject {
         const LibraryOptions stored = ReadLibraryOptions();
         QVERIFY(stored.keep_subfolders);
         QVERIFY(stored.keep_file_dates);
-        QCOMPARE(stored.metadata, MetadataMode::NoLocation);
+        QCOMPARE(stored.metadata, MetadataMode::kNoLocation);
         QVERIFY(!options_->metadata_profile()->isChecked());
         options_->keep_file_dates()->trigger();
         options_->metadata_all()->trigger();

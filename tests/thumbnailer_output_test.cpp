@@ -21,11 +21,11 @@
 #include <cstring>
 #include <memory>
 
+#include "contract/sha256.h"
 #include "tests/support/mounted_share.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/thumbnailer_support.h"
 #include "thumbnailer/safe_output.h"
-#include "thumbnailer/sha256.h"
 #include "thumbnailer/temporary_file.h"
 
 using namespace marrowlake;
@@ -455,7 +455,7 @@ void ThumbnailerOutputTest::ReplaceOnlyOwn() {
     } else if (kind == "older mark") {
         QVERIFY(WriteFile(output, WithComment(ReadFile(source), "Marrowlake Imaging thumbnail")));
     } else if (kind == "path digest") {
-        const std::string hex = thumbnailer::Sha256Hex(QFile::encodeName(source).toStdString());
+        const std::string hex = contract::Sha256Hex(QFile::encodeName(source).toStdString());
         QVERIFY(WriteFile(
             output, WithComment(ReadFile(source),
                                 "Marrowlake Imaging thumbnail " + QByteArray::fromStdString(hex))));

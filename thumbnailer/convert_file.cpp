@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "contract/failure_reasons.h"
 #include "file_dates.h"
 #include "input_stream.h"
 #include "safe_output.h"
@@ -66,7 +67,8 @@ Outcome ConvertFile(const Request& request) {
         }
         warning = std::move(made.warning);
     } catch (const std::bad_alloc&) {
-        return Outcome::Fail(Status::kOverLimit, "out of memory");
+        return Outcome::Fail(Status::kOverLimit,
+                             contract::ReasonWords(contract::Reason::kOutOfMemory));
     }
     if (!SealMark(thumbnail.data, mark)) {
         return Outcome::Fail(Status::kCannotWrite, "the thumbnail's mark could not be sealed");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "contract/failure_reasons.h"
 #include "converter_limits.h"
 #include "dct_scale.h"
 #include "exif_orientation.h"
@@ -38,6 +39,9 @@ struct StreamSource {
     // header longer than kMaxHeaderBytes.
     std::uint64_t header_bytes = 0;
     JpegErrors* header_errors = nullptr;
+    // Ready before decoding: the jump out of libjpeg must not skip a std::string's end.
+    std::string header_limit_message = contract::ReasonWords(
+        contract::Reason::kHeaderOverLimit, {std::to_string(kMaxHeaderBytes / 1'000'000)});
 };
 
 void InitSource(j_decompress_ptr) {}
@@ -57,10 +61,8 @@ boolean FillInputBuffer(j_decompress_ptr info) {
         // Everything served counts, read or not, so a header accepted here ends within the
         // limit, where the window's reader still reads it.
         source->header_bytes += served;
-        static_assert(kMaxHeaderBytes == 64'000'000, "the message names the limit");
         if (source->header_bytes > kMaxHeaderBytes) {
-            source->header_errors->Raise(Status::kOverLimit,
-                                         "more than 64 MB of segments before the first scan");
+            source->header_errors->Raise(Status::kOverLimit, source->header_limit_message.c_str());
         }
     }
     source->manager.next_input_byte = source->pending.data();
@@ -106,8 +108,10 @@ class JpegSource final : public ImageSource {
         source_.manager.term_source = TermSource;
         scan_limit_.manager.progress_monitor = CheckScans;
         scan_limit_.errors = &errors_;
-        std::snprintf(scan_limit_.message, sizeof scan_limit_.message,
-                      "more progressive scans than the limit of %d", kMaxScans);
+        std::snprintf(
+            scan_limit_.message, sizeof scan_limit_.message, "%s",
+            contract::ReasonWords(contract::Reason::kScansOverLimit, {std::to_string(kMaxScans)})
+                .c_str());
     }
     ~JpegSource() override { jpeg_destroy_decompress(&info_); }
     JpegSource(const JpegSource&) = delete;
@@ -189,7 +193,9 @@ class JpegSource final : public ImageSource {
             return Failure("decoding");
         }
         if (got != 1) {
-            return Outcome::Fail(Status::kBadInput, "while decoding: no more rows");
+            return Outcome::Fail(
+                Status::kBadInput,
+                contract::ReasonWords(contract::Reason::kWhile, {"decoding", "no more rows"}));
         }
         if (cmyk_) {
             CmykToRgb(row);
@@ -206,8 +212,8 @@ class JpegSource final : public ImageSource {
 
   private:
     Outcome Failure(const char* action) const {
-        return Outcome::Fail(errors_.status,
-                             std::string("while ") + action + ": " + errors_.message);
+        return Outcome::Fail(errors_.status, contract::ReasonWords(contract::Reason::kWhile,
+                                                                   {action, errors_.message}));
     }
 
     void ReadMetadata() {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "contract/failure_reasons.h"
 #include "upright.h"
 
 namespace thumbnailer {
@@ -67,7 +68,8 @@ JpegWriter::~JpegWriter() {
 }
 
 Outcome JpegWriter::Failure() const {
-    return Outcome::Fail(errors_.status, "while encoding: " + errors_.message);
+    return Outcome::Fail(errors_.status, contract::ReasonWords(contract::Reason::kWhile,
+                                                               {"encoding", errors_.message}));
 }
 
 Outcome JpegWriter::Begin(std::uint32_t width, std::uint32_t height, int channels, int quality,

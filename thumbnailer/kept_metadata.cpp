@@ -40,19 +40,6 @@ std::vector<std::uint8_t> UprightXmpSegment(const std::vector<std::uint8_t>& pay
 
 }  // namespace
 
-std::optional<MetadataMode> ParseMetadataMode(std::string_view text) {
-    if (text == "profile") {
-        return MetadataMode::kProfile;
-    }
-    if (text == "no-location") {
-        return MetadataMode::kNoLocation;
-    }
-    if (text == "all") {
-        return MetadataMode::kAll;
-    }
-    return std::nullopt;
-}
-
 KeptMetadata KeptSegments(std::span<const MarkerSegment> source, MetadataMode mode,
                           std::uint32_t width, std::uint32_t height) {
     KeptMetadata kept;

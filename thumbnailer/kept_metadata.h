@@ -8,18 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "contract/metadata_mode.h"
 #include "image_source.h"
 
 namespace thumbnailer {
 
-enum class MetadataMode {
-    kProfile,     // the colour profile only (the default)
-    kNoLocation,  // also EXIF, less its GPS data, maker notes and preview; no XMP, IPTC
-    kAll,         // also EXIF (less its preview), XMP, IPTC and comments
-};
-
-// "profile", "no-location" or "all"; nothing for anything else.
-std::optional<MetadataMode> ParseMetadataMode(std::string_view text);
+using contract::MetadataMode;
 
 // Whether a decoder must keep the segments KeptSegments looks at (APP1, APP13, comments).
 inline bool KeepsSegments(MetadataMode mode) {

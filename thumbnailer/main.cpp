@@ -5,75 +5,52 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line.h"
+#include "contract/converter_request.h"
+#include "contract/error_lines.h"
+#include "contract/exit_class.h"
+#include "contract/name_escaping.h"
 #include "convert_file.h"
-#include "error_lines.h"
 
 #ifndef THUMBNAILER_VERSION
 #define THUMBNAILER_VERSION "0"
 #endif
-
-namespace {
-
-using thumbnailer::Status;
-
-int ExitCode(Status status) {
-    switch (status) {
-        case Status::kOk:
-            return 0;
-        case Status::kBadInput:
-            return 1;
-        case Status::kOverLimit:
-            return 2;
-        case Status::kCannotWrite:
-            return 3;
-        case Status::kUsage:
-            return 4;
-    }
-    return 1;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     // Every line names the program as it was started, so a user of the installed command reads
     // the name they typed.
     const std::string program =
-        thumbnailer::Escaped(thumbnailer::ProgramName(argc > 0 ? argv[0] : nullptr));
-    const auto parsed = thumbnailer::ParseCommandLine(args);
-    using Action = thumbnailer::ParsedCommandLine::Action;
+        contract::Escaped(contract::ProgramName(argc > 0 ? argv[0] : nullptr));
+    const auto parsed = contract::ParseCommandLine(args);
+    using Action = contract::ParsedCommandLine::Action;
     switch (parsed.action) {
         case Action::kHelp:
-            std::fputs(thumbnailer::UsageText(program).c_str(), stdout);
+            std::fputs(contract::UsageText(program).c_str(), stdout);
             return 0;
         case Action::kVersion:
             std::printf("%s %s\n", program.c_str(), THUMBNAILER_VERSION);
             return 0;
         case Action::kUsageError:
-            std::fprintf(stderr, "%s: %s (see %s --help)\n", program.c_str(),
-                         thumbnailer::Escaped(parsed.error).c_str(), program.c_str());
-            return ExitCode(Status::kUsage);
+            std::fputs(contract::UsageErrorLine(program, parsed.error).c_str(), stderr);
+            return contract::ExitCode(contract::ExitClass::kUsage);
         case Action::kConvert:
             break;
     }
     const thumbnailer::Outcome outcome = thumbnailer::ConvertFile(parsed.request);
     // Before any failure line: the program reads the last line as the reason.
     if (!outcome.warning.empty()) {
-        std::fprintf(stderr, "%s: %s: warning: %s\n", program.c_str(),
-                     thumbnailer::Escaped(parsed.request.input).c_str(),
-                     thumbnailer::Escaped(outcome.warning).c_str());
-    }
-    if (!outcome.kept.empty()) {
-        std::fputs(thumbnailer::KeptLine(program, parsed.request.input, parsed.request.output,
-                                         outcome.kept)
-                       .c_str(),
+        std::fputs(contract::WarningLine(program, parsed.request.input, outcome.warning).c_str(),
                    stderr);
     }
-    if (!outcome.ok()) {
-        std::fprintf(stderr, "%s: %s: %s\n", program.c_str(),
-                     thumbnailer::Escaped(parsed.request.input).c_str(),
-                     thumbnailer::Escaped(outcome.reason).c_str());
+    if (!outcome.kept.empty()) {
+        std::fputs(
+            contract::KeptLine(program, parsed.request.input, parsed.request.output, outcome.kept)
+                .c_str(),
+            stderr);
     }
-    return ExitCode(outcome.status);
+    if (!outcome.ok()) {
+        std::fputs(contract::FailureLine(program, parsed.request.input, outcome.reason).c_str(),
+                   stderr);
+    }
+    return contract::ExitCode(outcome.status);
 }

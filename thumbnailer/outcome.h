@@ -4,16 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "contract/exit_class.h"
+
 namespace thumbnailer {
 
 // Failure classes; main() alone turns them into exit codes.
-enum class Status {
-    kOk,
-    kBadInput,     // missing, not a regular file, not a picture we read, damaged, unsupported
-    kOverLimit,    // pixels, header size, progressive scans, memory
-    kCannotWrite,  // permission, no space, would replace the input, is a folder
-    kUsage,        // the command line is wrong
-};
+using Status = contract::ExitClass;
 
 struct Outcome {
     Status status = Status::kOk;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "contract/failure_reasons.h"
 #include "converter_limits.h"
 #include "flatten_alpha.h"
 #include "kept_metadata.h"
@@ -30,7 +31,8 @@ class PngSource final : public ImageSource {
         png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, OnError, OnWarning);
         info_ = png_ ? png_create_info_struct(png_) : nullptr;
         if (!info_) {
-            return Outcome::Fail(Status::kOverLimit, "out of memory");
+            return Outcome::Fail(Status::kOverLimit,
+                                 contract::ReasonWords(contract::Reason::kOutOfMemory));
         }
         png_set_read_fn(png_, this, OnRead);
         if (!Guarded([this] { ReadInfo(); })) {
@@ -91,7 +93,8 @@ class PngSource final : public ImageSource {
     }
 
     Outcome Failure(const char* action) const {
-        return Outcome::Fail(Status::kBadInput, std::string("while ") + action + ": " + message_);
+        return Outcome::Fail(Status::kBadInput,
+                             contract::ReasonWords(contract::Reason::kWhile, {action, message_}));
     }
 
     static void OnError(png_structp png, png_const_charp text) {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "band_queue.h"
+#include "contract/failure_reasons.h"
 
 namespace thumbnailer {
 namespace {
@@ -98,7 +99,8 @@ Outcome PumpRows(ImageSource& source, Resampler& resampler, JpegWriter& writer,
             try {
                 outcome = DecodeBands(source, resampler, filter_there, queue);
             } catch (const std::bad_alloc&) {
-                outcome = Outcome::Fail(Status::kOverLimit, "out of memory");
+                outcome = Outcome::Fail(Status::kOverLimit,
+                                        contract::ReasonWords(contract::Reason::kOutOfMemory));
             }
             queue.Close(std::move(outcome));
         });

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include "contract/failure_reasons.h"
+#include "contract/numbered_names.h"
 #include "temporary_file.h"
 
 namespace thumbnailer {
@@ -198,35 +200,18 @@ Outcome PlaceNew(const TemporaryFile& temporary, const std::string& path,
     return error == EEXIST ? Taken(path) : CannotWrite(path, error);
 }
 
-// "<stem> (n)<ext>" in path's folder, the stem shortened at a whole UTF-8 character when the
-// name would pass the file system's 255 bytes.
+// The numbered name beside path (contract/numbered_names.h).
 std::string NumberedName(const std::string& path, int number) {
     const std::string folder = FolderOf(path);
     const std::string name = path.substr(path.find_last_of('/') + 1);
-    const auto dot = name.find_last_of('.');
-    const bool has_extension = dot != std::string::npos && dot > 0;
-    std::string stem = has_extension ? name.substr(0, dot) : name;
-    const std::string ending =
-        " (" + std::to_string(number) + ")" + (has_extension ? name.substr(dot) : std::string());
-    constexpr std::size_t kMaxName = 255;
-    while (!stem.empty() && stem.size() + ending.size() > kMaxName) {
-        stem.pop_back();
-        while (!stem.empty() && (static_cast<unsigned char>(stem.back()) & 0xC0) == 0x80) {
-            stem.pop_back();  // a continuation byte: the rest of its character goes too
-        }
-        if (!stem.empty() && (static_cast<unsigned char>(stem.back()) & 0xC0) == 0xC0) {
-            stem.pop_back();  // a lead byte whose continuation went
-        }
-    }
-    return (folder == "/" ? "/" : folder + "/") + stem + ending;
+    return (folder == "/" ? "/" : folder + "/") + contract::NumberedName(name, number);
 }
 
 // Moves what stands under the temporary name `hidden` (not ours) to the first free numbered
 // name beside path, without replacing anything. The name it is kept under: the numbered one, or
 // `hidden` itself when the file system offers no way to place it without replacing.
 std::string KeepAside(const std::string& hidden, const std::string& path, const PlaceCalls& calls) {
-    constexpr int kLastNumber = 10000;
-    for (int number = 2; number <= kLastNumber; ++number) {
+    for (int number = 2; number <= contract::kLastNumber; ++number) {
         std::string visible = NumberedName(path, number);  // not const: returned by moving
         int error = calls.rename_with_flags(hidden.c_str(), visible.c_str(), RENAME_NOREPLACE) == 0
                         ? 0
@@ -374,14 +359,17 @@ Outcome OpenInput(const std::string& path, UniqueFd& fd, FileIdentity& identity)
     // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused just below.
     fd = UniqueFd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
-        return Outcome::Fail(Status::kBadInput, "cannot open: " + Why(errno));
+        return Outcome::Fail(Status::kBadInput,
+                             contract::ReasonWords(contract::Reason::kCannotOpen, {Why(errno)}));
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) {
-        return Outcome::Fail(Status::kBadInput, "cannot open: " + Why(errno));
+        return Outcome::Fail(Status::kBadInput,
+                             contract::ReasonWords(contract::Reason::kCannotOpen, {Why(errno)}));
     }
     if (!S_ISREG(info.st_mode)) {
-        return Outcome::Fail(Status::kBadInput, "not a regular file");
+        return Outcome::Fail(Status::kBadInput,
+                             contract::ReasonWords(contract::Reason::kNotRegularFile));
     }
     identity = {info.st_dev, info.st_ino};
     return Outcome::Ok();

@@ -3,7 +3,8 @@
 #include <cstring>
 #include <memory>
 
-#include "base/fit_size.h"
+#include "contract/failure_reasons.h"
+#include "contract/fit_size.h"
 #include "converter_limits.h"
 #include "jpeg_source.h"
 #include "png_source.h"
@@ -18,7 +19,8 @@ namespace {
 std::unique_ptr<ImageSource> OpenSource(InputStream& input, Outcome& outcome, bool keep_segments) {
     const auto head = input.Peek(12);
     if (input.failed()) {
-        outcome = Outcome::Fail(Status::kBadInput, "read error");
+        outcome =
+            Outcome::Fail(Status::kBadInput, contract::ReasonWords(contract::Reason::kReadError));
         return nullptr;
     }
     if (head.size() >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) {
@@ -32,8 +34,9 @@ std::unique_ptr<ImageSource> OpenSource(InputStream& input, Outcome& outcome, bo
         std::memcmp(head.data() + 8, "WEBP", 4) == 0) {
         return OpenWebp(input, outcome, keep_segments);
     }
-    outcome =
-        Outcome::Fail(Status::kBadInput, head.empty() ? "empty file" : "not a picture we read");
+    outcome = Outcome::Fail(Status::kBadInput,
+                            contract::ReasonWords(head.empty() ? contract::Reason::kEmptyFile
+                                                               : contract::Reason::kNotAPicture));
     return nullptr;
 }
 
@@ -47,9 +50,9 @@ void SettleSize(const ThumbnailShape& shape, const PictureFacts& facts, std::uin
         return;
     }
     const bool turned = SwapsSides(facts.orientation);
-    const marrowlake::PixelSize shown = turned ? marrowlake::PixelSize{facts.height, facts.width}
-                                               : marrowlake::PixelSize{facts.width, facts.height};
-    const marrowlake::PixelSize fitted = marrowlake::FitWithin(shown, shape.width, shape.height);
+    const contract::PixelSize shown = turned ? contract::PixelSize{facts.height, facts.width}
+                                             : contract::PixelSize{facts.width, facts.height};
+    const contract::PixelSize fitted = contract::FitWithin(shown, shape.width, shape.height);
     width = turned ? fitted.height : fitted.width;
     height = turned ? fitted.width : fitted.height;
 }
@@ -75,8 +78,8 @@ Outcome MakeThumbnail(InputStream& input, std::uint32_t width, std::uint32_t hei
 Outcome MakeThumbnail(InputStream& input, const ThumbnailShape& shape, int quality,
                       std::string_view mark, EncodedJpeg& result, Threading threading) {
     // An exact size is checked before the input is read, a fitted one once it is known.
-    if (Outcome pixels =
-            CheckPixels(shape.width, shape.height, kMaxOutputPixels, "the thumbnail's ");
+    if (Outcome pixels = CheckPixels(shape.width, shape.height, kMaxOutputPixels,
+                                     contract::Reason::kThumbnailOverLimit);
         !shape.fit && !pixels.ok()) {
         return pixels;
     }
@@ -88,12 +91,13 @@ Outcome MakeThumbnail(InputStream& input, const ThumbnailShape& shape, int quali
     }
     const PictureFacts& facts = source->Facts();
     if (facts.width == 0 || facts.height == 0) {
-        return Outcome::Fail(Status::kBadInput, "the picture has no pixels");
+        return Outcome::Fail(Status::kBadInput, contract::ReasonWords(contract::Reason::kNoPixels));
     }
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     SettleSize(shape, facts, width, height);
-    if (Outcome pixels = CheckPixels(width, height, kMaxOutputPixels, "the thumbnail's ");
+    if (Outcome pixels =
+            CheckPixels(width, height, kMaxOutputPixels, contract::Reason::kThumbnailOverLimit);
         !pixels.ok()) {
         return pixels;
     }

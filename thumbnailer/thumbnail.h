@@ -30,7 +30,7 @@ struct ThumbnailShape {
     std::uint32_t width = 1;
     std::uint32_t height = 1;
     // false: exactly width x height as stored (-thumb); true: within width x height as shown,
-    // never enlarged (-fit, FitWithin of base/fit_size.h)
+    // never enlarged (-fit, FitWithin of contract/fit_size.h)
     bool fit = false;
     MetadataMode metadata = MetadataMode::kProfile;
 };

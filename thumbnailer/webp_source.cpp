@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "contract/failure_reasons.h"
 #include "converter_limits.h"
 #include "flatten_alpha.h"
 #include "kept_metadata.h"
@@ -51,12 +52,15 @@ class WebpSource final : public ImageSource {
         const auto head = stream.Peek(64);
         WebPBitstreamFeatures features{};
         if (WebPGetFeatures(head.data(), head.size(), &features) != VP8_STATUS_OK) {
-            return Outcome::Fail(Status::kBadInput, "while reading the header: not a valid WebP");
+            return Outcome::Fail(Status::kBadInput,
+                                 contract::ReasonWords(contract::Reason::kWhile,
+                                                       {"reading the header", "not a valid WebP"}));
         }
         // The simple API decodes still pictures only; an animation would otherwise fail later
         // as if it were damaged.
         if (features.has_animation != 0) {
-            return Outcome::Fail(Status::kBadInput, "animated WebP is not supported");
+            return Outcome::Fail(Status::kBadInput,
+                                 contract::ReasonWords(contract::Reason::kAnimatedWebp));
         }
         facts_.width = static_cast<std::uint32_t>(features.width);
         facts_.height = static_cast<std::uint32_t>(features.height);
@@ -69,9 +73,9 @@ class WebpSource final : public ImageSource {
         const std::uint64_t most =
             kMaxBytesPerPixel * facts_.width * facts_.height + kMetadataAllowance;
         if (declared > most) {
-            return Outcome::Fail(Status::kOverLimit, "the file declares " +
-                                                         std::to_string(declared) +
-                                                         " bytes, more than the picture can need");
+            return Outcome::Fail(
+                Status::kOverLimit,
+                contract::ReasonWords(contract::Reason::kDeclaredSize, {std::to_string(declared)}));
         }
         file_.reserve(declared);
         for (auto chunk = stream.Next(); !chunk.empty() && file_.size() < declared;
@@ -80,7 +84,8 @@ class WebpSource final : public ImageSource {
             file_.insert(file_.end(), chunk.begin(), chunk.begin() + take);
         }
         if (stream.failed()) {
-            return Outcome::Fail(Status::kBadInput, "read error");
+            return Outcome::Fail(Status::kBadInput,
+                                 contract::ReasonWords(contract::Reason::kReadError));
         }
         const auto profile = FindChunk(file_, "ICCP");
         facts_.icc_profile.assign(profile.begin(), profile.end());
@@ -109,7 +114,11 @@ class WebpSource final : public ImageSource {
                                                       pixels_.size(), stride);
         std::vector<std::uint8_t>().swap(file_);
         if (!decoded) {
-            return Outcome::Fail(Status::kBadInput, "while decoding: truncated or corrupt WebP");
+            return Outcome::Fail(
+                Status::kBadInput,
+                contract::ReasonWords(
+                    contract::Reason::kWhile,
+                    {"decoding", contract::ReasonWords(contract::Reason::kCorruptWebp)}));
         }
         return Outcome::Ok();
     }

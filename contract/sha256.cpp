@@ -1,8 +1,10 @@
-#include "sha256.h"
+#include "contract/sha256.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 
-namespace thumbnailer {
+namespace contract {
 namespace {
 
 // The first 32 bits of the fractional parts of the cube roots of the first 64 primes.
@@ -16,7 +18,9 @@ constexpr std::array<std::uint32_t, 64> kRound = {
     0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
     0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
 
-void Compress(std::array<std::uint32_t, 8>& state, const std::uint8_t* block) {
+}  // namespace
+
+void Sha256::Compress(const std::uint8_t* block) {
     std::array<std::uint32_t, 64> w{};
     for (int i = 0; i < 16; ++i) {
         w[i] = std::uint32_t{block[4 * i]} << 24 | std::uint32_t{block[4 * i + 1]} << 16 |
@@ -29,7 +33,7 @@ void Compress(std::array<std::uint32_t, 8>& state, const std::uint8_t* block) {
             std::rotr(w[i - 2], 17) ^ std::rotr(w[i - 2], 19) ^ (w[i - 2] >> 10);
         w[i] = w[i - 16] + s0 + w[i - 7] + s1;
     }
-    auto [a, b, c, d, e, f, g, h] = state;
+    auto [a, b, c, d, e, f, g, h] = state_;
     for (int i = 0; i < 64; ++i) {
         const std::uint32_t s1 = std::rotr(e, 6) ^ std::rotr(e, 11) ^ std::rotr(e, 25);
         const std::uint32_t choice = (e & f) ^ (~e & g);
@@ -48,53 +52,71 @@ void Compress(std::array<std::uint32_t, 8>& state, const std::uint8_t* block) {
     }
     const std::array<std::uint32_t, 8> add = {a, b, c, d, e, f, g, h};
     for (int i = 0; i < 8; ++i) {
-        state[i] += add[i];
+        state_[i] += add[i];
     }
 }
 
-}  // namespace
-
-std::array<std::uint8_t, 32> Sha256(std::string_view data) {
-    std::array<std::uint32_t, 8> state = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                                          0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+Sha256& Sha256::Add(std::string_view data) {
+    length_ += data.size();
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
-    std::size_t whole = data.size() - data.size() % 64;
-    for (std::size_t offset = 0; offset < whole; offset += 64) {
-        Compress(state, bytes + offset);
+    std::size_t n = data.size();
+    if (held_ > 0) {
+        const std::size_t taken = std::min(n, block_.size() - held_);
+        std::memcpy(block_.data() + held_, bytes, taken);
+        held_ += taken;
+        bytes += taken;
+        n -= taken;
+        if (held_ < block_.size()) {
+            return *this;
+        }
+        Compress(block_.data());
+        held_ = 0;
     }
-    // The tail, the 0x80 byte and the bit length fill one or two last blocks.
-    std::array<std::uint8_t, 128> tail{};
-    const std::size_t rest = data.size() - whole;
-    for (std::size_t i = 0; i < rest; ++i) {
-        tail[i] = bytes[whole + i];
+    for (; n >= 64; bytes += 64, n -= 64) {
+        Compress(bytes);
     }
-    tail[rest] = 0x80;
-    const std::size_t tail_size = rest < 56 ? 64 : 128;
-    const std::uint64_t bits = std::uint64_t{data.size()} * 8;
+    if (n > 0) {
+        std::memcpy(block_.data(), bytes, n);
+    }
+    held_ = n;
+    return *this;
+}
+
+std::array<std::uint8_t, 32> Sha256::Finish() {
+    // The 0x80 byte and the bit length fill one or two last blocks.
+    const std::uint64_t bits = length_ * 8;
+    block_[held_++] = 0x80;
+    if (held_ > 56) {
+        std::fill(block_.begin() + static_cast<std::ptrdiff_t>(held_), block_.end(), 0);
+        Compress(block_.data());
+        held_ = 0;
+    }
+    std::fill(block_.begin() + static_cast<std::ptrdiff_t>(held_), block_.end(), 0);
     for (int i = 0; i < 8; ++i) {
-        tail[tail_size - 1 - static_cast<std::size_t>(i)] =
-            static_cast<std::uint8_t>(bits >> (8 * i));
+        block_[63 - static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bits >> (8 * i));
     }
-    for (std::size_t offset = 0; offset < tail_size; offset += 64) {
-        Compress(state, tail.data() + offset);
-    }
+    Compress(block_.data());
     std::array<std::uint8_t, 32> digest{};
     for (int i = 0; i < 8; ++i) {
         for (int j = 0; j < 4; ++j) {
-            digest[4 * i + j] = static_cast<std::uint8_t>(state[i] >> (24 - 8 * j));
+            digest[4 * i + j] = static_cast<std::uint8_t>(state_[i] >> (24 - 8 * j));
         }
     }
     return digest;
 }
 
+std::array<std::uint8_t, 32> Sha256Of(std::string_view data) {
+    return Sha256().Add(data).Finish();
+}
+
 std::string Sha256Hex(std::string_view data) {
     constexpr char kDigits[] = "0123456789abcdef";
     std::string text;
-    for (const std::uint8_t byte : Sha256(data)) {
+    for (const std::uint8_t byte : Sha256Of(data)) {
         text += kDigits[byte >> 4];
         text += kDigits[byte & 15];
     }
     return text;
 }
 
-}  // namespace thumbnailer
+}  // namespace contract

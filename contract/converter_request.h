@@ -1,17 +1,20 @@
-// The converter's command line:
+// What the window asks of the converter, and the converter's command line that carries it:
 // thumbnailer [-n | -replace-own] [-threads N] [-mark-source PATH] [-sweep] [-metadata MODE]
 //             [-keep-date] (-thumb W H | -fit W H) -q Q -o OUTPUT [--] INPUT.
+// The parser, the usage text and the man page's list of options come from one table of
+// switches; ToArguments is the one builder, and a test hands every request the window can build
+// to the parser.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "kept_metadata.h"
-#include "outcome.h"
+#include "contract/metadata_mode.h"
 
-namespace thumbnailer {
+namespace contract {
 
 struct Request {
     std::uint32_t width = 1;
@@ -30,7 +33,38 @@ struct Request {
     bool fit = false;  // -fit: width x height is a box the picture as shown fits in
     MetadataMode metadata = MetadataMode::kProfile;  // -metadata
     bool keep_date = false;  // -keep-date: the output gets the input's modification time
+
+    friend bool operator==(const Request&, const Request&) = default;
 };
+
+// One switch of the command line, as the usage text shows it.
+struct Switch {
+    std::string_view name;
+    // Which line of the usage's synopsis shows it: 0 and 1 for the switches that may stand
+    // anywhere before INPUT, 2 for the options taken in their fixed order.
+    int line = 0;
+    // Its part of that line; empty for an alternative shown with the switch before it.
+    std::string_view synopsis;
+    // Its explanation in the usage text (whole lines); empty when the synopsis says it all.
+    std::string_view help;
+    // For a switch that may stand anywhere: whether a value follows it, and how the parser
+    // takes it into the request (false with the error set when the value is wrong or missing,
+    // `value` then null). Null for the options taken in their fixed order.
+    bool takes_value = false;
+    bool (*take)(Request& request, const std::string_view* value, std::string& error) = nullptr;
+};
+
+// Every switch, in the order the usage text explains them.
+std::span<const Switch> Switches();
+
+// The arguments that carry `request`, without the program: the switches that differ from the
+// converter's defaults, then -thumb (or -fit), -q, -o, and "--" before INPUT, so that an input
+// whose name starts with "-" is never read as an option.
+std::vector<std::string> ToArguments(const Request& request);
+
+// The command line for display: the converter's path and the two file names between double
+// quotes (never escaped), without "--".
+std::string ShownCommandLine(std::string_view converter, const Request& request);
 
 struct ParsedCommandLine {
     enum class Action { kConvert, kHelp, kVersion, kUsageError };
@@ -41,7 +75,7 @@ struct ParsedCommandLine {
 
 // -thumb (or -fit), -q and -o are taken in this fixed order and never interpreted beyond it: the
 // value after an option is data even when it starts with '-', and `--` before INPUT lets INPUT
-// start with '-'. W or H of 0 becomes 1; a sign, a non-digit or a side above JPEG's 65500 is an
+// start with '-'. W or H of 0 becomes 1; a sign, a non-digit or a side above kMaxSide is an
 // error. Q may carry a minus sign and is clamped to 1..100. The switches -n or -replace-own
 // (not both), -threads N (N = 1 or 2), -mark-source PATH, -sweep, -metadata MODE (profile,
 // no-location, all) and -keep-date may stand before, between or after those groups, at most
@@ -53,6 +87,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
 // argv[0] is empty or missing. It begins the usage, the version and every error line.
 std::string_view ProgramName(const char* argv0);
 
+// The text of --help: the synopsis and the explanations of Switches().
 std::string UsageText(std::string_view program);
 
-}  // namespace thumbnailer
+}  // namespace contract

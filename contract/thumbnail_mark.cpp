@@ -1,0 +1,172 @@
+#include "contract/thumbnail_mark.h"
+
+#include <algorithm>
+
+#include "contract/sha256.h"
+
+namespace contract {
+namespace {
+
+constexpr std::size_t kOldDigestDigits = 64;
+
+// Where the content digest stands until it is known. Not a base64url character, so no sealed
+// mark ever looks unsealed.
+constexpr char kPlaceholder = '.';
+
+// A thumbnail of ours has a handful of segments before its mark; a bound keeps a hostile file
+// from costing more than a few steps.
+constexpr int kMaxSegments = 64;
+
+constexpr std::string_view kBase64Url =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+
+std::string Base64Url(const std::uint8_t* bytes, std::size_t n) {
+    std::string text;
+    std::uint32_t bits = 0;
+    int held = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        bits = bits << 8 | bytes[i];
+        held += 8;
+        while (held >= 6) {
+            held -= 6;
+            text += kBase64Url[(bits >> held) & 63];
+        }
+    }
+    if (held > 0) {
+        text += kBase64Url[(bits << (6 - held)) & 63];
+    }
+    return text;
+}
+
+std::string ShortDigest(Sha256& sha) {
+    const auto digest = sha.Finish();
+    return Base64Url(digest.data(), 16);  // 128 bits: 22 characters
+}
+
+bool IsBase64Url(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return kBase64Url.find(c) != std::string_view::npos; });
+}
+
+std::string_view View(const std::vector<std::uint8_t>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// The offset of the payload of the first comment that has the size of this version's mark and
+// starts with kThumbnailMark and a space, before the frame header; nothing when there is none.
+std::optional<std::size_t> FindMark(std::string_view jpeg) {
+    const auto byte = [jpeg](std::size_t at) { return static_cast<unsigned char>(jpeg[at]); };
+    if (jpeg.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8) {
+        return std::nullopt;
+    }
+    std::size_t offset = 2;
+    for (int segment = 0; segment < kMaxSegments && offset + 4 <= jpeg.size(); ++segment) {
+        const unsigned char marker = byte(offset + 1);
+        const std::size_t length = std::size_t{byte(offset + 2)} << 8 | byte(offset + 3);
+        // A scan, the end, or a frame header: the mark would have come before them.
+        if (byte(offset) != 0xFF || marker == 0xDA || marker == 0xD9 ||
+            (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+             marker != 0xCC) ||
+            length < 2 || offset + 2 + length > jpeg.size()) {
+            return std::nullopt;
+        }
+        if (marker == 0xFE && length - 2 == kMarkSize &&
+            jpeg.substr(offset + 4, kThumbnailMarkText.size()) == kThumbnailMarkText &&
+            jpeg[offset + 4 + kThumbnailMarkText.size()] == ' ') {
+            return offset + 4;
+        }
+        offset += 2 + length;
+    }
+    return std::nullopt;
+}
+
+// The digest of the whole file with the kDigestChars bytes at digest_at read as placeholders.
+std::string ContentDigest(std::string_view jpeg, std::size_t digest_at) {
+    Sha256 sha;
+    sha.Add(jpeg.substr(0, digest_at))
+        .Add(std::string(kDigestChars, kPlaceholder))
+        .Add(jpeg.substr(digest_at + kDigestChars));
+    return ShortDigest(sha);
+}
+
+}  // namespace
+
+bool IsSealedMark(std::string_view comment) {
+    const std::size_t fixed = kThumbnailMarkText.size();
+    return comment.size() == kMarkSize && comment.starts_with(kThumbnailMarkText) &&
+           comment[fixed] == ' ' && comment[fixed + 1 + kDigestChars] == ' ' &&
+           IsBase64Url(comment.substr(fixed + 1, kDigestChars)) &&
+           IsBase64Url(comment.substr(kMarkSize - kDigestChars));
+}
+
+bool IsThumbnailMark(std::string_view comment) {
+    if (comment == kThumbnailMarkText || IsSealedMark(comment)) {
+        return true;
+    }
+    const std::size_t fixed = kThumbnailMarkText.size();
+    if (comment.size() != fixed + 1 + kOldDigestDigits ||
+        !comment.starts_with(kThumbnailMarkText) || comment[fixed] != ' ') {
+        return false;
+    }
+    const std::string_view digest = comment.substr(fixed + 1);
+    return std::all_of(digest.begin(), digest.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+std::string SourceMark(std::string_view canonical_source) {
+    Sha256 sha;
+    sha.Add(canonical_source);
+    return std::string(kThumbnailMarkText) + ' ' + ShortDigest(sha);
+}
+
+std::string UnsealedMark(std::string_view source_mark) {
+    return std::string(source_mark) + ' ' + std::string(kDigestChars, kPlaceholder);
+}
+
+bool SealMark(std::vector<std::uint8_t>& jpeg, std::string_view source_mark) {
+    const std::optional<std::size_t> mark = FindMark(View(jpeg));
+    if (!mark || View(jpeg).substr(*mark, source_mark.size() + 1 + kDigestChars) !=
+                     UnsealedMark(source_mark)) {
+        return false;
+    }
+    const std::size_t digest_at = *mark + source_mark.size() + 1;
+    const std::string digest = ContentDigest(View(jpeg), digest_at);
+    std::copy(digest.begin(), digest.end(), jpeg.begin() + static_cast<std::ptrdiff_t>(digest_at));
+    return true;
+}
+
+std::string WithSealedMark(std::string_view jpeg, std::string_view source_mark) {
+    const std::string unsealed = UnsealedMark(source_mark);
+    std::vector<std::uint8_t> marked(jpeg.begin(),
+                                     jpeg.begin() + std::min<std::size_t>(2, jpeg.size()));
+    const std::size_t length = unsealed.size() + 2;
+    marked.insert(marked.end(), {0xFF, 0xFE, static_cast<std::uint8_t>(length >> 8),
+                                 static_cast<std::uint8_t>(length & 0xFF)});
+    marked.insert(marked.end(), unsealed.begin(), unsealed.end());
+    if (jpeg.size() > 2) {
+        marked.insert(marked.end(), jpeg.begin() + 2, jpeg.end());
+    }
+    SealMark(marked, source_mark);
+    return std::string(View(marked));
+}
+
+std::optional<std::string_view> VerifiedMark(std::string_view jpeg) {
+    const std::optional<std::size_t> mark = FindMark(jpeg);
+    if (!mark) {
+        return std::nullopt;
+    }
+    const std::string_view comment = jpeg.substr(*mark, kMarkSize);
+    if (!IsSealedMark(comment) || ContentDigest(jpeg, *mark + kMarkSize - kDigestChars) !=
+                                      comment.substr(kMarkSize - kDigestChars)) {
+        return std::nullopt;
+    }
+    return comment;
+}
+
+bool CarriesMark(std::string_view jpeg, std::string_view source_mark) {
+    const std::optional<std::string_view> mark = VerifiedMark(jpeg);
+    return mark && mark->size() > source_mark.size() && mark->starts_with(source_mark) &&
+           (*mark)[source_mark.size()] == ' ';
+}
+
+}  // namespace contract

@@ -1,0 +1,4 @@
+# What the window and the converter agree on (contract/), in plain C++: the -fit arithmetic, and
+# the digest of the mark checked against Qt's own SHA-256.
+marrowlake_add_test(fit_size_test SOURCES fit_size_test.cpp LIBS contract)
+marrowlake_add_test(sha256_test SOURCES sha256_test.cpp LIBS contract Qt6::Core)
