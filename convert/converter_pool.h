@@ -63,8 +63,8 @@ class ConverterPool {
     // again, in order, as soon as one of them ends; it fails only when none runs.
     void Start(int tag, const QString& program, const QStringList& arguments);
 
-    // Waits until fewer than Slots() converters run (WaitForSlot) or none does (WaitForAll),
-    // exactly as RunAndWait waits for one program: each poll waits up to the poll interval for
+    // Waits until fewer than Slots() converters run (WaitForSlot) or none does (WaitForAll):
+    // each poll waits up to the poll interval for
     // an end, lets window events run through the toolkit and moves the bar as CreepAtPoll says;
     // the bar's text is put back at the end. Ends are handed to the end handler as they are
     // seen. False when an event handler requested the program's end: every converter is killed

@@ -1,5 +1,6 @@
-// Starts one program with an argument list and waits for its end while the window stays alive
-// and the progress bar tells the user that a long conversion is still going on.
+// What the converter pool shares about one converter process: the outcome of its end, the poll
+// that keeps the window alive and lets the progress bar creep during a long conversion, and
+// stopping programs that outlive a run.
 #pragma once
 
 #include <chrono>
