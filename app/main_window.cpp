@@ -24,6 +24,7 @@
 #include "app/main_menu.h"
 #include "app/options_menu.h"
 #include "app/skin.h"
+#include "app/start_up_steps.h"
 #include "app/window_arrangement.h"
 #include "app/window_palette.h"
 #include "app/window_placement.h"
@@ -299,15 +300,16 @@ void MainWindow::RunStartUp() {
     StepTrap trap(toolkit_, QLatin1String(trap_location::kFormLoad));
     const QString program_folder = toolkit_.ProgramFolder();
 
-    trap.Step(100, [&] { ApplySkin(*this, program_folder); });
-    trap.Step(102, [&] {
+    trap.Step(start_up_step::kSkin, [&] { ApplySkin(*this, program_folder); });
+    trap.Step(start_up_step::kTitleAndIcon, [&] {
         setWindowTitle(QLatin1String(kProductName));
         setWindowIcon(QIcon(QStringLiteral(":/icons/marrowlake.png")));
         toolkit_.SetApplicationTitle(ApplicationTitleFor(QLatin1String(kProductName)));
     });
     const QString hand_pointer_file = QDir(program_folder).filePath(QStringLiteral("HAND-M.CUR"));
-    if (trap.Condition(104, [&] { return FileExists(hand_pointer_file); })) {
-        trap.Step(106, [&] {
+    if (trap.Condition(start_up_step::kHandPointerCheck,
+                       [&] { return FileExists(hand_pointer_file); })) {
+        trap.Step(start_up_step::kHandPointerLoad, [&] {
             if (!toolkit_.LoadCustomPointer(hand_pointer_file)) {
                 throw StepFailure(
                     tr("Invalid picture: %1").arg(QDir::toNativeSeparators(hand_pointer_file)));
@@ -317,16 +319,17 @@ void MainWindow::RunStartUp() {
     // Step 108 records the sample list on a first start; 126 tries once more if it is still
     // empty, or records it again when the program was moved with its samples (none of the
     // recorded files is there any more), so "Load Sample/Example Files" keeps working.
-    for (const int step : {108, 126}) {
+    for (const int step : {start_up_step::kSampleListFirstStart, start_up_step::kSampleListRetry}) {
         if (trap.Condition(step, [&] {
                 return GetSetting(SettingKey::SampleList).isEmpty() ||
-                       (step == 126 && SampleListIsStale(toolkit_));
+                       (step == start_up_step::kSampleListRetry && SampleListIsStale(toolkit_));
             })) {
             trap.Step(step, [&] { BuildSampleList(toolkit_); });
         }
     }
-    trap.Step(128, [&] { file_list_->SetHeaderText(tr("JPG File(s)")); });
-    trap.Step(130, [&] { file_list_->setColumnWidth(0, kListColumnWidth); });
+    trap.Step(start_up_step::kListHeader, [&] { file_list_->SetHeaderText(tr("JPG File(s)")); });
+    trap.Step(start_up_step::kColumnWidth,
+              [&] { file_list_->setColumnWidth(0, kListColumnWidth); });
 
     options_panel_->RestoreStoredOptions(trap);
 }

@@ -15,6 +15,7 @@
 #include "base/thumbnail_mark.h"
 #include "base/toolkit.h"
 #include "filelist/file_attributes.h"
+#include "filelist/list_steps.h"
 #include "filelist/natural_order.h"
 #include "filelist/wildcard.h"
 
@@ -177,7 +178,7 @@ class LevelScan {
             if (!facts->looked_into) {
                 continue;
             }
-            trap_.Step(112, [&] {
+            trap_.Step(sub_directories_step::kReadSubFolders, [&] {
                 if (!AppendSubFolders(folder, next)) {
                     level.removeOne(folder);  // the first equal entry only
                     Note(left_out_, folder, Unreadable(), true);
@@ -259,7 +260,7 @@ void GetSubDirectories2016(Toolkit& toolkit, QStringList& folder_set, bool recur
             if (toolkit.EndRequested()) {
                 return;
             }
-            trap.Step(150, [&] {
+            trap.Step(sub_directories_step::kKeepFolder, [&] {
                 const std::optional<FolderFacts> facts =
                     RunOffThread(toolkit, [folder] { return FactsOf(folder); });
                 if (facts && facts->exists) {
@@ -383,14 +384,15 @@ void AddFolderTree(Toolkit& toolkit, const QString& folder, const QStringList& p
         }
     };
     QStringList folder_set = {folder + QDir::separator()};
-    step(114, [&] { GetSubDirectories2016(toolkit, folder_set, true, left_out); });
+    step(add_folder_step::kSubFolders,
+         [&] { GetSubDirectories2016(toolkit, folder_set, true, left_out); });
     for (const QString& entry : folder_set) {
         if (toolkit.EndRequested()) {
             return;
         }
         const QString without_separator = entry.chopped(1);
         QStringList names;
-        step(120, [&] {
+        step(add_folder_step::kListFiles, [&] {
             const auto listed = RunOffThread(
                 toolkit, [without_separator, patterns, want_left_out = left_out != nullptr] {
                     LeftOut found_left_out;
@@ -414,7 +416,7 @@ void AddFolderTree(Toolkit& toolkit, const QString& folder, const QStringList& p
                 return;  // the program is ending
             }
             for (const FoundFileVerdict& verdict : *verdicts) {
-                step(126, [&] {
+                step(add_folder_step::kAppendFile, [&] {
                     if (!verdict.failure.isEmpty()) {
                         throw StepFailure(verdict.failure);
                     }

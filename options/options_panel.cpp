@@ -21,6 +21,7 @@
 #include "base/toolkit.h"
 #include "base/twips.h"
 #include "options/options_rules.h"
+#include "options/options_steps.h"
 
 namespace marrowlake {
 
@@ -279,31 +280,37 @@ void OptionsPanel::RestoreStoredOptions(StepTrap& trap) {
         return [key] { return DefaultSettingText(key); };
     };
     const std::vector<RestoredOption> table = {
-        {132, SettingKey::SizePercent, table_default(SettingKey::SizePercent), size_slider_, {}},
-        {134,
+        {start_up_step::kRestoreSize,
+         SettingKey::SizePercent,
+         table_default(SettingKey::SizePercent),
+         size_slider_,
+         {}},
+        {start_up_step::kRestoreOutputFolder,
          SettingKey::OutputFolder,
          [this] { return OutputFolderDefault(); },
          output_folder_box_,
          {}},
-        {136,
+        {start_up_step::kRestoreSmartDetect,
          SettingKey::SmartDetect,
          table_default(SettingKey::SmartDetect),
          smart_detect_option_,
          {}},
-        {138,
+        {start_up_step::kRestoreFixedQuality,
          SettingKey::FixedQuality,
          table_default(SettingKey::FixedQuality),
          fixed_quality_option_,
          {}},
-        {140, SettingKey::QualityPercent, table_default(SettingKey::QualityPercent),
-         quality_slider_, [this](StepTrap& rules) { ApplyQualityRules(rules); }},
-        {152,
+        {start_up_step::kRestoreQuality, SettingKey::QualityPercent,
+         table_default(SettingKey::QualityPercent), quality_slider_,
+         [this](StepTrap& rules) { ApplyQualityRules(rules); }},
+        {start_up_step::kRestoreSaveToFolder,
          SettingKey::SaveToChosenFolder,
          table_default(SettingKey::SaveToChosenFolder),
          save_to_folder_option_,
          {}},
-        {154, SettingKey::SaveBesideOriginal, table_default(SettingKey::SaveBesideOriginal),
-         save_beside_original_option_, [this](StepTrap& rules) { ApplySaveRules(rules); }},
+        {start_up_step::kRestoreSaveBesideOriginal, SettingKey::SaveBesideOriginal,
+         table_default(SettingKey::SaveBesideOriginal), save_beside_original_option_,
+         [this](StepTrap& rules) { ApplySaveRules(rules); }},
     };
     for (const RestoredOption& row : table) {
         trap.Step(row.step,
@@ -354,25 +361,31 @@ QString OptionsPanel::OutputFolderDefault() const {
 }
 
 void OptionsPanel::ApplyQualityRules(StepTrap& trap) {
-    trap.Step(142, [&] { quality_frame_->setTitle(QualityCaption(quality_slider_->value())); });
-    if (trap.Condition(144, [&] { return smart_detect_option_->isChecked(); })) {
-        trap.Step(146, [&] { quality_frame_->setEnabled(false); });
-    } else if (trap.Condition(148, [&] { return fixed_quality_option_->isChecked(); })) {
-        trap.Step(150, [&] { quality_frame_->setEnabled(true); });
+    trap.Step(start_up_step::kQualityCaption,
+              [&] { quality_frame_->setTitle(QualityCaption(quality_slider_->value())); });
+    if (trap.Condition(start_up_step::kSmartDetectCheck,
+                       [&] { return smart_detect_option_->isChecked(); })) {
+        trap.Step(start_up_step::kQualityDisabled, [&] { quality_frame_->setEnabled(false); });
+    } else if (trap.Condition(start_up_step::kFixedQualityCheck,
+                              [&] { return fixed_quality_option_->isChecked(); })) {
+        trap.Step(start_up_step::kQualityEnabled, [&] { quality_frame_->setEnabled(true); });
     }
 }
 
 void OptionsPanel::ApplySaveRules(StepTrap& trap) {
-    if (trap.Condition(156, [&] { return save_to_folder_option_->isChecked(); })) {
-        trap.Step(158, [&] { output_folder_frame_->setEnabled(true); });
+    if (trap.Condition(start_up_step::kSaveToFolderCheck,
+                       [&] { return save_to_folder_option_->isChecked(); })) {
+        trap.Step(start_up_step::kOutputFolderEnabled,
+                  [&] { output_folder_frame_->setEnabled(true); });
     } else {
-        trap.Step(160, [&] { output_folder_frame_->setEnabled(false); });
+        trap.Step(start_up_step::kOutputFolderDisabled,
+                  [&] { output_folder_frame_->setEnabled(false); });
     }
 }
 
 void OptionsPanel::ShowQualityHelp() {
     StepTrap trap(toolkit_, QLatin1String(trap_location::kQualityHelp));
-    trap.Step(100, [&] {
+    trap.Step(quality_help_step::kShowHelp, [&] {
         Toolkit::Message message;
         message.text = QualityHelpText(smart_detect_option_->text(), fixed_quality_option_->text());
         toolkit_.ShowMessage(message);
@@ -382,21 +395,23 @@ void OptionsPanel::ShowQualityHelp() {
 void OptionsPanel::PickOutputFolder() {
     StepTrap trap(toolkit_, QLatin1String(trap_location::kBrowseOutput));
     QString last_folder;
-    trap.Step(100, [&] { last_folder = GetSetting(SettingKey::LastOutputFolderPicked); });
+    trap.Step(browse_output_step::kLastFolderRead,
+              [&] { last_folder = GetSetting(SettingKey::LastOutputFolderPicked); });
     QString chosen;
-    trap.Step(102, [&] {
+    trap.Step(browse_output_step::kChooseFolder, [&] {
         chosen =
             toolkit_.ChooseFolder(shared_text::Translated(shared_text::kFolderPrompt), last_folder);
     });
-    if (trap.Condition(104, [&] { return chosen.isEmpty(); })) {
+    if (trap.Condition(browse_output_step::kCancelCheck, [&] { return chosen.isEmpty(); })) {
         return;  // cancelled: nothing changes
     }
-    trap.Step(106, [&] {
+    trap.Step(browse_output_step::kLastFolderSave, [&] {
         if (!SaveSetting(SettingKey::LastOutputFolderPicked, chosen)) {
             throw StepFailure(shared_text::Translated(shared_text::kStoreNotWritable));
         }
     });
-    trap.Step(108, [&] { output_folder_box_->setText(FolderBoxText(chosen, QDir::separator())); });
+    trap.Step(browse_output_step::kFolderBox,
+              [&] { output_folder_box_->setText(FolderBoxText(chosen, QDir::separator())); });
 }
 
 }  // namespace marrowlake
