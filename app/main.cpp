@@ -1,8 +1,6 @@
 // Marrowlake Imaging: starts into the main window and ends when it is closed.
 #include <cstdio>
 #include <cstdlib>
-#include <system_error>
-#include <thread>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -46,13 +44,8 @@ int main(int argc, char* argv[]) {
     // SIGTERM, SIGHUP and SIGINT end the program as closing the window does.
     const StopSignals stop_signals;
 #endif
-    // Converter folders left by earlier runs whose program was killed; never one in use. On a
-    // thread of its own, so a base on a share that stopped answering never holds the start.
-    try {
-        std::thread([bases = ConverterFolderBases()] { SweepConverterFolders(bases); }).detach();
-    } catch (const std::system_error&) {
-        SweepConverterFolders();
-    }
+    // Converter folders left by earlier runs whose program was killed; never one in use.
+    SweepConverterFolders();
 
     QtToolkit toolkit;
     MainWindow window(toolkit);
