@@ -548,7 +548,8 @@ std::vector<std::uint8_t> Rebuild(std::span<const std::uint8_t> tiff, ExifKeep k
     writer.Put(42, 2);
     writer.Put(8, 4);
     BlockBuilder builder(writer, FindMakerNote(root));
-    builder.Write(root);
+    // Maker notes kept in IFD0's old place push IFD0 past them: the header names where it went.
+    writer.PutAt(4, builder.Write(root), 4);
     builder.PlaceDeferred();
     if (writer.size() > kMaxTiff) {
         return {};
