@@ -95,7 +95,16 @@ bool TakeKeepDate(Request& request, const std::string_view*, std::string&) {
     return true;
 }
 
-constexpr std::array<Switch, 11> kSwitches = {{
+bool TakeWithin(Request& request, const std::string_view* value, std::string& error) {
+    if (value == nullptr || value->empty()) {
+        error = "-within takes a folder name";
+        return false;
+    }
+    request.within = std::string(*value);
+    return true;
+}
+
+constexpr std::array<Switch, 12> kSwitches = {{
     {"-n", 0, "[-n | -replace-own]",
      "-n: never replace anything at OUTPUT (exit 3 when it exists).\n", false, TakeNeverReplace},
     {"-replace-own", 0, "",
@@ -125,6 +134,11 @@ constexpr std::array<Switch, 11> kSwitches = {{
      true, TakeMetadata},
     {"-keep-date", 1, "[-keep-date]", "-keep-date: OUTPUT gets INPUT's modification time.\n", false,
      TakeKeepDate},
+    {"-within", 1, "[-within FOLDER]",
+     "-within FOLDER: OUTPUT lies below FOLDER; each folder between them is opened without\n"
+     "following a symbolic link and made when missing, and OUTPUT is written in the folder so\n"
+     "opened (exit 3 when one is a link or not a folder).\n",
+     true, TakeWithin},
     {"-q", 2, "-q QUALITY", ""},
     {"-o", 2, "-o OUTPUT", ""},
 }};
@@ -186,6 +200,9 @@ std::vector<std::string> SwitchArguments(const Request& request) {
     }
     if (request.keep_date) {
         args.emplace_back("-keep-date");
+    }
+    if (!request.within.empty()) {
+        args.insert(args.end(), {"-within", request.within});
     }
     return args;
 }

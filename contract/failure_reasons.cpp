@@ -5,7 +5,7 @@
 namespace contract {
 namespace {
 
-constexpr std::array<ReasonEntry, 15> kReasons = {{
+constexpr std::array<ReasonEntry, 17> kReasons = {{
     {Reason::kNotAPicture, "not a picture we read"},
     {Reason::kEmptyFile, "empty file"},
     {Reason::kNotRegularFile, "not a regular file"},
@@ -22,6 +22,8 @@ constexpr std::array<ReasonEntry, 15> kReasons = {{
     {Reason::kHeaderOverLimit, "more than {n} MB of segments before the first scan"},
     {Reason::kDeclaredSize, "the file declares {n} bytes, more than the picture can need"},
     {Reason::kOutOfMemory, "out of memory"},
+    {Reason::kNotAFolderBelow, "{} is a symbolic link or not a folder; nothing is written in it"},
+    {Reason::kNameTooLong, "the name {} is too long for the file system"},
 }};
 
 struct Piece {

@@ -30,6 +30,9 @@ enum class Reason {
     kHeaderOverLimit,
     kDeclaredSize,
     kOutOfMemory,
+    // the output cannot be written
+    kNotAFolderBelow,  // a folder between the output folder and OUTPUT is a link or no folder
+    kNameTooLong,
 };
 
 struct ReasonEntry {

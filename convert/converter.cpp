@@ -65,6 +65,9 @@ contract::Request ConverterRequest(const ConverterCall& call) {
     request.metadata = contract::ParseMetadataMode(call.metadata.toStdString())
                            .value_or(contract::MetadataMode::kProfile);
     request.keep_date = call.keep_date;
+    if (!call.within.isEmpty()) {
+        request.within = Local(call.within);
+    }
     return request;
 }
 

@@ -37,6 +37,9 @@ struct ConverterCall {
     bool fit = false;        // -fit: width x height is a box the picture as shown fits in
     QString metadata = {};   // -metadata MODE; empty: the converter's default (profile)
     bool keep_date = false;  // -keep-date
+    // -within: the chosen folder, when the thumbnail goes to a sub-folder of it (Keep
+    // sub-folders); the converter then reaches that sub-folder without following a link.
+    QString within = {};
 };
 
 // The converter's exit class when the output cannot be written; with -n also when the output
@@ -62,7 +65,8 @@ QString ConverterCommand(const QString& converter_path);
 
 // The command line for display and tests (contract::ShownCommandLine):
 // "converter" [-sweep] (-n | -replace-own) [-threads 1] [-metadata MODE] [-keep-date]
-// -thumb W H -q Q -o "output" "source" (paths quoted, never escaped); "-fit W H" instead of
+// [-within FOLDER] -thumb W H -q Q -o "output" "source" (paths quoted, never escaped); "-fit W H"
+// instead of
 // "-thumb W H" for a fitted size.
 QString ConverterCommandLine(const ConverterCall& call);
 

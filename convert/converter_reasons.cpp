@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include "contract/error_lines.h"
@@ -165,6 +166,24 @@ QString OverLimit(const QString& raw) {
     }
 }
 
+QString NotWritten(const QString& raw) {
+    const std::optional<contract::RecognisedReason> reason = Recognised(raw);
+    switch (reason ? reason->id : contract::Reason::kOutOfMemory) {
+        case contract::Reason::kNotAFolderBelow:
+            return QCoreApplication::translate("ConverterReasons",
+                                               "the sub-folder %1 is a symbolic link or not a "
+                                               "folder, so the thumbnail is not saved through it")
+                .arg(QDir::toNativeSeparators(FromUtf8(reason->values[0])));
+        case contract::Reason::kNameTooLong:
+            return QCoreApplication::translate(
+                "ConverterReasons", "the thumbnail's name is too long for the file system");
+        default:
+            return QCoreApplication::translate("ConverterReasons",
+                                               "the thumbnail could not be written (%1)")
+                .arg(raw);
+    }
+}
+
 }  // namespace
 
 QString PlainReason(const ConverterFailure& failure) {
@@ -180,9 +199,7 @@ QString PlainReason(const ConverterFailure& failure) {
         case contract::ExitClass::kOverLimit:
             return OverLimit(raw);
         case contract::ExitClass::kCannotWrite:
-            return QCoreApplication::translate("ConverterReasons",
-                                               "the thumbnail could not be written (%1)")
-                .arg(raw);
+            return NotWritten(raw);
         case contract::ExitClass::kUsage:
             return QCoreApplication::translate("ConverterReasons",
                                                "the converter refused its command line (%1)")

@@ -83,6 +83,7 @@ FilePlan PlanFile(const FileFacts& facts, const FileOptions& options, const File
         call.metadata = MetadataModeText(library.metadata);
     }
     call.keep_date = library.keep_file_dates;
+    call.within = facts.output_root;
     return plan;
 }
 

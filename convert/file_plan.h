@@ -26,6 +26,9 @@ struct FileFacts {
     QString output_path;        // the name chosen for the thumbnail
     bool output_absent = true;  // nothing was at output_path: the converter replaces nothing
     int output_number = 0;      // the candidate output_path is; 0 when none was chosen
+    // The chosen folder when output_path lies in a sub-folder of it (Keep sub-folders); empty
+    // otherwise.
+    QString output_root;
     // Why a step of this file failed, or its sub-folder cannot be made: the first such
     // description; empty when none did. Not passed on to the next file.
     QString failure;

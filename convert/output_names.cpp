@@ -12,6 +12,8 @@
 #include "base/thumbnail_mark.h"
 
 #ifdef Q_OS_UNIX
+#include <climits>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -107,6 +109,27 @@ bool IsAbsent(const QString& path) {
 #else
     const QFileInfo info(path);
     return !info.exists() && !info.isSymLink();
+#endif
+}
+
+bool NameTooLong(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+#ifdef Q_OS_UNIX
+    // PATH_MAX counts the terminating null.
+    if (name.size() >= PATH_MAX) {
+        return true;
+    }
+#endif
+    for (const QByteArray& part : name.split('/')) {
+        if (static_cast<std::size_t>(part.size()) > contract::kMaxNameBytes) {
+            return true;
+        }
+    }
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    return ::lstat(name.constData(), &info) != 0 && errno == ENAMETOOLONG;
+#else
+    return false;
 #endif
 }
 

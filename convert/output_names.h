@@ -46,6 +46,10 @@ QString PlannedBesideSource(const QString& source_path);
 // True when nothing at all is at path, not even a dangling symbolic link.
 bool IsAbsent(const QString& path);
 
+// True when path is too long for the system to name: longer than a path may be, a name in it
+// longer than a file name may be, or refused by the file system as too long.
+bool NameTooLong(const QString& path);
+
 // The names one run has taken (written, or chosen for a converter that may still be running),
 // so that a later source of the same name does
 // not replace them. Known by the path's cleaned absolute text and, once there is a file, by its

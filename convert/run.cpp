@@ -370,6 +370,7 @@ class ConversionRun {
         // The planned name: the source's name in the chosen folder, or "<stem>_thumb<ext>" beside
         // the original (and in a chosen folder that would make it the original itself).
         options.into_chosen_folder = options_.Save() == SaveTarget::ChosenFolder;
+        facts.output_root.clear();
         bool subfolder_failed = false;
         if (options.into_chosen_folder) {
             FileStep(facts.failure, step::kOutputInChosenFolder, [&] {
@@ -393,15 +394,27 @@ class ConversionRun {
             // The name becomes the run's when the converter starts: from then on a later file
             // never takes it, even while it is still absent, so names depend on the list's
             // order and never on timing.
-            const std::optional<std::optional<OutputChoice>> chosen = WithWritten(
+            struct Chosen {
+                bool too_long = false;
+                std::optional<OutputChoice> choice;
+            };
+            const std::optional<Chosen> chosen = WithWritten(
                 false,
                 [planned = facts.planned_path, source = facts.source_path](WrittenFiles& written) {
-                    return ChooseOutput(planned, source, written);
+                    if (NameTooLong(CandidatePath(planned, 1))) {
+                        return Chosen{.too_long = true, .choice = std::nullopt};
+                    }
+                    return Chosen{.too_long = false,
+                                  .choice = ChooseOutput(planned, source, written)};
                 });
             if (!chosen) {
                 return;  // abandoned: the file is not reached
             }
-            const std::optional<OutputChoice>& choice = *chosen;
+            if (chosen->too_long) {
+                throw StepFailure(QCoreApplication::translate(
+                    "Run", "The thumbnail's name is too long for the file system"));
+            }
+            const std::optional<OutputChoice>& choice = chosen->choice;
             if (!choice) {
                 throw StepFailure(
                     QCoreApplication::translate("Run", "No free name for the thumbnail"));
@@ -448,6 +461,9 @@ class ConversionRun {
             return false;
         }
         facts.output_path = PlannedInSubfolder(options_.FolderText(), subfolder, facts.source_path);
+        // The converter reaches the sub-folder from here without following a link, so one
+        // swapped for a link after this check never leads the thumbnail out of the folder.
+        facts.output_root = CollapseSeparators(options_.FolderText());
         const std::optional<QString> problem =
             RunOffThread(toolkit_, [folder = options_.FolderText(), subfolder] {
                 return MakeSubfolders(folder, subfolder);

@@ -9,7 +9,9 @@
 #include "convert/output_names.h"
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -32,40 +34,83 @@ QStringList FolderNames(const QString& path) {
     return folder.isEmpty() ? QStringList() : folder.chopped(1).split(SeparatorOf());
 }
 
-// Why path cannot serve as a folder; empty when it is one (after following links) or was made.
-QString EnsureFolder(const QString& path) {
-    const QString not_folder =
-        QCoreApplication::translate("Subfolders",
-                                    "%1 is not a folder, so the thumbnail cannot be saved in it")
-            .arg(QDir::toNativeSeparators(path));
+QString NotAFolder(const QString& path) {
+    return QCoreApplication::translate("Subfolders",
+                                       "%1 is not a folder, so the thumbnail cannot be saved in it")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 #ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info {};
-    if (::stat(name.constData(), &info) == 0) {
-        return S_ISDIR(info.st_mode) ? QString() : not_folder;
-    }
-    if (::mkdir(name.constData(), 0777) == 0) {
-        return {};
-    }
-    const int error = errno;
-    // Made by someone else meanwhile is as good; anything else there (a dangling link) is not.
-    if (error == EEXIST) {
-        return ::stat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode) ? QString()
-                                                                             : not_folder;
-    }
+QString CannotMake(const QString& path, int error) {
     return QCoreApplication::translate("Subfolders", "the folder %1 cannot be made: %2")
         .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// Owns a descriptor of an open folder.
+class OpenFolder {
+  public:
+    explicit OpenFolder(int fd) : fd_(fd) {}
+    ~OpenFolder() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+    int get() const { return fd_; }
+    void Reset(int fd) {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = fd;
+    }
+
+  private:
+    int fd_ = -1;
+};
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC;
+
+// Opens the folder `name` in the open folder `parent` without following a link, making it when
+// missing; its descriptor, or -1 with why not in problem.
+int OpenOrMake(int parent, const QByteArray& name, const QString& path, QString& problem) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int fd = ::openat(parent, name.constData(), kFolderFlags | O_NOFOLLOW);
+        if (fd >= 0) {
+            return fd;
+        }
+        const int error = errno;
+        // A link (ELOOP) or anything else that is no folder (ENOTDIR) is never touched.
+        if (error == ELOOP || error == ENOTDIR) {
+            problem = NotAFolder(path);
+            return -1;
+        }
+        if (error != ENOENT || attempt > 0) {
+            problem = CannotMake(path, error);
+            return -1;
+        }
+        // Made by someone else meanwhile is as good: opened as any other on the next round.
+        if (::mkdirat(parent, name.constData(), 0777) != 0 && errno != EEXIST) {
+            problem = CannotMake(path, errno);
+            return -1;
+        }
+    }
+    problem = NotAFolder(path);
+    return -1;
+}
 #else
+// Why path cannot serve as a folder; empty when it is one (after following links) or was made.
+QString EnsureFolder(const QString& path) {
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink()) {
-        return info.isDir() ? QString() : not_folder;
+        return info.isDir() ? QString() : NotAFolder(path);
     }
     return QDir().mkdir(path) || QFileInfo(path).isDir()
                ? QString()
                : QCoreApplication::translate("Subfolders", "the folder %1 cannot be made")
                      .arg(QDir::toNativeSeparators(path));
-#endif
 }
+#endif
 
 }  // namespace
 
@@ -104,12 +149,29 @@ QString PlannedInSubfolder(const QString& folder_text, const QString& subfolder,
 
 QString MakeSubfolders(const QString& output_folder, const QString& subfolder) {
     QString path = output_folder;
+#ifdef Q_OS_UNIX
+    // Each folder from the one before, never through a link: the path a link would lead along
+    // is never checked, so no folder outside the output folder is made or taken for one.
+    OpenFolder folder(::open(QFile::encodeName(output_folder).constData(), kFolderFlags));
+    if (folder.get() < 0) {
+        return CannotMake(output_folder, errno);
+    }
+    for (const QString& name : subfolder.split(SeparatorOf(), Qt::SkipEmptyParts)) {
+        path = CollapseSeparators(path + SeparatorOf() + name);
+        QString problem;
+        folder.Reset(OpenOrMake(folder.get(), QFile::encodeName(name), path, problem));
+        if (folder.get() < 0) {
+            return problem;
+        }
+    }
+#else
     for (const QString& name : subfolder.split(SeparatorOf(), Qt::SkipEmptyParts)) {
         path = CollapseSeparators(path + SeparatorOf() + name);
         if (QString problem = EnsureFolder(path); !problem.isEmpty()) {
             return problem;
         }
     }
+#endif
     return {};
 }
 

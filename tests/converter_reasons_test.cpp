@@ -148,6 +148,11 @@ class ConverterReasonsTest : public QObject {
              "damaged WebP (" + QString::fromStdString(declared) + ")"},
             {Reason::kOutOfMemory, 2, ReasonWords(Reason::kOutOfMemory),
              "the picture needs more memory than the converter may use"},
+            {Reason::kNotAFolderBelow, 3, ReasonWords(Reason::kNotAFolderBelow, {"/out/roll1"}),
+             "the sub-folder /out/roll1 is a symbolic link or not a folder, so the thumbnail is "
+             "not saved through it"},
+            {Reason::kNameTooLong, 3, ReasonWords(Reason::kNameTooLong, {"/out/a.jpg"}),
+             "the thumbnail's name is too long for the file system"},
         };
         std::set<Reason> told;
         for (const Case& each : cases) {

@@ -67,11 +67,12 @@ class ConverterRequestTest : public QObject {
                                            .sweep = (bits & 4) != 0,
                                            .fit = (bits & 8) != 0,
                                            .metadata = mode,
-                                           .keep_date = (bits & 16) != 0};
+                                           .keep_date = (bits & 16) != 0,
+                                           .within = (bits & 8) != 0 ? name : QString()};
                         [[maybe_unused]] const auto& [converter_path, width, height, quality,
                                                       output_path, source_path, never_replace,
-                                                      threads, sweep, fit, metadata_word,
-                                                      keep_date] = call;
+                                                      threads, sweep, fit, metadata_word, keep_date,
+                                                      within] = call;
                         const contract::ParsedCommandLine parsed = ParsedByConverter(call);
                         QCOMPARE(parsed.error, std::string());
                         QCOMPARE(parsed.action, contract::ParsedCommandLine::Action::kConvert);
@@ -114,6 +115,9 @@ class ConverterRequestTest : public QObject {
         call = plain;
         call.keep_date = true;
         QVERIFY(differs(call));
+        call = plain;
+        call.within = QStringLiteral("/");
+        QVERIFY(differs(call));
     }
 
     // A request with every field away from its default parses back equal, the converter's own
@@ -123,7 +127,7 @@ class ConverterRequestTest : public QObject {
         // Names every field: a field added to the request breaks this line until it is set
         // below, so a new switch cannot stay out of the round trip.
         auto& [width, height, quality, output, input, never_replace, replace_own, threads,
-               mark_source, sweep, fit, metadata, keep_date] = request;
+               mark_source, sweep, fit, metadata, keep_date, within] = request;
         width = 65500;
         height = 1;
         quality = 100;
@@ -137,6 +141,7 @@ class ConverterRequestTest : public QObject {
         fit = true;
         metadata = contract::MetadataMode::kNoLocation;
         keep_date = true;
+        within = "-";
         const std::vector<std::string> arguments = contract::ToArguments(request);
         const std::vector<std::string_view> views(arguments.begin(), arguments.end());
         const contract::ParsedCommandLine parsed = contract::ParseCommandLine(views);

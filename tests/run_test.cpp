@@ -3,6 +3,8 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
 #include <optional>
 
 #include <QDir>
@@ -189,6 +191,9 @@ class RunTest : public QObject {
     void OutcomeMessageInGerman_data();
     void OutcomeMessageInGerman();
     void RunInGerman();
+    void KeptSubfolderSwappedForALink_data();
+    void KeptSubfolderSwappedForALink();
+    void NameTooLongIsSaidSo();
 
   private:
     // As the program starts: English reads its plural forms ("1 thumbnail was") from its file.
@@ -201,8 +206,15 @@ class RunTest : public QObject {
     RunReport Convert(ListEntriesView& list, const ConversionOptionsView& options,
                       ProgressDisplay& bar, const ConverterLoader& load_converter) {
         return StartConverting(toolkit(), busy_, list, options, bar, load_converter,
-                               [this](const QString& line) { command_lines_ << line; });
+                               [this](const QString& line) {
+                                   command_lines_ << line;
+                                   if (on_converter_start_) {
+                                       on_converter_start_(static_cast<int>(command_lines_.size()));
+                                   }
+                               });
     }
+    // Called with the count of converters started so far, as each starts.
+    std::function<void(int started)> on_converter_start_;
     BusyFlag busy_;  // the window's flag, held by a run
     QStringList command_lines_;
 };
@@ -219,6 +231,7 @@ void RunTest::init() {
     toolkit_ptr_ = std::make_unique<ScriptedToolkit>();
     toolkit().SetApplicationTitle(QStringLiteral("Marrowlake"));
     command_lines_.clear();
+    on_converter_start_ = {};
 }
 
 void RunTest::cleanup() {
@@ -1480,6 +1493,81 @@ void RunTest::RunInGerman() {
                                good + QStringLiteral(" → ") + renamed);
     QCOMPARE(report.failures.size(), 1);
     QVERIFY(QFileInfo::exists(renamed));
+}
+
+void RunTest::KeptSubfolderSwappedForALink_data() {
+    QTest::addColumn<int>("swap_at");  // the converter start at which out/roll1 becomes a link
+    QTest::addColumn<QStringList>("failed");
+    QTest::newRow("after the window's check") << 1 << QStringList{"a.jpg", "b.jpg"};
+    QTest::newRow("between two files of the folder") << 2 << QStringList{"b.jpg"};
+}
+
+// Keep sub-folders: a sub-folder swapped for a link to a folder elsewhere, after the window made
+// and checked it or between two of its files, never gets a thumbnail through the link; the file
+// the converter was started for says why.
+void RunTest::KeptSubfolderSwappedForALink() {
+    QFETCH(int, swap_at);
+    QFETCH(QStringList, failed);
+    QTemporaryDir work;
+    TestList list;
+    for (const char* name : {"Big/roll1/a.jpg", "Big/roll1/b.jpg", "Big/roll2/c.jpg"}) {
+        list.entries << work.filePath(QLatin1String(name));
+        QVERIFY(WriteFile(list.entries.constLast(), MakeJpeg(40, 20)));
+    }
+    const QString out = work.filePath(QStringLiteral("out"));
+    const QString elsewhere = work.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(out));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(SaveSetting(SettingKey::KeepSubfolders, QStringLiteral("True")));
+    // One at a time: the second file's converter starts after the first one's has ended.
+    QVERIFY(SaveSetting(SettingKey::Converters, QStringLiteral("1")));
+    QString swapped_source;
+    on_converter_start_ = [&](int started) {
+        if (started == swap_at) {
+            swapped_source = list.entries.at(started - 1);
+            QVERIFY(QDir(out + "/roll1").removeRecursively());
+            QVERIFY(QFile::link(elsewhere, out + "/roll1"));
+        }
+    };
+    TestOptions options;
+    options.folder = out;
+    RecordingProgress bar;
+    const RunReport report = Convert(list, options, bar, LoadEmbeddedConverter);
+    QVERIFY(QDir(elsewhere).isEmpty());
+    QCOMPARE(QImageReader(out + "/roll2/c.jpg").size(), QSize(20, 10));
+    QStringList failed_names;
+    for (const FileFailure& failure : report.failures) {
+        failed_names << QFileInfo(failure.path).fileName();
+        if (failure.path == swapped_source) {
+            QCOMPARE(failure.reason, "the sub-folder " + out +
+                                         "/roll1 is a symbolic link or not a folder, so the "
+                                         "thumbnail is not saved through it");
+        }
+    }
+    QCOMPARE(failed_names, failed);
+    QVERIFY(QFileInfo(out + "/roll1").isSymLink());
+}
+
+// A planned name longer than the system takes is said to be too long, not that no name was
+// free, and no converter starts for it.
+void RunTest::NameTooLongIsSaidSo() {
+    QTemporaryDir work;
+    QString out = work.path();
+    while (out.size() < PATH_MAX - 150) {
+        out += "/" + QString(100, QLatin1Char('d'));
+    }
+    QVERIFY(QDir().mkpath(out));
+    TestList list;
+    list.entries << work.filePath("in/" + QString(240, QLatin1Char('n')) + ".jpg");
+    QVERIFY(WriteFile(list.entries.at(0), MakeJpeg(40, 20)));
+    TestOptions options;
+    options.folder = out;
+    RecordingProgress bar;
+    const RunReport report = Convert(list, options, bar, LoadEmbeddedConverter);
+    QCOMPARE(report.failures.size(), 1);
+    QCOMPARE(report.failures.at(0).reason,
+             QStringLiteral("The thumbnail's name is too long for the file system"));
+    QVERIFY(command_lines_.isEmpty());
 }
 
 QTEST_MAIN(RunTest)

@@ -83,30 +83,35 @@ class SubfoldersTest : public QObject {
         QCOMPARE(MakeSubfolders(out.path(), "roll1/"), QString());
         QCOMPARE(MakeSubfolders(out.path(), "2024/roll2/"), QString());
         QVERIFY(QFileInfo(out.filePath("2024/roll2")).isDir());
-        // A link to a folder serves as the folder.
-        QVERIFY(QFile::link(out.filePath("2024"), out.filePath("linked")));
-        QCOMPARE(MakeSubfolders(out.path(), "linked/roll2/"), QString());
     }
 
     void NeverReplacesWhatStandsInTheWay_data() {
         QTest::addColumn<QString>("standing");
         QTest::newRow("a file") << "file";
         QTest::newRow("a dangling link") << "link";
+        // Followed, it would lead the thumbnails out of the output folder.
+        QTest::newRow("a link to a folder") << "folder link";
     }
     void NeverReplacesWhatStandsInTheWay() {
         QFETCH(QString, standing);
         QTemporaryDir out;
+        QTemporaryDir elsewhere;
         const QString in_the_way = out.filePath("roll1");
         if (standing == "file") {
             QVERIFY(WriteFile(in_the_way, "the user's file"));
+        } else if (standing == "folder link") {
+            QVERIFY(QFile::link(elsewhere.path(), in_the_way));
         } else {
             QVERIFY(QFile::link(out.filePath("gone"), in_the_way));
         }
         const QString problem = MakeSubfolders(out.path(), "roll1/deeper/");
         QVERIFY(problem.contains(QDir::toNativeSeparators(in_the_way)));
         QVERIFY(problem.contains("not a folder"));
+        QVERIFY(QDir(elsewhere.path()).isEmpty());
         if (standing == "file") {
             QCOMPARE(ReadFile(in_the_way), QByteArray("the user's file"));
+        } else if (standing == "folder link") {
+            QCOMPARE(QFileInfo(in_the_way).symLinkTarget(), elsewhere.path());
         } else {
             QVERIFY(QFileInfo(in_the_way).isSymLink());
             QVERIFY(!QFileInfo::exists(out.filePath("gone")));

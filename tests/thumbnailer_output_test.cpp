@@ -18,13 +18,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <memory>
 
+#include "contract/failure_reasons.h"
 #include "contract/sha256.h"
 #include "tests/support/mounted_share.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/thumbnailer_support.h"
+#include "thumbnailer/output_place.h"
 #include "thumbnailer/safe_output.h"
 #include "thumbnailer/temporary_file.h"
 
@@ -48,12 +51,12 @@ QString Describe(const QString& path) {
 // phones and shares lack them. The stand-ins fail as those file systems do.
 enum class Offers { kAll, kNoExchange, kNoExclusiveRename, kNoRenameFlagsNorLinks };
 
-int RenameWithout(unsigned refused, const char* from, const char* to, unsigned flags) {
+int RenameWithout(unsigned refused, int folder, const char* from, const char* to, unsigned flags) {
     if ((flags & refused) != 0) {
         errno = EINVAL;  // what a FUSE daemon without rename2 answers
         return -1;
     }
-    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags);
+    return ::renameat2(folder, from, folder, to, flags);
 }
 
 thumbnailer::PlaceCalls CallsFor(Offers offers) {
@@ -62,20 +65,23 @@ thumbnailer::PlaceCalls CallsFor(Offers offers) {
         case Offers::kAll:
             break;
         case Offers::kNoExchange:
-            calls.rename_with_flags = [](const char* from, const char* to, unsigned flags) {
-                return RenameWithout(RENAME_EXCHANGE, from, to, flags);
+            calls.rename_with_flags = [](int folder, const char* from, const char* to,
+                                         unsigned flags) {
+                return RenameWithout(RENAME_EXCHANGE, folder, from, to, flags);
             };
             break;
         case Offers::kNoExclusiveRename:
-            calls.rename_with_flags = [](const char* from, const char* to, unsigned flags) {
-                return RenameWithout(RENAME_NOREPLACE, from, to, flags);
+            calls.rename_with_flags = [](int folder, const char* from, const char* to,
+                                         unsigned flags) {
+                return RenameWithout(RENAME_NOREPLACE, folder, from, to, flags);
             };
             break;
         case Offers::kNoRenameFlagsNorLinks:
-            calls.rename_with_flags = [](const char* from, const char* to, unsigned flags) {
-                return RenameWithout(RENAME_NOREPLACE | RENAME_EXCHANGE, from, to, flags);
+            calls.rename_with_flags = [](int folder, const char* from, const char* to,
+                                         unsigned flags) {
+                return RenameWithout(RENAME_NOREPLACE | RENAME_EXCHANGE, folder, from, to, flags);
             };
-            calls.link = [](const char*, const char*) {
+            calls.link = [](int, const char*, const char*) {
                 errno = EPERM;  // "Operation not permitted", as seen on such a share
                 return -1;
             };
@@ -139,6 +145,14 @@ class ThumbnailerOutputTest : public QObject {
     void LeftoversOfKilledConvertersSwept();
     void RealShareWithoutLinksOrRenameFlags();
     void OneThreadSameBytes();
+    void FoldersWithin_data();
+    void FoldersWithin();
+    void FolderSwappedAfterItWasOpened_data();
+    void FolderSwappedAfterItWasOpened();
+    void DatesSetBeforeTheName_data();
+    void DatesSetBeforeTheName();
+    void NameTooLong_data();
+    void NameTooLong();
 
   private:
     QString Path(const QString& name) const { return folder_->filePath(name); }
@@ -694,8 +708,8 @@ void ThumbnailerOutputTest::UndoKeepsWhatCameIn() {
     };
     thumbnailer::PlaceCalls calls = thumbnailer::SystemPlaceCalls();
     int exchanges = 0;
-    calls.rename_with_flags = [&](const char* from, const char* to, unsigned flags) {
-        const int result = ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags);
+    calls.rename_with_flags = [&](int folder, const char* from, const char* to, unsigned flags) {
+        const int result = ::renameat2(folder, from, folder, to, flags);
         if (result == 0 && (flags & RENAME_EXCHANGE) != 0 && ++exchanges == 1) {
             if (meanwhile.startsWith("written")) {
                 // Into the inode at the name: our thumbnail, until the exchange is undone.
@@ -925,6 +939,200 @@ void ThumbnailerOutputTest::OneThreadSameBytes() {
     }
     QVERIFY(default_clones > 0);
     QCOMPARE(clones({"-threads", "1"}), 0);
+}
+
+void ThumbnailerOutputTest::FoldersWithin_data() {
+    QTest::addColumn<QString>("standing");  // what stands below out/ before the conversion
+    QTest::addColumn<QString>("root");      // -within's folder, below the test's folder
+    QTest::addColumn<QString>("output");    // below the test's folder
+    QTest::addColumn<QString>("refused");   // the folder the reason names; empty when written
+    QTest::newRow("missing folders are made") << ""
+                                              << "out"
+                                              << "out/a/b/t.jpg"
+                                              << "";
+    QTest::newRow("folders already there") << "folder a/b"
+                                           << "out"
+                                           << "out/a/b/t.jpg"
+                                           << "";
+    QTest::newRow("the chosen folder itself a link: followed") << ""
+                                                               << "chosen"
+                                                               << "chosen/a/t.jpg"
+                                                               << "";
+    QTest::newRow("a link to a folder elsewhere") << "link a"
+                                                  << "out"
+                                                  << "out/a/t.jpg"
+                                                  << "out/a";
+    QTest::newRow("a link deeper down") << "link a/b"
+                                        << "out"
+                                        << "out/a/b/c/t.jpg"
+                                        << "out/a/b";
+    QTest::newRow("a dangling link") << "dangling a"
+                                     << "out"
+                                     << "out/a/t.jpg"
+                                     << "out/a";
+    QTest::newRow("a file in the way") << "file a"
+                                       << "out"
+                                       << "out/a/t.jpg"
+                                       << "out/a";
+}
+
+// -within: each folder below the chosen one is reached without following a link, so a folder
+// swapped for a link (or a file) never leads the thumbnail out of the chosen folder.
+void ThumbnailerOutputTest::FoldersWithin() {
+    QFETCH(QString, standing);
+    QFETCH(QString, root);
+    QFETCH(QString, output);
+    QFETCH(QString, refused);
+    const QString out = Path("out");
+    const QString elsewhere = Path("elsewhere");
+    QVERIFY(QDir().mkpath(out));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QFile::link(out, Path("chosen")));
+    const QString kind = standing.section(' ', 0, 0);
+    const QString at = out + "/" + standing.section(' ', 1);
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(at));
+    } else if (kind == "link" || kind == "dangling") {
+        QVERIFY(QDir().mkpath(QFileInfo(at).path()));
+        QVERIFY(QFile::link(kind == "link" ? elsewhere : Path("gone"), at));
+    } else if (kind == "file") {
+        QVERIFY(WriteFile(at, "a user's notes"));
+    }
+    const ProcessResult result = RunThumbnailer(QStringList{"-within", Path(root)} +
+                                                ThumbArgs(8, 6, 85, Path(output), Path("in.jpg")));
+    QVERIFY(QDir(elsewhere).isEmpty());
+    QVERIFY(!QFileInfo::exists(Path("gone")));
+    if (refused.isEmpty()) {
+        QCOMPARE(result.exit_code, 0);
+        QCOMPARE(QImageReader(Path(output)).size(), QSize(8, 6));
+        QCOMPARE(Leftovers(QFileInfo(Path(output)).path(), {"t.jpg"}), QStringList());
+        return;
+    }
+    QCOMPARE(result.exit_code, 3);
+    const std::string reason = contract::ReasonWords(
+        contract::Reason::kNotAFolderBelow, {QFile::encodeName(Path(refused)).toStdString()});
+    QVERIFY2(result.err.endsWith(QByteArray::fromStdString(reason) + "\n"), result.err);
+    if (kind == "file") {
+        QCOMPARE(ReadFile(at), QByteArray("a user's notes"));
+    } else {
+        QVERIFY(QFileInfo(at).isSymLink());
+    }
+}
+
+void ThumbnailerOutputTest::FolderSwappedAfterItWasOpened_data() {
+    QTest::addColumn<bool>("replace");  // an earlier thumbnail there is replaced, else a new name
+    QTest::newRow("a new name") << false;
+    QTest::newRow("replacing a file there") << true;
+}
+
+// The folder is checked once, when it is opened: a swap while the pixels are made (here after
+// the opening) changes nothing, and the thumbnail, its temporary file and the replacement all
+// stay in the folder that was checked.
+void ThumbnailerOutputTest::FolderSwappedAfterItWasOpened() {
+    QFETCH(bool, replace);
+    const QString out = Path("out");
+    const QString elsewhere = Path("elsewhere");
+    QVERIFY(QDir().mkpath(out + "/a"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    if (replace) {
+        QVERIFY(WriteFile(out + "/a/t.jpg", "an earlier thumbnail"));
+        QVERIFY(WriteFile(elsewhere + "/t.jpg", "a file elsewhere"));
+    }
+    thumbnailer::OutputPlace place;
+    QVERIFY(thumbnailer::OutputPlace::OpenWithin(QFile::encodeName(out).toStdString(),
+                                                 QFile::encodeName(out + "/a/t.jpg").toStdString(),
+                                                 place)
+                .ok());
+    QVERIFY(QDir().rename(out + "/a", out + "/moved"));
+    QVERIFY(QFile::link(elsewhere, out + "/a"));
+    const QByteArray thumbnail("the new thumbnail");
+    const thumbnailer::Outcome outcome = thumbnailer::WriteAtomically(
+        place, Bytes(thumbnail),
+        replace ? thumbnailer::Replace::kAllowed : thumbnailer::Replace::kNever);
+    QVERIFY2(outcome.ok(), outcome.reason.c_str());
+    QCOMPARE(ReadFile(out + "/moved/t.jpg"), thumbnail);
+    QCOMPARE(Leftovers(out + "/moved", {"t.jpg"}), QStringList());
+    QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden),
+             replace ? QStringList{"t.jpg"} : QStringList());
+    if (replace) {
+        QCOMPARE(ReadFile(elsewhere + "/t.jpg"), QByteArray("a file elsewhere"));
+    }
+}
+
+void ThumbnailerOutputTest::DatesSetBeforeTheName_data() {
+    QTest::addColumn<Offers>("offers");
+    QTest::addColumn<bool>("user_moves_in");  // a user's file moved to OUTPUT after the placing
+    QTest::newRow("dated") << Offers::kAll << false;
+    QTest::newRow("dated, written in place on a share") << Offers::kNoRenameFlagsNorLinks << false;
+    QTest::newRow("a user's file moved there after") << Offers::kAll << true;
+    QTest::newRow("a user's file moved there after, on a share")
+        << Offers::kNoRenameFlagsNorLinks << true;
+}
+
+// -keep-date dates the written file through its own descriptor before it takes its name: a
+// user's file that comes to OUTPUT right after keeps its own date.
+void ThumbnailerOutputTest::DatesSetBeforeTheName() {
+    QFETCH(Offers, offers);
+    QFETCH(bool, user_moves_in);
+    const QString output = Path("out.jpg");
+    const QString users = Path("users.jpg");
+    QVERIFY(WriteFile(users, "a user's own picture"));
+    const timespec users_times[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(users).constData(), users_times, 0), 0);
+    thumbnailer::PlaceCalls calls = CallsFor(offers);
+    const auto move_in = [&] {
+        if (user_moves_in) {
+            QCOMPARE(::rename(QFile::encodeName(users).constData(),
+                              QFile::encodeName(output).constData()),
+                     0);
+        }
+    };
+    // Right after the file takes its name: by the rename, or by the exclusive creation that
+    // follows the refused link on such a share.
+    const auto rename = calls.rename_with_flags;
+    calls.rename_with_flags = [&](int folder, const char* from, const char* to, unsigned flags) {
+        const int result = rename(folder, from, to, flags);
+        if (result == 0) {
+            move_in();
+        }
+        return result;
+    };
+    thumbnailer::FileDates dates;
+    dates.accessed = {1'500'000'000, 0};
+    dates.modified = {1'600'000'000, 0};
+    const QByteArray thumbnail("the new thumbnail");
+    const thumbnailer::Outcome outcome = thumbnailer::WriteAtomically(
+        thumbnailer::OutputPlace::Open(QFile::encodeName(output).toStdString()), Bytes(thumbnail),
+        thumbnailer::Replace::kNever, thumbnailer::AnythingButAFolder, calls, &dates);
+    QVERIFY2(outcome.ok(), outcome.reason.c_str());
+    if (offers == Offers::kNoRenameFlagsNorLinks) {
+        move_in();
+    }
+    struct stat info {};
+    QCOMPARE(::lstat(QFile::encodeName(output).constData(), &info), 0);
+    QCOMPARE(ReadFile(output), user_moves_in ? QByteArray("a user's own picture") : thumbnail);
+    QCOMPARE(info.st_mtim.tv_sec, user_moves_in ? 1'000'000'000 : 1'600'000'000);
+}
+
+void ThumbnailerOutputTest::NameTooLong_data() {
+    QTest::addColumn<QString>("output");  // below the test's folder
+    QTest::newRow("a name longer than a name may be") << QString(300, 'n') + ".jpg";
+    QString deep;
+    while (deep.size() < PATH_MAX) {
+        deep += QString(250, 'd') + "/";
+    }
+    QTest::newRow("a path longer than a path may be") << deep + "t.jpg";
+}
+
+// A name the system cannot take is said to be too long, not taken or unwritable.
+void ThumbnailerOutputTest::NameTooLong() {
+    QFETCH(QString, output);
+    const ProcessResult result = RunThumbnailer(ThumbArgs(8, 6, 85, Path(output), Path("in.jpg")));
+    QCOMPARE(result.exit_code, 3);
+    const std::string reason = contract::ReasonWords(
+        contract::Reason::kNameTooLong, {QFile::encodeName(Path(output)).toStdString()});
+    QVERIFY2(result.err.endsWith(QByteArray::fromStdString(reason) + "\n"), result.err.left(200));
+    QCOMPARE(Leftovers(folder_->path(), {"in.jpg"}), QStringList());
 }
 
 QTEST_GUILESS_MAIN(ThumbnailerOutputTest)

@@ -15,8 +15,9 @@
 namespace thumbnailer {
 namespace {
 
-Outcome WriteThumbnail(const Request& request, const EncodedJpeg& thumbnail,
-                       const std::string& mark) {
+Outcome WriteThumbnail(const Request& request, const OutputPlace& place,
+                       const EncodedJpeg& thumbnail, const std::string& mark,
+                       const FileDates* dates) {
     const Replace replace = request.never_replace ? Replace::kNever : Replace::kAllowed;
     if (request.replace_own) {
         // Checked again at the moment of the replacement, so nothing put there meanwhile
@@ -24,9 +25,20 @@ Outcome WriteThumbnail(const Request& request, const EncodedJpeg& thumbnail,
         const ReplaceCheck same_source = [&mark](int fd) {
             return fd >= 0 && CarriesMark(fd, mark);
         };
-        return WriteAtomically(request.output, thumbnail.bytes(), replace, same_source);
+        return WriteAtomically(place, thumbnail.bytes(), replace, same_source, SystemPlaceCalls(),
+                               dates);
     }
-    return WriteAtomically(request.output, thumbnail.bytes(), replace);
+    return WriteAtomically(place, thumbnail.bytes(), replace, AnythingButAFolder,
+                           SystemPlaceCalls(), dates);
+}
+
+// OUTPUT's folder, opened once: by its path, or below -within's folder without following links.
+Outcome OpenPlace(const Request& request, OutputPlace& place) {
+    if (request.within.empty()) {
+        place = OutputPlace::Open(request.output);
+        return Outcome::Ok();
+    }
+    return OutputPlace::OpenWithin(request.within, request.output, place);
 }
 
 }  // namespace
@@ -37,14 +49,18 @@ Outcome ConvertFile(const Request& request) {
     if (Outcome opened = OpenInput(request.input, input_fd, identity); !opened.ok()) {
         return opened;
     }
+    OutputPlace place;
+    if (Outcome opened = OpenPlace(request, place); !opened.ok()) {
+        return opened;
+    }
     const Replace replace = request.never_replace ? Replace::kNever : Replace::kAllowed;
-    if (Outcome usable = CheckOutput(request.output, identity, replace); !usable.ok()) {
+    if (Outcome usable = CheckOutput(place, identity, replace); !usable.ok()) {
         return usable;
     }
     // Before any pixel work, so a folder full of a killed run's leftovers is tidied even when
     // this conversion fails.
-    if (request.sweep) {
-        SweepLeftovers(FolderOf(request.output));
+    if (request.sweep && place.Folder() >= 0) {
+        SweepLeftovers(place.Folder());
     }
     // Before the read, which may move the access time.
     FileDates dates;
@@ -74,11 +90,8 @@ Outcome ConvertFile(const Request& request) {
         return Outcome::Fail(Status::kCannotWrite, "the thumbnail's mark could not be sealed");
     }
     input_fd = UniqueFd();
-    Outcome written = WriteThumbnail(request, thumbnail, mark);
+    Outcome written = WriteThumbnail(request, place, thumbnail, mark, dated ? &dates : nullptr);
     written.warning = std::move(warning);
-    if (written.ok() && dated) {
-        ApplyFileDates(request.output, dates);
-    }
     return written;
 }
 

@@ -4,8 +4,6 @@
 
 #include <sys/stat.h>
 
-#include <string>
-
 namespace thumbnailer {
 
 struct FileDates {
@@ -15,9 +13,5 @@ struct FileDates {
 
 // The dates of the open file; false when they cannot be read.
 bool ReadFileDates(int fd, FileDates& dates);
-
-// Gives the file at path (never through a symbolic link there) the dates; false when the file
-// system refuses. The thumbnail is in place by then and stays: a date is not worth a picture.
-bool ApplyFileDates(const std::string& path, const FileDates& dates);
 
 }  // namespace thumbnailer

@@ -64,12 +64,12 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes, int& error) {
     return true;
 }
 
-int SystemRename(const char* from, const char* to, unsigned flags) {
-    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags);
+int SystemRename(int folder, const char* from, const char* to, unsigned flags) {
+    return ::renameat2(folder, from, folder, to, flags);
 }
 
-int SystemLink(const char* from, const char* to) {
-    return ::link(from, to);
+int SystemLink(int folder, const char* from, const char* to) {
+    return ::linkat(folder, from, folder, to, 0);
 }
 
 // The errors of a file system that lacks a way of placing a file (as opposed to a name that is
@@ -98,19 +98,19 @@ struct Verified {
     }
 };
 
-// Whether name (not followed) is still the verified file and is_replaceable still says yes.
-// A regular file is opened to be read; anything else never is.
-bool StillReplaceable(const std::string& name, const Verified& verified,
+// Whether name in the folder (not followed) is still the verified file and is_replaceable still
+// says yes. A regular file is opened to be read; anything else never is.
+bool StillReplaceable(int folder, const std::string& name, const Verified& verified,
                       const ReplaceCheck& is_replaceable) {
     struct stat info {};
-    if (::lstat(name.c_str(), &info) != 0 || !verified.Same(info)) {
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !verified.Same(info)) {
         return false;
     }
     if (!S_ISREG(info.st_mode)) {
         return is_replaceable(-1);
     }
     const UniqueFd fd(
-        ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat opened {};
     return fd.get() >= 0 && ::fstat(fd.get(), &opened) == 0 && verified.Same(opened) &&
            is_replaceable(fd.get());
@@ -118,10 +118,6 @@ bool StillReplaceable(const std::string& name, const Verified& verified,
 
 Outcome Taken(const std::string& path) {
     return Outcome::Fail(Status::kCannotWrite, path + " already exists");
-}
-
-Outcome CannotWrite(const std::string& path, int error) {
-    return Outcome::Fail(Status::kCannotWrite, "cannot write " + path + ": " + Why(error));
 }
 
 // What a node that is never replaced is, in the reason; empty for one that may be (a regular
@@ -151,82 +147,103 @@ bool MayStandAtOutput(mode_t mode) {
     return S_ISREG(mode) || S_ISLNK(mode);
 }
 
-// The last way to place a new file without replacing anything: OUTPUT itself created
-// exclusively and written. On any failure it is removed, but only while the name still holds
-// the file this call created.
-Outcome CreateExclusively(const std::string& path, std::span<const std::uint8_t> bytes) {
-    UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (file.get() < 0) {
-        return errno == EEXIST ? Taken(path) : CannotWrite(path, errno);
+// Gives the open file the dates, when there are any. A refusal is ignored: a date is not worth
+// a picture.
+void Date(int fd, const FileDates* dates) {
+    if (dates != nullptr) {
+        const timespec times[2] = {dates->accessed, dates->modified};
+        ::futimens(fd, times);
     }
-    struct stat created {};
-    const bool identified = ::fstat(file.get(), &created) == 0;
+}
+
+// Writes bytes to the open file, dates it and closes it, checking every write and the close
+// (which reports a share's late write errors). 0 or an errno value.
+int WriteDateAndClose(UniqueFd& file, std::span<const std::uint8_t> bytes, const FileDates* dates) {
     int error = 0;
     bool written = WriteAll(file.get(), bytes, error);
+    if (written) {
+        Date(file.get(), dates);
+    }
     if (::close(file.Release()) != 0 && written) {
         error = errno;
         written = false;
     }
-    if (!written) {
+    return written ? 0 : error;
+}
+
+// The last way to place a new file without replacing anything: OUTPUT itself created
+// exclusively and written. On any failure it is removed, but only while the name still holds
+// the file this call created.
+Outcome CreateExclusively(const OutputPlace& place, std::span<const std::uint8_t> bytes,
+                          const FileDates* dates) {
+    const char* name = place.Name().c_str();
+    UniqueFd file(
+        ::openat(place.Folder(), name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (file.get() < 0) {
+        return errno == EEXIST ? Taken(place.Path()) : CannotWrite(place.Path(), errno);
+    }
+    struct stat created {};
+    const bool identified = ::fstat(file.get(), &created) == 0;
+    if (const int error = WriteDateAndClose(file, bytes, dates); error != 0) {
         struct stat now {};
-        if (identified && ::lstat(path.c_str(), &now) == 0 && now.st_dev == created.st_dev &&
-            now.st_ino == created.st_ino) {
-            ::unlink(path.c_str());
+        if (identified && ::fstatat(place.Folder(), name, &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+            now.st_dev == created.st_dev && now.st_ino == created.st_ino) {
+            ::unlinkat(place.Folder(), name, 0);
         }
-        return CannotWrite(path, error);
+        return CannotWrite(place.Path(), error);
     }
     return Outcome::Ok();
 }
 
-// Puts the finished temporary file at path without replacing anything: an exclusive rename,
-// else a hard link, else path created exclusively. A taken name never leads to a fallback.
-// The temporary file is gone afterwards, whatever happened.
-Outcome PlaceNew(const TemporaryFile& temporary, const std::string& path,
-                 std::span<const std::uint8_t> bytes, const PlaceCalls& calls) {
-    const char* from = temporary.Path().c_str();
-    int error = calls.rename_with_flags(from, path.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+// Puts the finished temporary file at the place without replacing anything: an exclusive
+// rename, else a hard link, else the name created exclusively. A taken name never leads to a
+// fallback. The temporary file is gone afterwards, whatever happened.
+Outcome PlaceNew(const TemporaryFile& temporary, const OutputPlace& place,
+                 std::span<const std::uint8_t> bytes, const PlaceCalls& calls,
+                 const FileDates* dates) {
+    const int folder = place.Folder();
+    const char* from = temporary.Name().c_str();
+    int error = calls.rename_with_flags(folder, from, place.Name().c_str(), RENAME_NOREPLACE) == 0
+                    ? 0
+                    : errno;
     if (Unsupported(error)) {
-        error = LinkIntoPlace(temporary.Path(), path, calls);
+        error = LinkIntoPlace(folder, temporary.Name(), place.Name(), calls);
         // FAT answers EPERM to link(); a FUSE daemon without hard links ENOSYS or EPERM.
         if (Unsupported(error) || error == EPERM) {
             temporary.RemoveIfOurs();
-            return CreateExclusively(path, bytes);
+            return CreateExclusively(place, bytes, dates);
         }
     }
     if (error == 0) {
         return Outcome::Ok();
     }
     temporary.RemoveIfOurs();
-    return error == EEXIST ? Taken(path) : CannotWrite(path, error);
-}
-
-// The numbered name beside path (contract/numbered_names.h).
-std::string NumberedName(const std::string& path, int number) {
-    const std::string folder = FolderOf(path);
-    const std::string name = path.substr(path.find_last_of('/') + 1);
-    return (folder == "/" ? "/" : folder + "/") + contract::NumberedName(name, number);
+    return error == EEXIST ? Taken(place.Path()) : CannotWrite(place.Path(), error);
 }
 
 // Moves what stands under the temporary name `hidden` (not ours) to the first free numbered
-// name beside path, without replacing anything. The name it is kept under: the numbered one, or
-// `hidden` itself when the file system offers no way to place it without replacing.
-std::string KeepAside(const std::string& hidden, const std::string& path, const PlaceCalls& calls) {
+// name beside the output (contract/numbered_names.h), without replacing anything. The path it
+// is kept under: the numbered one, or the temporary one when the file system offers no way to
+// place it without replacing.
+std::string KeepAside(const TemporaryFile& hidden, const OutputPlace& place,
+                      const PlaceCalls& calls) {
     for (int number = 2; number <= contract::kLastNumber; ++number) {
-        std::string visible = NumberedName(path, number);  // not const: returned by moving
-        int error = calls.rename_with_flags(hidden.c_str(), visible.c_str(), RENAME_NOREPLACE) == 0
+        const std::string visible = contract::NumberedName(place.Name(), number);
+        int error = calls.rename_with_flags(place.Folder(), hidden.Name().c_str(), visible.c_str(),
+                                            RENAME_NOREPLACE) == 0
                         ? 0
                         : errno;
         if (Unsupported(error)) {
-            error = LinkIntoPlace(hidden, visible, calls);
+            error = LinkIntoPlace(place.Folder(), hidden.Name(), visible, calls);
         }
         if (error == 0) {
-            return visible;
+            return place.PathOf(visible);
         }
         if (error != EEXIST) {
             break;
         }
     }
-    return hidden;
+    return hidden.Path();
 }
 
 // True when the file open at fd is exactly `bytes`.
@@ -256,55 +273,59 @@ bool HoldsExactly(int fd, std::span<const std::uint8_t> bytes) {
 // it is our file still holding exactly what we wrote. Anything else (our file with a user's
 // data written into it while it stood at path, or a file moved to path meanwhile) is kept under
 // a visible name, and the outcome says which.
-Outcome AfterUndo(const TemporaryFile& temporary, const std::string& path,
+Outcome AfterUndo(const TemporaryFile& temporary, const OutputPlace& place,
                   std::span<const std::uint8_t> bytes, const PlaceCalls& calls) {
-    Outcome outcome = Taken(path);
+    Outcome outcome = Taken(place.Path());
     struct stat now {};
-    if (::lstat(temporary.Path().c_str(), &now) != 0) {
+    if (::fstatat(place.Folder(), temporary.Name().c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
         return outcome;  // nothing there to keep or to remove
     }
-    if (temporary.IsAt(temporary.Path()) && HoldsExactly(temporary.LockedFd(), bytes)) {
+    if (temporary.IsAt(temporary.Name()) && HoldsExactly(temporary.LockedFd(), bytes)) {
         // A writer that opened our file at path and writes only after this comparison writes
         // into a removed file: the window left (no system call removes a name only while its
         // file is closed everywhere).
         temporary.RemoveIfOurs();
         return outcome;
     }
-    outcome.kept = KeepAside(temporary.Path(), path, calls);
+    outcome.kept = KeepAside(temporary, place, calls);
     return outcome;
 }
 
-// Puts the finished temporary file at path in place of the verified file found there, or
+// Puts the finished temporary file at the place in place of the verified file found there, or
 // refuses. The temporary name is gone afterwards, or holds a file that could not be moved to a
 // visible name (then `kept` names it).
-Outcome ReplaceVerified(const TemporaryFile& temporary, const std::string& path,
+Outcome ReplaceVerified(const TemporaryFile& temporary, const OutputPlace& place,
                         std::span<const std::uint8_t> bytes, const Verified& verified,
-                        const ReplaceCheck& is_replaceable, const PlaceCalls& calls) {
-    const std::string& hidden = temporary.Path();
+                        const ReplaceCheck& is_replaceable, const PlaceCalls& calls,
+                        const FileDates* dates) {
+    const int folder = place.Folder();
+    const char* hidden = temporary.Name().c_str();
+    const char* name = place.Name().c_str();
+    const std::string& path = place.Path();
     // From the exchange to its undoing a file that is not ours may stand under the temporary
     // name: no sweep may look at the folder meanwhile.
-    const FolderLock no_sweep(FolderOf(path), FolderLock::Kind::kShared);
-    if (calls.rename_with_flags(hidden.c_str(), path.c_str(), RENAME_EXCHANGE) == 0) {
+    const FolderLock no_sweep(folder, FolderLock::Kind::kShared);
+    if (calls.rename_with_flags(folder, hidden, name, RENAME_EXCHANGE) == 0) {
         // What came out is under the temporary name now: ours to remove only if it is what was
         // verified, and the check still accepts it (its content digest read again).
-        if (StillReplaceable(hidden, verified, is_replaceable)) {
-            ::unlink(hidden.c_str());
+        if (StillReplaceable(folder, hidden, verified, is_replaceable)) {
+            ::unlinkat(folder, hidden, 0);
             return Outcome::Ok();
         }
-        if (calls.rename_with_flags(hidden.c_str(), path.c_str(), RENAME_EXCHANGE) != 0) {
+        if (calls.rename_with_flags(folder, hidden, name, RENAME_EXCHANGE) != 0) {
             Outcome failed =
                 Outcome::Fail(Status::kCannotWrite,
                               "cannot put back the file found at " + path + ": " + Why(errno));
-            failed.kept = KeepAside(hidden, path, calls);
+            failed.kept = KeepAside(temporary, place, calls);
             return failed;
         }
-        return AfterUndo(temporary, path, bytes, calls);
+        return AfterUndo(temporary, place, bytes, calls);
     }
     const int error = errno;
     if (error == ENOENT) {
         // Gone since it was verified (or our own file is): place it as a new file.
         if (temporary.IsAt(hidden)) {
-            return PlaceNew(temporary, path, bytes, calls);
+            return PlaceNew(temporary, place, bytes, calls, dates);
         }
         return CannotWrite(path, error);
     }
@@ -312,16 +333,17 @@ Outcome ReplaceVerified(const TemporaryFile& temporary, const std::string& path,
         temporary.RemoveIfOurs();
         return CannotWrite(path, error);
     }
-    // No exchange on this file system: check, then rename at once. Something put at path
+    // No exchange on this file system: check, then rename at once. Something put at the name
     // between the two calls would be replaced; nothing narrower exists here.
-    if (struct stat now{}; ::lstat(path.c_str(), &now) != 0 && errno == ENOENT) {
-        return PlaceNew(temporary, path, bytes, calls);  // gone since it was verified
+    if (struct stat now{};
+        ::fstatat(folder, name, &now, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+        return PlaceNew(temporary, place, bytes, calls, dates);  // gone since it was verified
     }
-    if (!StillReplaceable(path, verified, is_replaceable)) {
+    if (!StillReplaceable(folder, name, verified, is_replaceable)) {
         temporary.RemoveIfOurs();
         return Taken(path);
     }
-    if (::rename(hidden.c_str(), path.c_str()) != 0) {
+    if (::renameat(folder, hidden, folder, name) != 0) {
         const int rename_error = errno;
         temporary.RemoveIfOurs();
         return CannotWrite(path, rename_error);
@@ -331,14 +353,6 @@ Outcome ReplaceVerified(const TemporaryFile& temporary, const std::string& path,
 
 }  // namespace
 
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 bool AnythingButAFolder(int /*fd*/) {
     return true;  // the caller refuses a folder, a device, a FIFO and a socket already
 }
@@ -347,12 +361,17 @@ PlaceCalls SystemPlaceCalls() {
     return {SystemRename, SystemLink};
 }
 
-int LinkIntoPlace(const std::string& from, const std::string& to, const PlaceCalls& calls) {
-    if (calls.link(from.c_str(), to.c_str()) != 0) {
+int LinkIntoPlace(int folder, const std::string& from, const std::string& to,
+                  const PlaceCalls& calls) {
+    if (calls.link(folder, from.c_str(), to.c_str()) != 0) {
         return errno;
     }
-    ::unlink(from.c_str());
+    ::unlinkat(folder, from.c_str(), 0);
     return 0;
+}
+
+int LinkIntoPlace(const std::string& from, const std::string& to, const PlaceCalls& calls) {
+    return LinkIntoPlace(AT_FDCWD, from, to, calls);
 }
 
 Outcome OpenInput(const std::string& path, UniqueFd& fd, FileIdentity& identity) {
@@ -375,11 +394,19 @@ Outcome OpenInput(const std::string& path, UniqueFd& fd, FileIdentity& identity)
     return Outcome::Ok();
 }
 
-Outcome CheckOutput(const std::string& path, const FileIdentity& input, Replace replace) {
+Outcome CheckOutput(const OutputPlace& place, const FileIdentity& input, Replace replace) {
+    if (place.Folder() < 0) {
+        return Outcome::Ok();  // the write says why
+    }
+    const std::string& path = place.Path();
     struct stat info {};
     bool exists = false;
     for (const bool follow : {false, true}) {
-        if ((follow ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info)) != 0) {
+        if (::fstatat(place.Folder(), place.Name().c_str(), &info,
+                      follow ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENAMETOOLONG) {
+                return CannotWrite(path, errno);
+            }
             continue;
         }
         exists = true;
@@ -401,33 +428,36 @@ Outcome CheckOutput(const std::string& path, const FileIdentity& input, Replace 
 Outcome WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                         Replace replace, const ReplaceCheck& is_replaceable,
                         const PlaceCalls& calls) {
-    const std::string folder = FolderOf(path);
+    return WriteAtomically(OutputPlace::Open(path), bytes, replace, is_replaceable, calls);
+}
+
+Outcome WriteAtomically(const OutputPlace& place, std::span<const std::uint8_t> bytes,
+                        Replace replace, const ReplaceCheck& is_replaceable,
+                        const PlaceCalls& calls, const FileDates* dates) {
+    if (place.Folder() < 0) {
+        return place.Problem();
+    }
+    const std::string& path = place.Path();
     const StopSignalsDeferred stop_deferred;
     Outcome created;
-    TemporaryFile temporary = TemporaryFile::Create(folder, created);
+    TemporaryFile temporary = TemporaryFile::Create(place.Folder(), place.FolderPath(), created);
     if (!created.ok()) {
         return created;
     }
     // No fsync: it cost most of a run's start-up, and a thumbnail lost to a power cut is
     // made again. Every write and the close are still checked (ENOSPC, EDQUOT, EIO), and the
     // rename keeps OUTPUT either as it was or complete for every other reader.
-    int error = 0;
-    bool written = WriteAll(temporary.WriteFd().get(), bytes, error);
-    if (::close(temporary.WriteFd().Release()) != 0 && written) {
-        error = errno;
-        written = false;
-    }
-    if (!written) {
+    if (const int error = WriteDateAndClose(temporary.WriteFd(), bytes, dates); error != 0) {
         return CannotWrite(path, error);
     }
     if (replace == Replace::kNever) {
-        return PlaceNew(temporary, path, bytes, calls);
+        return PlaceNew(temporary, place, bytes, calls, dates);
     }
     // Verify what is at OUTPUT now, after the pixel work: this is what may be replaced.
     struct stat found {};
-    if (::lstat(path.c_str(), &found) != 0) {
+    if (::fstatat(place.Folder(), place.Name().c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT) {
-            return PlaceNew(temporary, path, bytes, calls);
+            return PlaceNew(temporary, place, bytes, calls, dates);
         }
         return CannotWrite(path, errno);
     }
@@ -435,10 +465,10 @@ Outcome WriteAtomically(const std::string& path, std::span<const std::uint8_t> b
         return NotReplaceable(path, found.st_mode);
     }
     const Verified verified = Verified::Of(found);
-    if (!StillReplaceable(path, verified, is_replaceable)) {
+    if (!StillReplaceable(place.Folder(), place.Name(), verified, is_replaceable)) {
         return Taken(path);
     }
-    return ReplaceVerified(temporary, path, bytes, verified, is_replaceable, calls);
+    return ReplaceVerified(temporary, place, bytes, verified, is_replaceable, calls, dates);
 }
 
 }  // namespace thumbnailer

@@ -9,7 +9,9 @@
 #include <span>
 #include <string>
 
+#include "file_dates.h"
 #include "outcome.h"
+#include "output_place.h"
 #include "unique_fd.h"
 
 namespace thumbnailer {
@@ -23,9 +25,6 @@ struct FileIdentity {
 // requires a regular file after following links.
 Outcome OpenInput(const std::string& path, UniqueFd& fd, FileIdentity& identity);
 
-// The folder a path names its file in: "." for a bare name.
-std::string FolderOf(const std::string& path);
-
 // Whether the finished thumbnail may take the place of something already at OUTPUT.
 enum class Replace { kAllowed, kNever };
 
@@ -34,7 +33,9 @@ enum class Replace { kAllowed, kNever };
 // (same device and inode, whether by the same name, a hard link or a symbolic link), and with
 // kNever anything at all there (a dangling symbolic link too), so no pixel work is spent on a
 // name that is taken.
-Outcome CheckOutput(const std::string& path, const FileIdentity& input,
+// A name too long for the file system fails as such. Judged in the place's open folder; a place
+// whose folder could not be opened passes (its write reports why).
+Outcome CheckOutput(const OutputPlace& place, const FileIdentity& input,
                     Replace replace = Replace::kAllowed);
 
 // Decides whether what is at OUTPUT may be replaced. fd is that file opened read-only, or -1
@@ -45,18 +46,19 @@ using ReplaceCheck = std::function<bool(int fd)>;
 // no stricter one.
 bool AnythingButAFolder(int fd);
 
-// The system calls that put a finished file in place. Tests take away what some file systems
-// lack (FUSE folders of phones and shares have no RENAME_NOREPLACE, RENAME_EXCHANGE or hard
-// links): a call then fails as it does there. Each returns 0, or -1 with errno set.
-// Tests also act between the calls, as another process would.
+// The system calls that put a finished file in place, both names in the open folder. Tests
+// take away what some file systems lack (FUSE folders of phones and shares have no
+// RENAME_NOREPLACE, RENAME_EXCHANGE or hard links): a call then fails as it does there. Each
+// returns 0, or -1 with errno set. Tests also act between the calls, as another process would.
 struct PlaceCalls {
-    std::function<int(const char* from, const char* to, unsigned flags)> rename_with_flags;
-    std::function<int(const char* from, const char* to)> link;
+    std::function<int(int folder, const char* from, const char* to, unsigned flags)>
+        rename_with_flags;
+    std::function<int(int folder, const char* from, const char* to)> link;
 };
 // The real calls.
 PlaceCalls SystemPlaceCalls();
 
-// Writes bytes to a new exclusively created temporary file in OUTPUT's folder (TemporaryFile:
+// Writes bytes to a new exclusively created temporary file in OUTPUT's open folder (TemporaryFile:
 // named as ours and locked while it exists), closes it (every write and the close checked, no
 // fsync) and puts it at OUTPUT, so OUTPUT is either untouched or complete, and a symbolic link
 // there is never written through. Nothing is left behind on failure, and nothing but a regular
@@ -84,6 +86,16 @@ PlaceCalls SystemPlaceCalls();
 // exchange without truncating it and writes only after the comparison (or, on success, after
 // the check of the replaced thumbnail) writes into a file that is then removed; where the file
 // system has no exchange, something put at OUTPUT between the check and the rename is replaced.
+//
+// With dates, the written file gets them through its own descriptor before it takes its name,
+// so nothing that comes to OUTPUT afterwards is touched; a file system that refuses them keeps
+// the thumbnail with its own date.
+Outcome WriteAtomically(const OutputPlace& place, std::span<const std::uint8_t> bytes,
+                        Replace replace = Replace::kAllowed,
+                        const ReplaceCheck& is_replaceable = AnythingButAFolder,
+                        const PlaceCalls& calls = SystemPlaceCalls(),
+                        const FileDates* dates = nullptr);
+// The same at a path (its folder opened as OutputPlace::Open does).
 Outcome WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                         Replace replace = Replace::kAllowed,
                         const ReplaceCheck& is_replaceable = AnythingButAFolder,
@@ -91,7 +103,10 @@ Outcome WriteAtomically(const std::string& path, std::span<const std::uint8_t> b
 
 // The exclusive rename's fallback where renameat2 cannot refuse to replace (old kernels, some
 // file systems): a hard link, which never replaces either, then `from` removed. 0 or an errno
-// value (EEXIST when `to` is taken, and then `from` is still there).
+// value (EEXIST when `to` is taken, and then `from` is still there). Names in the open folder,
+// or paths with AT_FDCWD.
+int LinkIntoPlace(int folder, const std::string& from, const std::string& to,
+                  const PlaceCalls& calls = SystemPlaceCalls());
 int LinkIntoPlace(const std::string& from, const std::string& to,
                   const PlaceCalls& calls = SystemPlaceCalls());
 

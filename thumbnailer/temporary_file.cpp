@@ -76,11 +76,12 @@ bool IsTemporaryName(std::string_view name) {
     return true;
 }
 
-TemporaryFile TemporaryFile::Create(const std::string& folder, Outcome& outcome) {
+TemporaryFile TemporaryFile::Create(int folder, const std::string& folder_path, Outcome& outcome) {
     TemporaryFile file;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const std::string path = folder + "/" + NewTemporaryName();
-        UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    for (int attempt = 0; attempt < 16 && folder >= 0; ++attempt) {
+        const std::string name = NewTemporaryName();
+        UniqueFd fd(::openat(folder, name.c_str(),
+                             O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (fd.get() < 0) {
             if (errno == EEXIST) {
                 continue;
@@ -89,33 +90,41 @@ TemporaryFile TemporaryFile::Create(const std::string& folder, Outcome& outcome)
         }
         struct stat identity {};
         if (::fstat(fd.get(), &identity) != 0) {
-            ::unlink(path.c_str());
+            ::unlinkat(folder, name.c_str(), 0);
             break;
         }
         // Between the creation and the lock a sweep may have taken the empty file for a
         // leftover: then it holds the lock, or has removed the name. Either way another name.
         const int locked = ::flock(fd.get(), LOCK_EX | LOCK_NB);
         struct stat now {};
-        if ((locked != 0 && errno == EWOULDBLOCK) || ::lstat(path.c_str(), &now) != 0 ||
+        if ((locked != 0 && errno == EWOULDBLOCK) ||
+            ::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
             !SameFile(now, identity)) {
             continue;  // the sweep removes it
         }
         // Where the file system has no locks the file is still used, unlocked: no sweep there
         // removes anything it cannot lock.
         file.lock_fd_ = UniqueFd(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
-        if (file.lock_fd_.get() < 0) {
-            ::unlink(path.c_str());
+        file.folder_ = UniqueFd(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+        if (file.lock_fd_.get() < 0 || file.folder_.get() < 0) {
+            ::unlinkat(folder, name.c_str(), 0);
             break;
         }
-        file.path_ = path;
+        file.path_ = (folder_path == "/" ? "/" : folder_path + "/") + name;
+        file.name_ = name;
         file.write_fd_ = std::move(fd);
         file.identity_ = identity;
         outcome = Outcome::Ok();
         return file;
     }
     outcome = Outcome::Fail(Status::kCannotWrite,
-                            "cannot write in " + folder + ": " + std::strerror(errno));
+                            "cannot write in " + folder_path + ": " + std::strerror(errno));
     return file;
+}
+
+TemporaryFile TemporaryFile::Create(const std::string& folder, Outcome& outcome) {
+    const UniqueFd opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+    return Create(opened.get(), folder, outcome);
 }
 
 TemporaryFile::~TemporaryFile() {
@@ -124,17 +133,19 @@ TemporaryFile::~TemporaryFile() {
 
 bool TemporaryFile::IsAt(const std::string& name) const {
     struct stat now {};
-    return !path_.empty() && ::lstat(name.c_str(), &now) == 0 && SameFile(now, identity_);
+    return !name_.empty() &&
+           ::fstatat(folder_.get(), name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+           SameFile(now, identity_);
 }
 
 void TemporaryFile::RemoveIfOurs() const {
-    if (IsAt(path_)) {
-        ::unlink(path_.c_str());
+    if (IsAt(name_)) {
+        ::unlinkat(folder_.get(), name_.c_str(), 0);
     }
 }
 
-FolderLock::FolderLock(const std::string& folder, Kind kind)
-    : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC)) {
+FolderLock::FolderLock(int folder, Kind kind)
+    : fd_(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC)) {
     if (fd_.get() < 0) {
         return;
     }
@@ -146,12 +157,13 @@ FolderLock::FolderLock(const std::string& folder, Kind kind)
     held_ = result == 0;
 }
 
-int SweepLeftovers(const std::string& folder) {
+int SweepLeftovers(int folder) {
     const FolderLock alone(folder, FolderLock::Kind::kAlone);
     if (!alone.held()) {
         return 0;
     }
-    const UniqueFd dir_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+    // A descriptor of its own: the listing below moves its position.
+    const UniqueFd dir_fd(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
     if (dir_fd.get() < 0) {
         return 0;
     }

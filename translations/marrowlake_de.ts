@@ -215,6 +215,14 @@ Ein Schlüssel darin wird von Hand gesetzt:
         <source>the thumbnail would be %1 × %2 pixels, and the converter makes no side longer than %3 pixels</source>
         <translation>das Vorschaubild hätte %1 × %2 Pixel, und der Konverter erstellt keine Seite, die länger als %3 Pixel ist</translation>
     </message>
+    <message>
+        <source>the sub-folder %1 is a symbolic link or not a folder, so the thumbnail is not saved through it</source>
+        <translation>der Unterordner %1 ist eine symbolische Verknüpfung oder kein Ordner, darum wird das Vorschaubild nicht darin gespeichert</translation>
+    </message>
+    <message>
+        <source>the thumbnail&apos;s name is too long for the file system</source>
+        <translation>der Name des Vorschaubilds ist zu lang für das Dateisystem</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -539,6 +547,10 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
     <message>
         <source>Overflow</source>
         <translation>Überlauf</translation>
+    </message>
+    <message>
+        <source>The thumbnail&apos;s name is too long for the file system</source>
+        <translation>Der Name des Vorschaubilds ist zu lang für das Dateisystem</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,14 @@ Una clave se establece allí a mano:
         <source>the thumbnail would be %1 × %2 pixels, and the converter makes no side longer than %3 pixels</source>
         <translation>la miniatura tendría %1 × %2 píxeles, y el conversor no crea ningún lado de más de %3 píxeles</translation>
     </message>
+    <message>
+        <source>the sub-folder %1 is a symbolic link or not a folder, so the thumbnail is not saved through it</source>
+        <translation>la subcarpeta %1 es un enlace simbólico o no es una carpeta, así que la miniatura no se guarda en ella</translation>
+    </message>
+    <message>
+        <source>the thumbnail&apos;s name is too long for the file system</source>
+        <translation>el nombre de la miniatura es demasiado largo para el sistema de archivos</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -539,6 +547,10 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
     <message>
         <source>Overflow</source>
         <translation>Desbordamiento</translation>
+    </message>
+    <message>
+        <source>The thumbnail&apos;s name is too long for the file system</source>
+        <translation>El nombre de la miniatura es demasiado largo para el sistema de archivos</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,14 @@ Une clé s’y règle à la main&#xa0;:
         <source>the thumbnail would be %1 × %2 pixels, and the converter makes no side longer than %3 pixels</source>
         <translation>la vignette ferait %1 × %2 pixels, et le convertisseur ne crée aucun côté de plus de %3 pixels</translation>
     </message>
+    <message>
+        <source>the sub-folder %1 is a symbolic link or not a folder, so the thumbnail is not saved through it</source>
+        <translation>le sous-dossier %1 est un lien symbolique ou n’est pas un dossier : la vignette n’y est donc pas enregistrée</translation>
+    </message>
+    <message>
+        <source>the thumbnail&apos;s name is too long for the file system</source>
+        <translation>le nom de la vignette est trop long pour le système de fichiers</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -539,6 +547,10 @@ Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même quali
     <message>
         <source>Overflow</source>
         <translation>Dépassement de capacité</translation>
+    </message>
+    <message>
+        <source>The thumbnail&apos;s name is too long for the file system</source>
+        <translation>Le nom de la vignette est trop long pour le système de fichiers</translation>
     </message>
 </context>
 <context>
