@@ -110,7 +110,9 @@ TemporaryFile TemporaryFile::Create(int folder, const std::string& folder_path, 
             ::unlinkat(folder, name.c_str(), 0);
             break;
         }
-        file.path_ = (folder_path == "/" ? "/" : folder_path + "/") + name;
+        file.path_ = folder_path == "/" ? std::string() : folder_path;
+        file.path_ += '/';
+        file.path_ += name;
         file.name_ = name;
         file.write_fd_ = std::move(fd);
         file.identity_ = identity;
