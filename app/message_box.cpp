@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -63,6 +65,37 @@ class OnScreenKeeper : public QObject {
     }
 
     QWidget& box_;
+};
+
+// Swallows Esc meant for the box until it has shown for a while: keys already queued, or pressed
+// right after it appears, were meant for what came before it. It watches the whole application
+// because Esc reaches the box through whichever of its buttons has the focus.
+class EscapePause : public QObject {
+  public:
+    EscapePause(QWidget& box, std::chrono::milliseconds pause)
+        : QObject(&box), box_(box), pause_(pause) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &box_ && event->type() == QEvent::Show) {
+            shown_.start();
+        }
+        if (event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) {
+            return QObject::eventFilter(watched, event);
+        }
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        const bool for_box = widget != nullptr && widget->window() == &box_;
+        return (for_box &&
+                (!shown_.isValid() || std::chrono::milliseconds(shown_.elapsed()) < pause_)) ||
+               QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QWidget& box_;
+    std::chrono::milliseconds pause_;
+    QElapsedTimer shown_;
 };
 
 // The details pane is built by the box itself; it is the box's only text edit.
@@ -151,6 +184,9 @@ void FillMessageBox(QMessageBox& box, const Toolkit::Message& message, const QSt
         // Enter and Esc both mean OK, as in a box with OK alone.
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
+    }
+    if (message.escape_pause.count() > 0) {
+        new EscapePause(box, message.escape_pause);  // owned by the box
     }
     // Last: the box builds its layout anew when its parts change.
     KeepTitleInSight(box, title);

@@ -8,6 +8,7 @@
 #include "base/kept_choice.h"
 #include "base/library_options.h"
 #include "base/toolkit.h"
+#include "base/unattended_run.h"
 #include "options/options_panel.h"
 #include "options/options_rules.h"
 
@@ -42,6 +43,7 @@ OptionsMenu::OptionsMenu(QMenu& menu, OptionsPanel& panel, Toolkit& toolkit)
     CreateSizeMenu(menu);
     CreateSwitches(menu);
     CreateMetadataMenu(menu);
+    CreateUnattendedRunSwitch(menu);
     // The store is the truth: another window, a test or a hand edit may have changed it.
     connect(&menu, &QMenu::aboutToShow, this, &OptionsMenu::ShowStoredOptions);
     connect(panel_.save_to_folder(), &QRadioButton::toggled, this, &OptionsMenu::FollowSaveTarget);
@@ -88,6 +90,22 @@ void OptionsMenu::CreateSwitches(QMenu& menu) {
     });
 }
 
+void OptionsMenu::CreateUnattendedRunSwitch(QMenu& menu) {
+    menu.addSeparator();
+    report_errors_at_end_ =
+        AddItem(menu, "ReportErrorsAtEndAction", tr("Report &errors at the end"),
+                tr("A file that cannot be converted does not stop the run with an error "
+                   "report; the closing box lists it with its reason"));
+    connect(report_errors_at_end_, &QAction::toggled, this, [this](bool at_end) {
+        SayWhenNotKept(toolkit_, tr("Report errors at the end"), SaveReportErrorsAtEnd(at_end));
+    });
+}
+
+void OptionsMenu::ShowStoredUnattendedRun() {
+    const QSignalBlocker block(report_errors_at_end_);
+    report_errors_at_end_->setChecked(ReadReportErrorsAtEnd());
+}
+
 void OptionsMenu::CreateMetadataMenu(QMenu& menu) {
     QMenu* metadata = AddSubMenu(menu, "MetadataMenu", tr("&Metadata"), tr("Metadata"));
     metadata_profile_ = AddItem(*metadata, "MetadataProfileAction", tr("&Colour profile only"),
@@ -126,6 +144,7 @@ void OptionsMenu::ShowStoredOptions() {
     metadata_profile_->setChecked(options.metadata == MetadataMode::kProfile);
     metadata_no_location_->setChecked(options.metadata == MetadataMode::kNoLocation);
     metadata_all_->setChecked(options.metadata == MetadataMode::kAll);
+    ShowStoredUnattendedRun();
     FollowSaveTarget();
     panel_.ShowSizeMode(options);
 }

@@ -1,5 +1,6 @@
 // The options for photo libraries as menu items: thumbnail size in pixels, keep sub-folders,
-// metadata and file dates, each read from and written to the settings store at once.
+// metadata and file dates; and how a run reports errors. Each is read from and written to the
+// settings store at once.
 #pragma once
 
 #include <QObject>
@@ -31,6 +32,7 @@ class OptionsMenu : public QObject {
     QAction* metadata_no_location() const { return metadata_no_location_; }
     QAction* metadata_all() const { return metadata_all_; }
     QAction* keep_file_dates() const { return keep_file_dates_; }
+    QAction* report_errors_at_end() const { return report_errors_at_end_; }
 
     // Sets every item from the store, and the panel's size display.
     void ShowStoredOptions();
@@ -39,6 +41,8 @@ class OptionsMenu : public QObject {
     void CreateSizeMenu(QMenu& menu);
     void CreateMetadataMenu(QMenu& menu);
     void CreateSwitches(QMenu& menu);
+    void CreateUnattendedRunSwitch(QMenu& menu);
+    void ShowStoredUnattendedRun();
     void OnLongEdgeChosen();
     void OnBoxChosen();
     void ShowInvalidNumber();
@@ -54,6 +58,7 @@ class OptionsMenu : public QObject {
     QAction* metadata_no_location_ = nullptr;
     QAction* metadata_all_ = nullptr;
     QAction* keep_file_dates_ = nullptr;
+    QAction* report_errors_at_end_ = nullptr;
 };
 
 }  // namespace marrowlake

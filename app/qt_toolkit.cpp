@@ -1,6 +1,9 @@
 #include "app/qt_toolkit.h"
 
+#include <memory>
+
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -122,14 +125,38 @@ QString QtToolkit::ChooseFolder(const QString& prompt, const QString& start_fold
     return QDir::toNativeSeparators(chosen);
 }
 
-bool QtToolkit::OpenFolderInFileManager(const QString& folder) {
+Toolkit::FolderShown QtToolkit::OpenFolderInFileManager(const QString& folder) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // The desktop's own opener, looked up on PATH at each click: Qt's services remember the
-    // opener they found first and only warn on standard error when there is none.
+    // opener they found first and only warn on standard error when there is none. It ends
+    // with a failure where it finds no way to open a folder, and would otherwise leave the
+    // click without any answer.
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    return !opener.isEmpty() && QProcess::startDetached(opener, {folder});
+    if (opener.isEmpty()) {
+        return FolderShown::NoOpener;
+    }
+    auto process = std::make_unique<QProcess>();
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(opener, {folder});
+    const QDeadlineTimer wait(kOpenerWait);
+    while (process->state() != QProcess::NotRunning && !wait.hasExpired()) {
+        process->waitForFinished(50);
+        PumpEvents();
+    }
+    if (process->state() != QProcess::NotRunning) {
+        // Left to the application, so that it is not killed now; it goes when it ends.
+        QProcess* const running = process.release();
+        running->setParent(QCoreApplication::instance());
+        QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
+        return FolderShown::Shown;
+    }
+    const bool failed = process->error() == QProcess::FailedToStart ||
+                        process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0;
+    return failed ? FolderShown::OpenerFailed : FolderShown::Shown;
 #else
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder)) ? FolderShown::Shown
+                                                                  : FolderShown::OpenerFailed;
 #endif
 }
 

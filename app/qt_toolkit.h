@@ -1,6 +1,8 @@
 // The Toolkit of the real program: Qt message boxes, dialogs, pointers and event loop.
 #pragma once
 
+#include <chrono>
+
 #include <QCursor>
 #include <QPointer>
 #include <QWidget>
@@ -14,6 +16,10 @@ namespace marrowlake {
 // Sets up the open-file dialog of ChooseFilesToOpen: several existing files, the filters of
 // filter (separated by ";;", the first chosen), each matching names in any letter case.
 void PrepareOpenFilesDialog(QFileDialog& dialog, const QString& title, const QString& filter);
+
+// How long "Open Folder" waits for the desktop's opener to end before it takes the folder as
+// shown: an opener normally hands the folder to the file manager and ends at once.
+inline constexpr std::chrono::milliseconds kOpenerWait{3000};
 
 class QtToolkit : public Toolkit {
   public:
@@ -29,7 +35,9 @@ class QtToolkit : public Toolkit {
     bool LoadCustomPointer(const QString& file) override;
     QStringList ChooseFilesToOpen(const QString& title, const QString& filter) override;
     QString ChooseFolder(const QString& prompt, const QString& start_folder) override;
-    bool OpenFolderInFileManager(const QString& folder) override;
+    // The desktop's opener is given kOpenerWait to say it failed, the window answering
+    // meanwhile; one still running then is taken to be showing the folder, and left running.
+    FolderShown OpenFolderInFileManager(const QString& folder) override;
     QString ProgramFolder() const override;
     QString DesktopFolder() const override;
 

@@ -45,6 +45,8 @@ enum class SettingKey {
     KeepSubfolders,  // each thumbnail keeps its folder below the run's common folder
     Metadata,        // "profile", "no-location" or "all"
     KeepFileDates,   // each thumbnail gets its source's modification time
+    // Unattended runs (base/unattended_run.h reads it)
+    ReportErrorsAtEnd,  // a file's failed steps go into the closing box, not a box each
 };
 
 // The key's name in the store.

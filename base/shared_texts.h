@@ -17,6 +17,12 @@ inline constexpr const char* kStoreNotWritable =
 // Where no program can show a folder: after "Open Folder" and the samples question's "Yes".
 inline constexpr const char* kNoFolderOpener =
     QT_TRANSLATE_NOOP("SharedText", "No program to open folders was found.");
+// Where the desktop's program that opens folders was started and said it could not; %1 is the
+// folder.
+inline constexpr const char* kFolderOpenerFailed =
+    QT_TRANSLATE_NOOP("SharedText",
+                      "The folder %1 could not be opened: the desktop's program for opening "
+                      "folders reported a failure.");
 // The closing box's button that shows the folder the run wrote into.
 inline constexpr const char* kOpenFolderButton = QT_TRANSLATE_NOOP("SharedText", "Open Folder");
 

@@ -21,6 +21,8 @@ class Toolkit {
     enum class Answer { Ok, Yes, No, OpenFolder };
     // The values are the program's own pointer numbers; only these three are used.
     enum class Pointer { Default = 0, Hourglass = 11, Custom = 99 };
+    // What came of asking the desktop to show a folder.
+    enum class FolderShown { Shown, NoOpener, OpenerFailed };
 
     struct Message {
         QString text;
@@ -28,6 +30,9 @@ class Toolkit {
         Icon icon = Icon::None;
         QString title;    // empty: the application title
         QString details;  // extra text behind a "Show Details" button; empty: none
+        // Esc closes the box only once it has shown this long; Enter and clicks at once. A box
+        // that answers Esc must not be closed unread by the Esc pressed twice to get there.
+        std::chrono::milliseconds escape_pause{0};
     };
 
     Toolkit() { since_pump_.start(); }
@@ -58,16 +63,20 @@ class Toolkit {
     // Modal folder chooser showing the prompt, opening at start_folder when it exists.
     // The chosen folder (a root keeps its separator, others have none), or empty text on cancel.
     virtual QString ChooseFolder(const QString& prompt, const QString& start_folder) = 0;
-    // Asks the desktop to show a folder in its file manager; false when no program to open
-    // folders could be started.
-    virtual bool OpenFolderInFileManager(const QString& folder) = 0;
-    // Shows a folder in the file manager, or says in a box that nothing can.
+    // Asks the desktop to show a folder in its file manager: NoOpener when no program to open
+    // folders could be started, OpenerFailed when the one started said it could not.
+    virtual FolderShown OpenFolderInFileManager(const QString& folder) = 0;
+    // Shows a folder in the file manager, or says in a box why it is not shown.
     void ShowFolder(const QString& folder) {
-        if (!OpenFolderInFileManager(folder)) {
-            Message message;
-            message.text = shared_text::Translated(shared_text::kNoFolderOpener);
-            ShowMessage(message);
+        const FolderShown shown = OpenFolderInFileManager(folder);
+        if (shown == FolderShown::Shown) {
+            return;
         }
+        Message message;
+        message.text = shown == FolderShown::NoOpener
+                           ? shared_text::Translated(shared_text::kNoFolderOpener)
+                           : shared_text::Translated(shared_text::kFolderOpenerFailed).arg(folder);
+        ShowMessage(message);
     }
 
     // The folder of the program's own file, without a trailing separator (a root keeps it).

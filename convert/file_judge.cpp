@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 #include "convert/converter_reasons.h"
 
@@ -93,7 +92,7 @@ FileResult JudgeEnd(const Conversion& conversion, const ProcessOutcome& outcome,
     result.kept = conversion.kept;
     if (conversion.into_chosen_folder) {
         result.results_folder =
-            QDir::toNativeSeparators(QFileInfo(call.output_path).absolutePath());
+            QDir::toNativeSeparators(QDir(conversion.chosen_folder).absolutePath());
     }
     if (call.output_path != conversion.planned_path) {
         result.renamed = RenamedOutput{call.source_path, call.output_path};

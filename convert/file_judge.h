@@ -35,6 +35,7 @@ struct Conversion {
     int number = 0;        // the candidate call.output_path is; 0 when none was chosen
     PictureFormat format = PictureFormat::kUnknown;  // the source's, for the reason's words
     bool into_chosen_folder = false;  // "Save results to this folder:" held for this file
+    QString chosen_folder;            // the folder box's text then
     QList<RenamedOutput> kept;        // files its converters kept under new names so far
 };
 
@@ -44,7 +45,9 @@ struct FileResult {
     QString tip;  // the row's tooltip text: the thumbnail's path, or why it was not converted
     std::optional<FileFailure> failure;
     std::optional<RenamedOutput> renamed;  // saved under another name than the planned one
-    QString results_folder;  // the chosen folder it went to; empty when it went elsewhere
+    // The chosen folder it went to (not the sub-folder it may have been kept in); empty when it
+    // went elsewhere.
+    QString results_folder;
     QList<RenamedOutput> kept;
 };
 

@@ -75,6 +75,8 @@ class ConversionRun {
             return report_;
         }
         report_.ran = true;
+        errors_at_end_ = options_.ReportErrorsAtEnd();
+        report_.errors_at_end = errors_at_end_;
         list_.ResetStates();
         trap_.Step(step::kHourglass, [&] { toolkit_.SetPointer(Toolkit::Pointer::Hourglass); });
         if (!PrepareConverter()) {
@@ -98,15 +100,16 @@ class ConversionRun {
             report_.ended_early = true;
             return report_;  // the pool kills every converter as it goes
         }
-        // A stop after the last file started changes nothing: every file was reached.
-        if (StopNow() != Stop::kNone && report_.reached < n) {
-            report_.stopped = true;
-            list_.ClearWaitingStates();
-        }
         // The converter folder goes only when no converter runs from it any more.
         if (!WaitForEveryConverter()) {
             report_.ended_early = true;
             return report_;
+        }
+        // Esc at any moment makes a stopped run, even after the last file started: a second
+        // one then stops converters that were still running, and the run never reads "Done.".
+        if (StopNow() != Stop::kNone) {
+            report_.stopped = true;
+            list_.ClearWaitingStates();
         }
         // In list order, whichever converter ended first.
         for (const auto& [file, result] : results_) {
@@ -234,17 +237,22 @@ class ConversionRun {
         return std::move(done->second);
     }
 
-    // Runs one numbered step of a file; its first failure becomes reason.
+    // Runs one numbered step of a file; its first failure becomes reason. With errors reported
+    // at the end, that reason (listed with the file in the closing box) is all that is said.
     void FileStep(QString& reason, int number, const std::function<void()>& body) {
         trap_.Step(number, [&] {
             try {
                 body();
             } catch (const StepFailure& failure) {
                 Note(reason, failure.description());
-                throw;
+                if (!errors_at_end_) {
+                    throw;
+                }
             } catch (const std::exception& failure) {
                 Note(reason, QString::fromLocal8Bit(failure.what()));
-                throw;
+                if (!errors_at_end_) {
+                    throw;
+                }
             }
         });
     }
@@ -293,7 +301,9 @@ class ConversionRun {
         SettleSize(facts, options);
         FilePlan plan = PlanFile(facts, options, previous);
         for (const PlanStepFailure& failure : plan.failures) {
-            trap_.Report(failure.step, failure.description);
+            if (!errors_at_end_) {  // else the plan's reason says it
+                trap_.Report(failure.step, failure.description);
+            }
         }
         FileStep(plan.reason, step::kCommandLine, [&] {
             const QString folder = FolderPart(plan.call.output_path);
@@ -319,13 +329,15 @@ class ConversionRun {
                 return;  // abandoned by a stop or the end: the file is not reached
             }
             report_.reached = i;
-            converting_[i] = {.call = plan.call,
-                              .expected = plan.expected,
-                              .planned_path = facts.planned_path,
-                              .number = facts.output_number,
-                              .format = facts.source_format,
-                              .into_chosen_folder = options.into_chosen_folder,
-                              .kept = {}};
+            converting_[i] = {
+                .call = plan.call,
+                .expected = plan.expected,
+                .planned_path = facts.planned_path,
+                .number = facts.output_number,
+                .format = facts.source_format,
+                .into_chosen_folder = options.into_chosen_folder,
+                .chosen_folder = options.into_chosen_folder ? options_.FolderText() : QString(),
+                .kept = {}};
             Watch(plan.call);
             list_.ShowState(i, FileState::Converting);
             pool_->Start(i, plan.call.converter_path, ConverterArguments(plan.call));
@@ -639,6 +651,7 @@ class ConversionRun {
     const ConverterStartWatcher& on_converter_start_;
     StepTrap trap_;
     RunReport report_;
+    bool errors_at_end_ = false;  // ReportErrorsAtEnd, as it was when the run began
 
     // The batch's: set before the first file.
     QString converter_path_;

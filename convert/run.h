@@ -13,6 +13,7 @@
 #include "base/file_state.h"
 #include "base/library_options.h"
 #include "base/toolkit.h"
+#include "base/unattended_run.h"
 #include "convert/run_report.h"
 
 namespace marrowlake {
@@ -62,6 +63,9 @@ class ConversionOptionsView {
     virtual int SizePercent() const = 0;   // the thumbnail size slider
     // The options for photo libraries; by default as the settings store holds them now.
     virtual LibraryOptions Library() const { return ReadLibraryOptions(); }
+    // Whether a file's failed steps are listed in the closing box only, with no error report
+    // each; read once at the start of a run. By default as the settings store holds it now.
+    virtual bool ReportErrorsAtEnd() const { return ReadReportErrorsAtEnd(); }
 };
 
 // The converter program's bytes, or nothing when this build holds no converter.
@@ -72,16 +76,18 @@ using ConverterStartWatcher = std::function<void(const QString& command_line)>;
 
 // The click on "Start Converting". Does nothing while busy is set, and holds it set while it runs.
 // Reports unexpected failures of its steps through the step trap at "PushButton2_Click" and carries
-// on; shows its messages through the toolkit. Keeps up to ConverterSlots() converters running at
-// once: each file's steps up to its converter's start run in list order, the start waits only
-// while every slot is busy, and the run waits for every converter before it removes the
+// on (with ReportErrorsAtEnd, a file's own steps only give the file its reason, which the closing
+// box lists); shows its messages through the toolkit. Keeps up to ConverterSlots() converters
+// running at once: each file's steps up to its converter's start run in list order, the start waits
+// only while every slot is busy, and the run waits for every converter before it removes the
 // converter folder and shows the closing box. Each row shows its file's state. When an event
 // handler requests the program's end (Toolkit::RequestEnd) during the run, every converter is
 // killed, the temporary converter folder removed, and the run returns at once, writing and
 // showing nothing more. A stop request (Toolkit::RequestStop, Esc) starts no converter after
 // it; the run waits for those running (stopping them too on a second request) and ends as
-// every run ends, its rows not reached showing no state. A file whose thumbnail passes the
-// converter's limits is not converted, and the converter is not started for it. "Open Folder"
+// every run ends, its rows not reached showing no state; its closing box says it was stopped
+// even when the request came after the last file's converter started. A file whose thumbnail passes
+// the converter's limits is not converted, and the converter is not started for it. "Open Folder"
 // in the closing box shows the results folder (or says that nothing can show folders).
 RunReport StartConverting(Toolkit& toolkit, BusyFlag& busy, ListEntriesView& list,
                           const ConversionOptionsView& options, ProgressDisplay& bar,

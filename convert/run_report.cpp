@@ -23,6 +23,9 @@ Toolkit::Message OutcomeMessage(const RunReport& report) {
                                                      nullptr, report.files)
                              .arg(report.reached)
                        : QCoreApplication::translate("Run", "Done."));
+    if (report.stopped) {
+        message.escape_pause = kStoppedBoxEscapePause;
+    }
     QStringList lines;
     if (!report.failures.isEmpty()) {
         message.icon = Toolkit::Icon::Exclamation;
@@ -39,6 +42,9 @@ Toolkit::Message OutcomeMessage(const RunReport& report) {
                             : QCoreApplication::translate(
                                   "Run", "%n of %1 files could not be converted.", nullptr, failed)
                                   .arg(among);
+        for (const QString& line : UnattendedRunLines(report)) {
+            message.text += QLatin1Char('\n') + line;
+        }
         if (!report.converter_problem.isEmpty()) {
             lines << QCoreApplication::translate("Run", "The converter could not be started: %1")
                          .arg(report.converter_problem);
@@ -72,6 +78,16 @@ Toolkit::Message OutcomeMessage(const RunReport& report) {
         message.buttons = Toolkit::Buttons::OkOpenFolder;
     }
     return message;
+}
+
+QStringList UnattendedRunLines(const RunReport& report) {
+    if (!report.errors_at_end || report.failures.isEmpty()) {
+        return {};
+    }
+    return {QCoreApplication::translate(
+        "Run",
+        "No error was reported during the run: the details say why each file could not "
+        "be converted.")};
 }
 
 void AddToReport(const FileResult& result, RunReport& report) {

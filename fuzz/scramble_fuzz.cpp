@@ -33,7 +33,9 @@ class QuietToolkit final : public marrowlake::Toolkit {
     QString ChooseFolder(const QString& /*prompt*/, const QString& /*start_folder*/) override {
         return {};
     }
-    bool OpenFolderInFileManager(const QString& /*folder*/) override { return false; }
+    FolderShown OpenFolderInFileManager(const QString& /*folder*/) override {
+        return FolderShown::NoOpener;
+    }
     QString ProgramFolder() const override { return {}; }
     QString DesktopFolder() const override { return {}; }
 

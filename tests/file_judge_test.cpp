@@ -34,6 +34,7 @@ Conversion Converting() {
     conversion.expected = QSize(40, 30);
     conversion.format = PictureFormat::kJpeg;
     conversion.into_chosen_folder = true;
+    conversion.chosen_folder = QStringLiteral("/out/");
     return conversion;
 }
 

@@ -225,7 +225,7 @@ void ListCommandsTest::LoadSampleFilesAddsOnceAndOffersTheFolder() {
     QCOMPARE(toolkit.opened_folders.size(), 1);
 
     // Where nothing can open folders, "Yes" says so instead of doing nothing visible.
-    toolkit.folder_opener_found = false;
+    toolkit.folder_opening = Toolkit::FolderShown::NoOpener;
     toolkit.message_answers << Toolkit::Answer::Yes;
     LoadSampleFiles(toolkit, list);
     QCOMPARE(toolkit.opened_folders.size(), 2);

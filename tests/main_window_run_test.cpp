@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -32,6 +33,8 @@
 #include "tests/support/thumbnailer_support.h"
 
 using namespace marrowlake;
+
+Q_DECLARE_METATYPE(FileState)
 
 namespace {
 
@@ -611,6 +614,53 @@ class MainWindowRunTest : public QObject {
         QCOMPARE(at_start, QList<FileState>(4, FileState::Waiting));
     }
 
+    // Unattended runs: with "Report errors at the end" a PDF and a text file among 20 photos
+    // stop the run behind no box; the closing box names both, with their reasons, and says why
+    // nothing was reported before. Without it each failed step of theirs is reported (two
+    // each with Smart-Detect) and the closing box is as it always was.
+    void ErrorsReportedAtTheEnd_data() {
+        QTest::addColumn<bool>("at_end");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void ErrorsReportedAtTheEnd() {
+        QFETCH(bool, at_end);
+        const QString out = work_->filePath("thumbs");
+        QVERIFY(QDir().mkpath(out));
+        FileListView& list = *window().file_list();
+        const QString pdf = work_->filePath("in/scan.pdf");
+        const QString text = work_->filePath("in/notes.txt");
+        QVERIFY(WriteFile(pdf, "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n"));
+        QVERIFY(WriteFile(text, "shopping list\n"));
+        for (int i = 1; i <= 20; ++i) {
+            const QString photo = work_->filePath(QStringLiteral("in/%1.jpg").arg(i));
+            QVERIFY(WriteFile(photo, MakeJpeg(40 + i, 30)));
+            list.Append(photo);
+            if (i == 5 || i == 15) {
+                list.Append(i == 5 ? pdf : text);
+            }
+        }
+        window().options()->folder_box()->setText(out + "/");
+        if (at_end) {
+            window().options_menu()->findChild<QAction*>("ReportErrorsAtEndAction")->trigger();
+        }
+        QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+
+        QCOMPARE(QDir(out).entryList(QDir::Files).size(), 20);
+        QCOMPARE(toolkit().messages.size(), at_end ? 1 : 5);
+        for (qsizetype i = 0; i + 1 < toolkit().messages.size(); ++i) {
+            QCOMPARE(toolkit().messages[i].title, QStringLiteral("Application Error"));
+        }
+        const Toolkit::Message& closing = toolkit().messages.constLast();
+        const QString unsupported = QStringLiteral(" — Invalid picture: Unsupported image format");
+        QCOMPARE(closing.details, pdf + unsupported + '\n' + text + unsupported);
+        QCOMPARE(closing.text,
+                 QStringLiteral("Done.\n2 of 22 files could not be converted.") +
+                     (at_end ? QStringLiteral("\nNo error was reported during the run: the "
+                                              "details say why each file could not be converted.")
+                             : QString()));
+    }
+
     // Closing the window while two converters run stops both: no converter process, no
     // converter folder, nothing in the output folder, no box.
     void ClosingWhileTwoConvertersRun() {
@@ -712,6 +762,7 @@ class MainWindowRunTest : public QObject {
         toolkit().on_pump = nullptr;
         QCOMPARE(toolkit().messages.size(), 2);
         QCOMPARE(toolkit().messages.last().text, QStringLiteral("Done."));
+        QCOMPARE(toolkit().messages.last().escape_pause, std::chrono::milliseconds(0));
         QCOMPARE(QDir(out).entryList(QDir::Files).size(), kFiles);
         QVERIFY(checks > 10);
         QCOMPARE(out_of_sight, 0);
@@ -751,6 +802,57 @@ class MainWindowRunTest : public QObject {
         QVERIFY(
             QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
         QVERIFY(QDir(temp_->path()).isEmpty());
+    }
+
+    // Esc once every file's converter has started, while all of them still convert: once, and
+    // they finish; twice, and they are stopped. Either way the run says it was stopped (never
+    // "Done."), and its box waits a moment before Esc closes it.
+    void EscAfterTheLastFileStartedStillStops_data() {
+        QTest::addColumn<int>("escs");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<FileState>("state");
+        QTest::newRow("once") << 1 << "Stopped after 3 of 3 files." << FileState::Converted;
+        QTest::newRow("twice") << 2
+                               << "Stopped after 3 of 3 files.\n3 of 3 files could not be "
+                                  "converted."
+                               << FileState::NotConverted;
+    }
+    void EscAfterTheLastFileStartedStillStops() {
+        QFETCH(int, escs);
+        QFETCH(QString, text);
+        QFETCH(FileState, state);
+        const SlowStandIn stand_in(work_->filePath("markers"), ThumbnailerPath());
+        const QString out = ThreeFilesForTheStandIn(QStringLiteral("3"), QSize(60, 40));
+        QVERIFY(!out.isEmpty());
+        FileListView& list = *window().file_list();
+        bool pressed = false;
+        toolkit().on_pump = [&] {
+            if (!pressed && stand_in.Held().size() == 3) {
+                pressed = true;
+                for (int i = 0; i < escs; ++i) {
+                    QTest::keyClick(&list, Qt::Key_Escape);
+                }
+                if (escs == 1) {
+                    stand_in.ReleaseAll();
+                }
+            }
+        };
+        QTest::mouseClick(window().findChild<QPushButton*>("PushButton2"), Qt::LeftButton);
+        toolkit().on_pump = nullptr;
+
+        QVERIFY(pressed);
+        QCOMPARE(toolkit().messages.size(), 1);
+        const Toolkit::Message& box = toolkit().messages.first();
+        QCOMPARE(box.text, text);
+        QVERIFY(box.escape_pause > std::chrono::milliseconds(0));
+        QStringList details;
+        for (int i = 1; i <= 3; ++i) {
+            QCOMPARE(list.RowState(i), state);
+            details << list.EntryText(i) + QStringLiteral(" — stopped");
+        }
+        QCOMPARE(box.details, state == FileState::Converted ? QString() : details.join('\n'));
+        QCOMPARE(QDir(out).entryList(QDir::Files).size(), state == FileState::Converted ? 3 : 0);
+        QCOMPARE(ChildProcessesWithArgument(work_->filePath("in/")), 0);
     }
 
     // The keys of the menus during a run: Ctrl+Return starts it, Esc (the Stop item, enabled

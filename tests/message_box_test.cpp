@@ -1,6 +1,7 @@
 // Tests of the Qt message box of the program: icon and buttons ("Open Folder" among them), and
 // details that wrap and scroll inside a box that fits the screen.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -110,6 +111,44 @@ class MessageBoxTest : public QObject {
             QCOMPARE(AnswerOf(box, message.buttons, box.result()),
                      open ? Toolkit::Answer::OpenFolder : Toolkit::Answer::Ok);
         }
+    }
+
+    // A box with a pause for Esc (the closing box of a stopped run): Esc, pressed where the
+    // keyboard focus is (a button of the box), does nothing until the box has shown for the
+    // pause, and closes it after; Enter closes it at once. Without a pause Esc closes at once.
+    void EscapeWaitsForThePause_data() {
+        QTest::addColumn<int>("pause_ms");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes_at_once");
+        QTest::newRow("Esc in the pause") << 300 << int(Qt::Key_Escape) << false;
+        QTest::newRow("Enter in the pause") << 300 << int(Qt::Key_Return) << true;
+        QTest::newRow("Esc, no pause") << 0 << int(Qt::Key_Escape) << true;
+    }
+    void EscapeWaitsForThePause() {
+        QFETCH(int, pause_ms);
+        QFETCH(int, key);
+        QFETCH(bool, closes_at_once);
+        QMessageBox box;
+        Toolkit::Message message;
+        message.text = QStringLiteral("Stopped after 3 of 8 files.");
+        message.buttons = Toolkit::Buttons::OkOpenFolder;
+        message.escape_pause = std::chrono::milliseconds(pause_ms);
+        FillMessageBox(box, message, QStringLiteral("Marrowlake"));
+        QElapsedTimer shown;
+        shown.start();
+        box.show();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        const auto press = [&] {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus != nullptr ? focus : &box, Qt::Key(key));
+        };
+        press();
+        QCOMPARE(box.isVisible(), !closes_at_once);
+        if (!closes_at_once) {
+            QTRY_VERIFY((press(), !box.isVisible()));
+            QVERIFY(shown.elapsed() >= pause_ms);
+        }
+        QCOMPARE(AnswerOf(box, message.buttons, box.result()), Toolkit::Answer::Ok);
     }
 
     void DetailsWrapAndFitTheScreen_data() {

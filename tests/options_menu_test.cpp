@@ -15,6 +15,7 @@
 #include "base/library_options.h"
 #include "base/settings.h"
 #include "base/step_trap.h"
+#include "base/unattended_run.h"
 #include "options/options_panel.h"
 #include "options/options_rules.h"
 #include "tests/support/scripted_toolkit.h"
@@ -46,7 +47,7 @@ class OptionsMenuTest : public QObject {
         const QStringList names = {
             "SizePercentAction",        "SizeLongEdgeAction",  "SizeBoxAction",
             "KeepSubfoldersAction",     "KeepFileDatesAction", "MetadataProfileAction",
-            "MetadataNoLocationAction", "MetadataAllAction"};
+            "MetadataNoLocationAction", "MetadataAllAction",   "ReportErrorsAtEndAction"};
         for (const QString& name : names) {
             auto* action = menu_->findChild<QAction*>(name);
             QVERIFY2(action, qPrintable(name));
@@ -67,6 +68,7 @@ class OptionsMenuTest : public QObject {
         QVERIFY(options_->metadata_profile()->isChecked());
         QVERIFY(!options_->keep_subfolders()->isChecked());
         QVERIFY(!options_->keep_file_dates()->isChecked());
+        QVERIFY(!options_->report_errors_at_end()->isChecked());
         QVERIFY(panel_->size_slider()->isEnabled());
         QCOMPARE(panel_->size_label()->text(), QStringLiteral("40%"));
     }
@@ -131,6 +133,8 @@ class OptionsMenuTest : public QObject {
         options_->keep_subfolders()->trigger();
         options_->keep_file_dates()->trigger();
         options_->metadata_no_location()->trigger();
+        options_->report_errors_at_end()->trigger();
+        QVERIFY(ReadReportErrorsAtEnd());
         const LibraryOptions stored = ReadLibraryOptions();
         QVERIFY(stored.keep_subfolders);
         QVERIFY(stored.keep_file_dates);
@@ -139,6 +143,8 @@ class OptionsMenuTest : public QObject {
         options_->keep_file_dates()->trigger();
         options_->metadata_all()->trigger();
         QVERIFY(!ReadLibraryOptions().keep_file_dates);
+        options_->report_errors_at_end()->trigger();
+        QCOMPARE(GetSetting(SettingKey::ReportErrorsAtEnd), QStringLiteral("False"));
         QCOMPARE(GetSetting(SettingKey::Metadata), QStringLiteral("all"));
     }
 
@@ -154,6 +160,9 @@ class OptionsMenuTest : public QObject {
         QTest::newRow("keep file dates") << "KeepFileDatesAction"
                                          << ""
                                          << "Keep file dates";
+        QTest::newRow("report errors at the end") << "ReportErrorsAtEndAction"
+                                                  << ""
+                                                  << "Report errors at the end";
         QTest::newRow("metadata") << "MetadataAllAction"
                                   << ""
                                   << "Metadata";
@@ -206,7 +215,9 @@ class OptionsMenuTest : public QObject {
         SaveSetting(SettingKey::SizeMode, "box");
         SaveSetting(SettingKey::Metadata, "no-location");
         SaveSetting(SettingKey::KeepFileDates, "True");
+        SaveSetting(SettingKey::ReportErrorsAtEnd, "True");
         QMetaObject::invokeMethod(menu_.get(), "aboutToShow");
+        QVERIFY(options_->report_errors_at_end()->isChecked());
         QVERIFY(options_->size_box()->isChecked());
         QVERIFY(options_->metadata_no_location()->isChecked());
         QVERIFY(options_->keep_file_dates()->isChecked());

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QListView>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +19,8 @@
 #include "tests/support/files.h"
 
 using namespace marrowlake;
+
+Q_DECLARE_METATYPE(Toolkit::FolderShown)
 
 class QtToolkitTest : public QObject {
     Q_OBJECT
@@ -91,7 +94,7 @@ class QtToolkitTest : public QObject {
         qputenv("PATH", QFile::encodeName(bin.path()) + ":/usr/bin:/bin");
         const QString folder = bin.filePath(QStringLiteral("thumbs of 'today'"));
         QtToolkit toolkit;
-        QVERIFY(toolkit.OpenFolderInFileManager(folder));
+        QCOMPARE(toolkit.OpenFolderInFileManager(folder), Toolkit::FolderShown::Shown);
         QTRY_VERIFY(QFile::exists(written));
         QCOMPARE(QString::fromUtf8(ReadFile(written)), folder);
     }
@@ -100,7 +103,42 @@ class QtToolkitTest : public QObject {
         QTemporaryDir empty;
         qputenv("PATH", QFile::encodeName(empty.path()));
         QtToolkit toolkit;
-        QVERIFY(!toolkit.OpenFolderInFileManager(empty.path()));
+        QCOMPARE(toolkit.OpenFolderInFileManager(empty.path()), Toolkit::FolderShown::NoOpener);
+    }
+
+    // An opener that ends with a failure (one that finds no way to open a folder exits 3) is
+    // told apart from one that ends well; one still running after the wait is taken to show the
+    // folder and is left running.
+    void OpenerOutcome_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<Toolkit::FolderShown>("shown");
+        QTest::newRow("ends well") << QByteArray("exit 0") << Toolkit::FolderShown::Shown;
+        QTest::newRow("no method") << QByteArray("echo 'xdg-open: no method available' >&2\nexit 3")
+                                   << Toolkit::FolderShown::OpenerFailed;
+        QTest::newRow("killed") << QByteArray("kill -KILL $$")
+                                << Toolkit::FolderShown::OpenerFailed;
+        QTest::newRow("still running")
+            << QByteArray("exec sleep 60") << Toolkit::FolderShown::Shown;
+    }
+    void OpenerOutcome() {
+        QFETCH(QByteArray, body);
+        QFETCH(Toolkit::FolderShown, shown);
+        QTemporaryDir bin;
+        const QString opener = bin.filePath(QStringLiteral("xdg-open"));
+        QVERIFY(WriteFile(opener, "#!/bin/sh\n" + body + "\n"));
+        QVERIFY(QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner));
+        qputenv("PATH", QFile::encodeName(bin.path()) + ":/usr/bin:/bin");
+        QtToolkit toolkit;
+        QCOMPARE(toolkit.OpenFolderInFileManager(bin.path()), shown);
+        const QList<QProcess*> left = QCoreApplication::instance()->findChildren<QProcess*>();
+        if (QByteArray(QTest::currentDataTag()) == "still running") {
+            QCOMPARE(left.size(), 1);
+            QCOMPARE(left.first()->state(), QProcess::Running);
+            left.first()->kill();
+            QTRY_VERIFY(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty());
+        } else {
+            QVERIFY(left.isEmpty());
+        }
     }
 
     // The specified filter stays first; the second shows every picture the converter reads,

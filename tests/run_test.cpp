@@ -17,6 +17,7 @@
 #include <QThread>
 
 #include "base/busy_flag.h"
+#include "base/library_options.h"
 #include "base/run_list.h"
 #include "base/settings.h"
 #include "base/shared_texts.h"
@@ -42,6 +43,7 @@ Q_DECLARE_METATYPE(BrokenKind)
 
 Q_DECLARE_METATYPE(SaveTarget)
 Q_DECLARE_METATYPE(QualityMode)
+Q_DECLARE_METATYPE(Toolkit::FolderShown)
 
 namespace {
 
@@ -462,55 +464,78 @@ void RunTest::BeyondTheConvertersLimitsStartsNoConverter() {
 
 void RunTest::OpenFolder_data() {
     QTest::addColumn<SaveTarget>("save");
-    QTest::addColumn<bool>("converts");  // false: every file fails
-    QTest::addColumn<bool>("opener");    // whether the desktop has a program to open folders
-    QTest::addColumn<bool>("offered");   // "Open Folder" beside OK
-    QTest::newRow("into a folder") << SaveTarget::ChosenFolder << true << true << true;
-    QTest::newRow("into a folder, no opener") << SaveTarget::ChosenFolder << true << false << true;
-    QTest::newRow("nothing written") << SaveTarget::ChosenFolder << false << true << false;
-    QTest::newRow("beside the originals") << SaveTarget::SourceFolder << true << true << false;
+    QTest::addColumn<bool>("converts");                 // false: every file fails
+    QTest::addColumn<bool>("subfolders");               // keep sub-folders: the files lie in two
+    QTest::addColumn<Toolkit::FolderShown>("opening");  // what the desktop makes of it
+    QTest::addColumn<bool>("offered");                  // "Open Folder" beside OK
+    QTest::addColumn<QString>("told");                  // the box after "Open Folder"; empty: none
+    const auto shown = Toolkit::FolderShown::Shown;
+    QTest::newRow("into a folder")
+        << SaveTarget::ChosenFolder << true << false << shown << true << QString();
+    QTest::newRow("into sub-folders: the chosen folder opens")
+        << SaveTarget::ChosenFolder << true << true << shown << true << QString();
+    QTest::newRow("into a folder, no opener")
+        << SaveTarget::ChosenFolder << true << false << Toolkit::FolderShown::NoOpener << true
+        << "No program to open folders was found.";
+    QTest::newRow("into a folder, the opener fails")
+        << SaveTarget::ChosenFolder << true << false << Toolkit::FolderShown::OpenerFailed << true
+        << "The folder %1 could not be opened: the desktop's program for opening folders "
+           "reported a failure.";
+    QTest::newRow("nothing written")
+        << SaveTarget::ChosenFolder << false << false << shown << false << QString();
+    QTest::newRow("beside the originals")
+        << SaveTarget::SourceFolder << true << false << shown << false << QString();
 }
 
 // After a run that wrote into the chosen folder, "Open Folder" hands that folder to the
-// desktop's file manager; where there is none, a box says so instead of nothing happening.
+// desktop's file manager, also when the thumbnails went into sub-folders of it; where there is
+// no file manager, or it fails, a box says so instead of nothing happening.
 void RunTest::OpenFolder() {
     QFETCH(SaveTarget, save);
     QFETCH(bool, converts);
-    QFETCH(bool, opener);
+    QFETCH(bool, subfolders);
+    QFETCH(Toolkit::FolderShown, opening);
     QFETCH(bool, offered);
+    QFETCH(QString, told);
 #ifndef MARROWLAKE_EXPECT_CONVERTER
     QSKIP("this build has no converter to embed yet");
 #endif
     QTemporaryDir work;
     TestList list;
     if (converts) {
-        QVERIFY(AddSmallPictures(list, work, {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
+        const QStringList names =
+            subfolders ? QStringList{"in/x/a.jpg", "in/y/b.jpg"} : QStringList{"a.jpg", "b.jpg"};
+        QVERIFY(AddSmallPictures(list, work, names));
     } else {
         list.entries << work.filePath(QStringLiteral("strip.png"));
         QImage strip(140000, 1, QImage::Format_RGB888);
         strip.fill(Qt::darkGreen);
         QVERIFY(strip.save(list.entries.constLast(), "PNG"));
     }
+    QVERIFY(SaveKeepSubfolders(subfolders));
     TestOptions options;
     options.save = save;
     options.folder = work.filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(options.folder));
-    toolkit().folder_opener_found = opener;
+    toolkit().folder_opening = opening;
     toolkit().message_answers << Toolkit::Answer::OpenFolder;
     RecordingProgress bar;
     const RunReport report = Convert(list, options, bar, LoadEmbeddedConverter);
     QCOMPARE(report.failures.isEmpty(), converts);
     QCOMPARE(report.results_folder, offered ? options.folder : QString());
+    if (subfolders) {
+        QVERIFY(QFileInfo::exists(work.filePath(QStringLiteral("out/x/a.jpg"))));
+    }
     QVERIFY(!toolkit().messages.isEmpty());
     const Toolkit::Message& closing =
-        toolkit().messages.at(toolkit().messages.size() - (offered && !opener ? 2 : 1));
+        toolkit().messages.at(toolkit().messages.size() - (told.isEmpty() ? 1 : 2));
     QVERIFY(closing.text.startsWith(QLatin1String("Done.")));
     QCOMPARE(closing.buttons, offered ? Toolkit::Buttons::OkOpenFolder : Toolkit::Buttons::Ok);
     QCOMPARE(toolkit().opened_folders, offered ? QStringList{options.folder} : QStringList());
-    if (offered && !opener) {
-        const Toolkit::Message& told = toolkit().messages.constLast();
-        QCOMPARE(told.text, QStringLiteral("No program to open folders was found."));
-        QCOMPARE(told.buttons, Toolkit::Buttons::Ok);
+    if (!told.isEmpty()) {
+        const Toolkit::Message& box = toolkit().messages.constLast();
+        QCOMPARE(box.text, told.contains(QLatin1String("%1")) ? told.arg(options.folder) : told);
+        QCOMPARE(box.buttons, Toolkit::Buttons::Ok);
     }
 }
 

@@ -551,6 +551,8 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
     <message>
         <source>The thumbnail&apos;s name is too long for the file system</source>
         <translation>Der Name des Vorschaubilds ist zu lang für das Dateisystem</translation>
+        <source>No error was reported during the run: the details say why each file could not be converted.</source>
+        <translation>Während des Laufs wurde kein Fehler gemeldet: Die Details nennen für jede Datei, warum sie nicht umgewandelt werden konnte.</translation>
     </message>
 </context>
 <context>
@@ -581,6 +583,10 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
     <message>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened: the desktop&apos;s program for opening folders reported a failure.</source>
+        <translation>Der Ordner %1 konnte nicht geöffnet werden: Das Programm des Desktops zum Öffnen von Ordnern hat einen Fehler gemeldet.</translation>
     </message>
 </context>
 <context>
@@ -918,6 +924,18 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
     <message>
         <source>Keep file dates</source>
         <translation>Dateidatum beibehalten</translation>
+    </message>
+    <message>
+        <source>Report &amp;errors at the end</source>
+        <translation>&amp;Fehler am Ende melden</translation>
+    </message>
+    <message>
+        <source>A file that cannot be converted does not stop the run with an error report; the closing box lists it with its reason</source>
+        <translation>Eine Datei, die nicht umgewandelt werden kann, hält den Lauf nicht mit einer Fehlermeldung an; die Abschlussmeldung nennt sie mit ihrem Grund</translation>
+    </message>
+    <message>
+        <source>Report errors at the end</source>
+        <translation>Fehler am Ende melden</translation>
     </message>
 </context>
 </TS>

@@ -551,6 +551,8 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
     <message>
         <source>The thumbnail&apos;s name is too long for the file system</source>
         <translation>El nombre de la miniatura es demasiado largo para el sistema de archivos</translation>
+        <source>No error was reported during the run: the details say why each file could not be converted.</source>
+        <translation>No se informó de ningún error durante el proceso: los detalles indican por qué no se pudo convertir cada archivo.</translation>
     </message>
 </context>
 <context>
@@ -581,6 +583,10 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
     <message>
         <source>Open Folder</source>
         <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened: the desktop&apos;s program for opening folders reported a failure.</source>
+        <translation>No se pudo abrir la carpeta %1: el programa del escritorio para abrir carpetas informó de un fallo.</translation>
     </message>
 </context>
 <context>
@@ -918,6 +924,18 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
     <message>
         <source>Keep file dates</source>
         <translation>Conservar las fechas de los archivos</translation>
+    </message>
+    <message>
+        <source>Report &amp;errors at the end</source>
+        <translation>Informar de los &amp;errores al final</translation>
+    </message>
+    <message>
+        <source>A file that cannot be converted does not stop the run with an error report; the closing box lists it with its reason</source>
+        <translation>Un archivo que no se puede convertir no detiene el proceso con un informe de error; el mensaje final lo indica con su motivo</translation>
+    </message>
+    <message>
+        <source>Report errors at the end</source>
+        <translation>Informar de los errores al final</translation>
     </message>
 </context>
 </TS>

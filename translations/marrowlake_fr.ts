@@ -551,6 +551,8 @@ Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même quali
     <message>
         <source>The thumbnail&apos;s name is too long for the file system</source>
         <translation>Le nom de la vignette est trop long pour le système de fichiers</translation>
+        <source>No error was reported during the run: the details say why each file could not be converted.</source>
+        <translation>Aucune erreur n’a été signalée pendant le traitement&#xa0;: les détails indiquent pourquoi chaque fichier n’a pas pu être converti.</translation>
     </message>
 </context>
 <context>
@@ -581,6 +583,10 @@ Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même quali
     <message>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened: the desktop&apos;s program for opening folders reported a failure.</source>
+        <translation>Le dossier %1 n’a pas pu être ouvert&#xa0;: le programme du bureau qui ouvre les dossiers a signalé un échec.</translation>
     </message>
 </context>
 <context>
@@ -918,6 +924,18 @@ Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même quali
     <message>
         <source>Keep file dates</source>
         <translation>Conserver les dates des fichiers</translation>
+    </message>
+    <message>
+        <source>Report &amp;errors at the end</source>
+        <translation>Signaler les &amp;erreurs à la fin</translation>
+    </message>
+    <message>
+        <source>A file that cannot be converted does not stop the run with an error report; the closing box lists it with its reason</source>
+        <translation>Un fichier qui ne peut pas être converti n’interrompt pas le traitement par un rapport d’erreur&#xa0;; le message final l’indique avec sa raison</translation>
+    </message>
+    <message>
+        <source>Report errors at the end</source>
+        <translation>Signaler les erreurs à la fin</translation>
     </message>
 </context>
 </TS>

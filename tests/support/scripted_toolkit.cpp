@@ -49,9 +49,9 @@ QString ScriptedToolkit::ChooseFolder(const QString& prompt, const QString& star
     return folder_answers.isEmpty() ? QString() : folder_answers.dequeue();
 }
 
-bool ScriptedToolkit::OpenFolderInFileManager(const QString& folder) {
+Toolkit::FolderShown ScriptedToolkit::OpenFolderInFileManager(const QString& folder) {
     opened_folders.append(folder);
-    return folder_opener_found;
+    return folder_opening;
 }
 
 }  // namespace marrowlake

@@ -22,7 +22,7 @@ class ScriptedToolkit : public Toolkit {
     bool LoadCustomPointer(const QString& file) override;
     QStringList ChooseFilesToOpen(const QString& title, const QString& filter) override;
     QString ChooseFolder(const QString& prompt, const QString& start_folder) override;
-    bool OpenFolderInFileManager(const QString& folder) override;
+    FolderShown OpenFolderInFileManager(const QString& folder) override;
     QString ProgramFolder() const override { return program_folder_; }
     QString DesktopFolder() const override { return desktop_folder_; }
 
@@ -43,8 +43,10 @@ class ScriptedToolkit : public Toolkit {
     QList<DialogCall> file_dialogs;    // title and filter of every open-file dialog
     QList<DialogCall> folder_dialogs;  // prompt and start folder of every folder dialog
     QStringList opened_folders;        // folders handed to the file manager
-    bool folder_opener_found = true;   // false: as where no program can open folders
-    QString custom_pointer_file;       // the last picture loaded for the custom pointer
+    // What the desktop makes of a folder to show: NoOpener as where no program can open
+    // folders, OpenerFailed as where the one there fails.
+    FolderShown folder_opening = FolderShown::Shown;
+    QString custom_pointer_file;  // the last picture loaded for the custom pointer
     int pumps = 0;
     // Called on every PumpEvents(), after the real event loop ran: lets a test act "during" a
     // long operation, as a user would between events.
