@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 class QActionGroup;
@@ -11,6 +12,7 @@ class QMenu;
 namespace marrowlake {
 
 class OptionsPanel;
+class PresetsDialog;
 class Toolkit;
 
 // Fills a menu (the window's Options menu) with the options; the menu, the panel and the
@@ -31,6 +33,9 @@ class OptionsMenu : public QObject {
     QAction* metadata_no_location() const { return metadata_no_location_; }
     QAction* metadata_all() const { return metadata_all_; }
     QAction* keep_file_dates() const { return keep_file_dates_; }
+    QAction* presets() const { return presets_; }
+    // The presets window once opened (it stays, hidden, after it is closed); null before.
+    PresetsDialog* presets_dialog() const;
 
     // Sets every item from the store, and the panel's size display.
     void ShowStoredOptions();
@@ -39,6 +44,8 @@ class OptionsMenu : public QObject {
     void CreateSizeMenu(QMenu& menu);
     void CreateMetadataMenu(QMenu& menu);
     void CreateSwitches(QMenu& menu);
+    void CreatePresetsItem(QMenu& menu);
+    void OnPresetsChosen();
     void OnLongEdgeChosen();
     void OnBoxChosen();
     void ShowInvalidNumber();
@@ -54,6 +61,8 @@ class OptionsMenu : public QObject {
     QAction* metadata_no_location_ = nullptr;
     QAction* metadata_all_ = nullptr;
     QAction* keep_file_dates_ = nullptr;
+    QAction* presets_ = nullptr;
+    QPointer<PresetsDialog> presets_dialog_;
 };
 
 }  // namespace marrowlake

@@ -33,6 +33,16 @@
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message numerus="yes">
+        <source>%n preset(s) in the settings could not be read and were left out.</source>
+        <translation>
+            <numerusform>%n preset in the settings could not be read and was left out.</numerusform>
+            <numerusform>%n presets in the settings could not be read and were left out.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Run</name>
     <message numerus="yes">
         <source>Stopped after %1 of %n files.</source>
