@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include <QCoreApplication>
 
@@ -9,7 +10,7 @@
 #include "base/paths.h"
 #include "base/picture_header.h"
 #include "convert/converter_reasons.h"
-#include "convert/output_names.h"
+#include "convert/subfolders.h"
 #include "convert/thumbnail_size.h"
 
 namespace marrowlake {
@@ -106,6 +107,54 @@ QList<PresetOutput> PlanPresetOutputs(const QList<Preset>& presets, const PhotoF
         }
     }
     return outputs;
+}
+
+void SettlePresetOutput(PresetOutput& output, const QString& source_path, WrittenFiles& written) {
+    output.number = 0;
+    output.output_absent = true;
+    output.output_path = output.planned_path;
+    if (!output.reason.isEmpty()) {
+        return;
+    }
+    if (!output.subfolder_to_make.isEmpty()) {
+        if (QString problem = MakeSubfolders(output.base_folder, output.subfolder_to_make);
+            !problem.isEmpty()) {
+            output.reason = std::move(problem);
+            return;
+        }
+    }
+    const std::optional<OutputChoice> choice =
+        ChooseOutput(output.planned_path, source_path, written);
+    if (!choice) {
+        output.reason = QCoreApplication::translate("Run", "No free name for the thumbnail");
+        return;
+    }
+    output.output_path = choice->path;
+    output.number = choice->number;
+    output.output_absent = choice->absent;
+    written.Note(choice->path);
+}
+
+Conversion PresetConversion(const PresetOutput& output, const QString& source_path,
+                            PictureFormat format) {
+    Conversion conversion;
+    ConverterCall& call = conversion.call;
+    call.width = output.width;
+    call.height = output.height;
+    call.fit = output.fit;
+    call.quality = output.quality;
+    call.output_path = output.output_path;
+    call.source_path = source_path;
+    call.never_replace = output.output_absent;
+    if (output.metadata != MetadataMode::kProfile) {
+        call.metadata = MetadataModeText(output.metadata);
+    }
+    call.keep_date = output.keep_date;
+    conversion.expected = output.expected;
+    conversion.planned_path = output.planned_path;
+    conversion.number = output.number;
+    conversion.format = format;
+    return conversion;
 }
 
 bool NeedsDetectedQuality(const QList<Preset>& presets) {

@@ -9,7 +9,10 @@
 #include <QSize>
 #include <QString>
 
+#include "base/picture_header.h"
 #include "base/presets.h"
+#include "convert/file_judge.h"
+#include "convert/output_names.h"
 
 namespace marrowlake {
 
@@ -45,6 +48,11 @@ struct PresetOutput {
     bool keep_date = false;
     // Why the output cannot be made; empty when the converter is to make it.
     QString reason;
+    // Set by SettlePresetOutput: the name chosen, which candidate of planned_path it is (0:
+    // none chosen), and whether nothing was there (the converter must then replace nothing).
+    QString output_path;
+    int number = 0;
+    bool output_absent = true;
 };
 
 // The output the preset plans for the photo. Its size follows the preset's size mode by the
@@ -56,6 +64,19 @@ PresetOutput PlanPresetOutput(const Preset& preset, const PhotoFacts& photo);
 
 // One output per ticked preset, in the presets' order.
 QList<PresetOutput> PlanPresetOutputs(const QList<Preset>& presets, const PhotoFacts& photo);
+
+// Makes the output's missing folders and chooses its name as for every thumbnail: the first
+// candidate of planned_path that this run has not taken and that is absent or our own output of
+// the same source (ChooseOutput); the name is then noted in written, so that a later output of
+// this photo or another never takes it. A folder that cannot be made, or no free name, becomes
+// the output's reason. Touches the file system: the run calls it off the window thread.
+void SettlePresetOutput(PresetOutput& output, const QString& source_path, WrittenFiles& written);
+
+// The settled output as a conversion to be judged (JudgeEnd) when its converter has ended, by
+// the rules of every thumbnail: exit 0 and a written header of the expected size. format is the
+// source's, for the reason's words. The call's format and size cap are not part of it yet.
+Conversion PresetConversion(const PresetOutput& output, const QString& source_path,
+                            PictureFormat format);
 
 // True when a ticked preset takes Smart-Detect's quality, so the run must detect it even with
 // "Fixed Quality:" chosen.

@@ -5,9 +5,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "base/translations.h"
 #include "convert/output_names.h"
 #include "convert/preset_outputs.h"
+#include "convert/run_report.h"
 #include "tests/support/files.h"
+#include "tests/support/picture_fixtures.h"
 
 using namespace marrowlake;
 
@@ -228,7 +231,129 @@ class PresetOutputsTest : public QObject {
         presets[1].ticked = true;
         QVERIFY(NeedsDetectedQuality(presets));
     }
+
+    // Each output takes its own free name, in folders made as needed, and never a user's file
+    // or a name an earlier output of the run took.
+    void SettlingChoosesFreeNamesInMadeFolders() {
+        const QTemporaryDir dir;
+        const QString source = dir.filePath("p/a.jpg");
+        MakeFile(source);
+        MakeFile(dir.filePath("p/Mail/a.jpg"));  // a user's file
+        MakeFile(dir.filePath("p/Thumbs"));      // a file where a folder must be
+        const auto preset = [&](const QString& name, OutputPlace place, const QString& where) {
+            Preset each = Sized(SizeMode::LongEdge, 100);
+            each.name = name;
+            each.place = place;
+            (place == OutputPlace::Folder ? each.folder : each.subfolder) = where;
+            return each;
+        };
+        const QList<Preset> presets = {
+            preset("Web", OutputPlace::Subfolder, "Web"),
+            preset("Mail", OutputPlace::Subfolder, "Mail"),
+            preset("Out", OutputPlace::Folder, dir.filePath("out")),
+            preset("Out again", OutputPlace::Folder, dir.filePath("out")),
+            preset("Thumbs", OutputPlace::Subfolder, "Thumbs"),
+        };
+        QVERIFY(QDir().mkpath(dir.filePath("out")));
+        PhotoFacts photo = Photo(QSize(400, 300));
+        photo.source_path = source;
+        WrittenFiles written;
+        QStringList chosen;
+        for (const Preset& each : presets) {
+            PresetOutput output = PlanPresetOutput(each, photo);
+            SettlePresetOutput(output, source, written);
+            chosen << (output.reason.isEmpty() ? output.output_path : QStringLiteral("refused"));
+            QCOMPARE(output.output_absent, true);
+        }
+        QCOMPARE(chosen, QStringList({dir.filePath("p/Web/a.jpg"), dir.filePath("p/Mail/a (2).jpg"),
+                                      dir.filePath("out/a.jpg"), dir.filePath("out/a (2).jpg"),
+                                      "refused"}));
+        QVERIFY(QFileInfo(dir.filePath("p/Web")).isDir());
+        QCOMPARE(ReadFile(dir.filePath("p/Mail/a.jpg")), QByteArray("x"));
+    }
+
+    // A preset's output is judged as every thumbnail is, and counted in the closing box.
+    void JudgedAndReportedAsEveryThumbnail() {
+        const QTemporaryDir dir;
+        const QString source = dir.filePath("a.jpg");
+        QVERIFY(WriteFile(source, MakeJpeg(400, 300)));
+        WrittenFiles written;
+        RunReport report;
+        report.files = 1;
+        report.outputs_per_file = 3;
+        FileResult own;
+        own.state = FileState::Converted;
+        AddToReport(own, report);
+        for (const int long_edge : {200, 100}) {
+            Preset preset = Sized(SizeMode::LongEdge, long_edge);
+            preset.name = QStringLiteral("Edge %1").arg(long_edge);
+            PhotoFacts photo = Photo(QSize(400, 300));
+            photo.source_path = source;
+            PresetOutput output = PlanPresetOutput(preset, photo);
+            SettlePresetOutput(output, source, written);
+            QVERIFY(WriteFile(output.output_path, MakeJpeg(200, 150)));  // right for 200 only
+            ProcessOutcome outcome;
+            outcome.started = true;
+            const FileResult result =
+                JudgeEnd(PresetConversion(output, source, PictureFormat::kJpeg), outcome,
+                         ReadPictureHeader(output.output_path));
+            AddPresetOutputToReport(preset.name, result, report);
+        }
+        const Translations english(QStringLiteral(MARROWLAKE_PROGRAM_DIR),
+                                   QLocale(QLocale::English));
+        const Toolkit::Message message = OutcomeMessage(report);
+        QCOMPARE(message.text, QStringLiteral("Done.\n1 of 3 outputs could not be written."));
+        QCOMPARE(message.icon, Toolkit::Icon::Exclamation);
+        QCOMPARE(message.details,
+                 source + QStringLiteral(" (Edge 100) — the thumbnail is 200 × 150 pixels instead "
+                                         "of 100 × 75"));
+    }
+
+    void ClosingBoxCountsOutputs_data() {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<int>("per_file");
+        QTest::addColumn<int>("reached");  // 0: not stopped
+        QTest::addColumn<int>("files_failed");
+        QTest::addColumn<int>("written");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no preset: as before") << 10 << 1 << 0 << 0 << 10 << "Done.";
+        QTest::newRow("no preset, a file failed")
+            << 10 << 1 << 0 << 1 << 9 << "Done.\n1 of 10 files could not be converted.";
+        QTest::newRow("all written")
+            << 10 << 3 << 0 << 0 << 30 << "Done.\n30 outputs were written.";
+        QTest::newRow("a preset's output not written")
+            << 10 << 3 << 0 << 0 << 29 << "Done.\n1 of 30 outputs could not be written.";
+        QTest::newRow("a file failed, and its outputs")
+            << 10 << 3 << 0 << 1 << 27
+            << "Done.\n1 of 10 files could not be converted.\n3 of 30 outputs could not be "
+               "written.";
+        QTest::newRow("stopped: outputs of the files reached")
+            << 10 << 2 << 4 << 0 << 8 << "Stopped after 4 of 10 files.\n8 outputs were written.";
+        QTest::newRow("one file, one of its outputs not written")
+            << 1 << 2 << 0 << 0 << 1 << "Done.\n1 of 2 outputs could not be written.";
+    }
+    void ClosingBoxCountsOutputs() {
+        QFETCH(int, files);
+        QFETCH(int, per_file);
+        QFETCH(int, reached);
+        QFETCH(int, files_failed);
+        QFETCH(int, written);
+        QFETCH(QString, text);
+        const Translations english(QStringLiteral(MARROWLAKE_PROGRAM_DIR),
+                                   QLocale(QLocale::English));
+        RunReport report;
+        report.files = files;
+        report.stopped = reached != 0;
+        report.reached = reached;
+        report.outputs_per_file = per_file;
+        report.outputs_written = written;
+        for (int i = 0; i < files_failed; ++i) {
+            report.failures.append(
+                {QStringLiteral("/in/a.jpg"), QStringLiteral("Invalid picture")});
+        }
+        QCOMPARE(OutcomeMessage(report).text, text);
+    }
 };
 
-QTEST_GUILESS_MAIN(PresetOutputsTest)
+QTEST_MAIN(PresetOutputsTest)
 #include "preset_outputs_test.moc"

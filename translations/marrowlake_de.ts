@@ -606,6 +606,21 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
         <source>Overflow</source>
         <translation>Überlauf</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of %1 outputs could not be written.</source>
+        <extracomment>%n outputs (thumbnails and presets&apos; outputs) not written among %1.</extracomment>
+        <translation>
+            <numerusform>%n von %1 Ausgaben konnte nicht geschrieben werden.</numerusform>
+            <numerusform>%n von %1 Ausgaben konnten nicht geschrieben werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n outputs were written.</source>
+        <translation>
+            <numerusform>%n Ausgabe wurde geschrieben.</numerusform>
+            <numerusform>%n Ausgaben wurden geschrieben.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Samples</name>

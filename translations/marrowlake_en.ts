@@ -80,5 +80,20 @@
             <numerusform>%n files that came to thumbnails&apos; names while they were replaced were kept under new names.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n of %1 outputs could not be written.</source>
+        <extracomment>%n outputs (thumbnails and presets&apos; outputs) not written among %1.</extracomment>
+        <translation>
+            <numerusform>%n of %1 outputs could not be written.</numerusform>
+            <numerusform>%n of %1 outputs could not be written.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n outputs were written.</source>
+        <translation>
+            <numerusform>%n output was written.</numerusform>
+            <numerusform>%n outputs were written.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

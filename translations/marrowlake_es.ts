@@ -606,6 +606,21 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
         <source>Overflow</source>
         <translation>Desbordamiento</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of %1 outputs could not be written.</source>
+        <extracomment>%n outputs (thumbnails and presets&apos; outputs) not written among %1.</extracomment>
+        <translation>
+            <numerusform>%n de %1 salidas no se pudo escribir.</numerusform>
+            <numerusform>%n de %1 salidas no se pudieron escribir.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n outputs were written.</source>
+        <translation>
+            <numerusform>%n salida se escribió.</numerusform>
+            <numerusform>%n salidas se escribieron.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Samples</name>

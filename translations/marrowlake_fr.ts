@@ -606,6 +606,21 @@ Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même quali
         <source>Overflow</source>
         <translation>Dépassement de capacité</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of %1 outputs could not be written.</source>
+        <extracomment>%n outputs (thumbnails and presets&apos; outputs) not written among %1.</extracomment>
+        <translation>
+            <numerusform>%n sortie sur %1 n’a pas pu être écrite.</numerusform>
+            <numerusform>%n sorties sur %1 n’ont pas pu être écrites.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n outputs were written.</source>
+        <translation>
+            <numerusform>%n sortie a été écrite.</numerusform>
+            <numerusform>%n sorties ont été écrites.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Samples</name>
