@@ -5,7 +5,9 @@
 #include <utility>
 
 #include <QCoreApplication>
+#include <QDir>
 
+#include "base/file_checks.h"
 #include "base/fit_size.h"
 #include "base/paths.h"
 #include "base/picture_header.h"
@@ -114,6 +116,12 @@ void SettlePresetOutput(PresetOutput& output, const QString& source_path, Writte
     output.output_absent = true;
     output.output_path = output.planned_path;
     if (!output.reason.isEmpty()) {
+        return;
+    }
+    // A preset's folder on a drive that is not there is not made anew somewhere else.
+    if (!FolderExists(output.base_folder)) {
+        output.reason = QCoreApplication::translate("Presets", "The folder %1 does not exist")
+                            .arg(QDir::toNativeSeparators(output.base_folder));
         return;
     }
     if (!output.subfolder_to_make.isEmpty()) {

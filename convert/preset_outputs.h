@@ -68,8 +68,9 @@ QList<PresetOutput> PlanPresetOutputs(const QList<Preset>& presets, const PhotoF
 // Makes the output's missing folders and chooses its name as for every thumbnail: the first
 // candidate of planned_path that this run has not taken and that is absent or our own output of
 // the same source (ChooseOutput); the name is then noted in written, so that a later output of
-// this photo or another never takes it. A folder that cannot be made, or no free name, becomes
-// the output's reason. Touches the file system: the run calls it off the window thread.
+// this photo or another never takes it. A preset's folder that does not exist, a sub-folder
+// that cannot be made, or no free name becomes the output's reason. Touches the file system: the
+// run calls it off the window thread.
 void SettlePresetOutput(PresetOutput& output, const QString& source_path, WrittenFiles& written);
 
 // The settled output as a conversion to be judged (JudgeEnd) when its converter has ended, by

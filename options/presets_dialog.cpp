@@ -112,6 +112,12 @@ void PresetsDialog::CreateEditor() {
     long_edge_ = PixelBox("PresetLongEdge");
     box_width_ = PixelBox("PresetBoxWidth");
     box_height_ = PixelBox("PresetBoxHeight");
+    // The size's controls share one label: each says what it is to a screen reader.
+    size_mode_->setAccessibleName(tr("Size mode"));
+    percent_->setAccessibleName(tr("Percent of each side"));
+    long_edge_->setAccessibleName(tr("Pixels of the longer side"));
+    box_width_->setAccessibleName(tr("Width of the box"));
+    box_height_->setAccessibleName(tr("Height of the box"));
     auto* size_row = new QHBoxLayout;
     for (QWidget* widget : {static_cast<QWidget*>(size_mode_), static_cast<QWidget*>(percent_),
                             static_cast<QWidget*>(long_edge_), static_cast<QWidget*>(box_width_),
@@ -124,6 +130,7 @@ void PresetsDialog::CreateEditor() {
     quality_ = Named(new QSpinBox, "PresetQuality");
     quality_->setRange(1, 100);
     quality_->setSuffix(QStringLiteral("%"));
+    quality_->setAccessibleName(tr("Fixed quality"));
     auto* quality_row = new QHBoxLayout;
     quality_row->addWidget(smart_detect_);
     quality_row->addWidget(quality_);

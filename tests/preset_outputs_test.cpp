@@ -253,6 +253,7 @@ class PresetOutputsTest : public QObject {
             preset("Out", OutputPlace::Folder, dir.filePath("out")),
             preset("Out again", OutputPlace::Folder, dir.filePath("out")),
             preset("Thumbs", OutputPlace::Subfolder, "Thumbs"),
+            preset("Gone", OutputPlace::Folder, dir.filePath("unplugged")),
         };
         QVERIFY(QDir().mkpath(dir.filePath("out")));
         PhotoFacts photo = Photo(QSize(400, 300));
@@ -267,7 +268,8 @@ class PresetOutputsTest : public QObject {
         }
         QCOMPARE(chosen, QStringList({dir.filePath("p/Web/a.jpg"), dir.filePath("p/Mail/a (2).jpg"),
                                       dir.filePath("out/a.jpg"), dir.filePath("out/a (2).jpg"),
-                                      "refused"}));
+                                      "refused", "refused"}));
+        QVERIFY(!QFileInfo::exists(dir.filePath("unplugged")));
         QVERIFY(QFileInfo(dir.filePath("p/Web")).isDir());
         QCOMPARE(ReadFile(dir.filePath("p/Mail/a.jpg")), QByteArray("x"));
     }

@@ -477,6 +477,10 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
             <numerusform>%n Vorgaben in den Einstellungen waren nicht lesbar und wurden ausgelassen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>Der Ordner %1 existiert nicht</translation>
+    </message>
 </context>
 <context>
     <name>ProcessRunner</name>
@@ -1114,6 +1118,30 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
     <message>
         <source>Remove the preset %1? Its outputs already written stay where they are.</source>
         <translation>Vorgabe %1 entfernen? Bereits geschriebene Ausgaben bleiben, wo sie sind.</translation>
+    </message>
+    <message>
+        <source>Size mode</source>
+        <translation>Größenart</translation>
+    </message>
+    <message>
+        <source>Percent of each side</source>
+        <translation>Prozent jeder Seite</translation>
+    </message>
+    <message>
+        <source>Pixels of the longer side</source>
+        <translation>Pixel der längeren Seite</translation>
+    </message>
+    <message>
+        <source>Width of the box</source>
+        <translation>Breite des Rahmens</translation>
+    </message>
+    <message>
+        <source>Height of the box</source>
+        <translation>Höhe des Rahmens</translation>
+    </message>
+    <message>
+        <source>Fixed quality</source>
+        <translation>Feste Qualität</translation>
     </message>
 </context>
 </TS>

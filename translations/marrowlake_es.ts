@@ -477,6 +477,10 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
             <numerusform>%n ajustes de la configuración no se pudieron leer y se omitieron.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>La carpeta %1 no existe</translation>
+    </message>
 </context>
 <context>
     <name>ProcessRunner</name>
@@ -1114,6 +1118,30 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
     <message>
         <source>Remove the preset %1? Its outputs already written stay where they are.</source>
         <translation>¿Quitar el ajuste %1? Las salidas ya escritas se quedan donde están.</translation>
+    </message>
+    <message>
+        <source>Size mode</source>
+        <translation>Modo de tamaño</translation>
+    </message>
+    <message>
+        <source>Percent of each side</source>
+        <translation>Porcentaje de cada lado</translation>
+    </message>
+    <message>
+        <source>Pixels of the longer side</source>
+        <translation>Píxeles del lado largo</translation>
+    </message>
+    <message>
+        <source>Width of the box</source>
+        <translation>Ancho del marco</translation>
+    </message>
+    <message>
+        <source>Height of the box</source>
+        <translation>Alto del marco</translation>
+    </message>
+    <message>
+        <source>Fixed quality</source>
+        <translation>Calidad fija</translation>
     </message>
 </context>
 </TS>

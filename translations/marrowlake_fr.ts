@@ -477,6 +477,10 @@ Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même quali
             <numerusform>%n préréglages des paramètres étaient illisibles et ont été ignorés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>Le dossier %1 n’existe pas</translation>
+    </message>
 </context>
 <context>
     <name>ProcessRunner</name>
@@ -1114,6 +1118,30 @@ Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même quali
     <message>
         <source>Remove the preset %1? Its outputs already written stay where they are.</source>
         <translation>Supprimer le préréglage %1 ? Les sorties déjà écrites restent où elles sont.</translation>
+    </message>
+    <message>
+        <source>Size mode</source>
+        <translation>Mode de taille</translation>
+    </message>
+    <message>
+        <source>Percent of each side</source>
+        <translation>Pourcentage de chaque côté</translation>
+    </message>
+    <message>
+        <source>Pixels of the longer side</source>
+        <translation>Pixels du grand côté</translation>
+    </message>
+    <message>
+        <source>Width of the box</source>
+        <translation>Largeur du cadre</translation>
+    </message>
+    <message>
+        <source>Height of the box</source>
+        <translation>Hauteur du cadre</translation>
+    </message>
+    <message>
+        <source>Fixed quality</source>
+        <translation>Qualité fixe</translation>
     </message>
 </context>
 </TS>
