@@ -11,6 +11,7 @@
 #include "base/unattended_run.h"
 #include "options/options_panel.h"
 #include "options/options_rules.h"
+#include "options/presets_dialog.h"
 
 namespace marrowlake {
 
@@ -44,6 +45,7 @@ OptionsMenu::OptionsMenu(QMenu& menu, OptionsPanel& panel, Toolkit& toolkit)
     CreateSwitches(menu);
     CreateMetadataMenu(menu);
     CreateUnattendedRunSwitch(menu);
+    CreatePresetsItem(menu);
     // The store is the truth: another window, a test or a hand edit may have changed it.
     connect(&menu, &QMenu::aboutToShow, this, &OptionsMenu::ShowStoredOptions);
     connect(panel_.save_to_folder(), &QRadioButton::toggled, this, &OptionsMenu::FollowSaveTarget);
@@ -128,6 +130,32 @@ void OptionsMenu::CreateMetadataMenu(QMenu& menu) {
             SayWhenNotKept(toolkit_, tr("Metadata"), SaveMetadataMode(chosen));
         });
     }
+}
+
+void OptionsMenu::CreatePresetsItem(QMenu& menu) {
+    menu.addSeparator();
+    presets_ = AddItem(menu, "PresetsAction", tr("&Presets…"),
+                       tr("Named output settings; each one ticked adds an output for every "
+                          "photo of a run"),
+                       false);
+    connect(presets_, &QAction::triggered, this, &OptionsMenu::OnPresetsChosen);
+}
+
+PresetsDialog* OptionsMenu::presets_dialog() const {
+    return presets_dialog_;
+}
+
+// One presets window, beside the main window and not blocking it; opening it again brings it
+// forward with the presets as stored now.
+void OptionsMenu::OnPresetsChosen() {
+    if (!presets_dialog_) {
+        presets_dialog_ = new PresetsDialog(panel_.save_to_folder()->window(), toolkit_);
+    } else {
+        presets_dialog_->ShowStoredPresets();
+    }
+    presets_dialog_->show();
+    presets_dialog_->raise();
+    presets_dialog_->activateWindow();
 }
 
 void OptionsMenu::ShowStoredOptions() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 class QActionGroup;
@@ -12,6 +13,7 @@ class QMenu;
 namespace marrowlake {
 
 class OptionsPanel;
+class PresetsDialog;
 class Toolkit;
 
 // Fills a menu (the window's Options menu) with the options; the menu, the panel and the
@@ -33,6 +35,9 @@ class OptionsMenu : public QObject {
     QAction* metadata_all() const { return metadata_all_; }
     QAction* keep_file_dates() const { return keep_file_dates_; }
     QAction* report_errors_at_end() const { return report_errors_at_end_; }
+    QAction* presets() const { return presets_; }
+    // The presets window once opened (it stays, hidden, after it is closed); null before.
+    PresetsDialog* presets_dialog() const;
 
     // Sets every item from the store, and the panel's size display.
     void ShowStoredOptions();
@@ -43,6 +48,8 @@ class OptionsMenu : public QObject {
     void CreateSwitches(QMenu& menu);
     void CreateUnattendedRunSwitch(QMenu& menu);
     void ShowStoredUnattendedRun();
+    void CreatePresetsItem(QMenu& menu);
+    void OnPresetsChosen();
     void OnLongEdgeChosen();
     void OnBoxChosen();
     void ShowInvalidNumber();
@@ -59,6 +66,8 @@ class OptionsMenu : public QObject {
     QAction* metadata_all_ = nullptr;
     QAction* keep_file_dates_ = nullptr;
     QAction* report_errors_at_end_ = nullptr;
+    QAction* presets_ = nullptr;
+    QPointer<PresetsDialog> presets_dialog_;
 };
 
 }  // namespace marrowlake

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <QSettings>
 
@@ -57,15 +58,16 @@ const SettingEntry& EntryOf(SettingKey key) {
 
 // A hand-written value with commas and no quotes ("100,100,700,800") is read by QSettings as a
 // list: it stands for the text as written.
-QString StoredText(const QSettings& store, SettingKey key, const QString& default_text) {
-    const QVariant value = store.value(SettingName(key));
-    if (!value.isValid()) {
-        return default_text;
-    }
+QString ValueText(const QVariant& value) {
     if (value.typeId() == QMetaType::QStringList) {
         return value.toStringList().join(QLatin1Char(','));
     }
     return value.toString();
+}
+
+QString StoredText(const QSettings& store, SettingKey key, const QString& default_text) {
+    const QVariant value = store.value(SettingName(key));
+    return value.isValid() ? ValueText(value) : default_text;
 }
 
 // Stored text to a number ("inf" is one, outside every whole number's range); nothing for text
@@ -111,6 +113,95 @@ QString SettingsSnapshot::Text(SettingKey key) const {
 bool SaveSetting(SettingKey key, const QString& text) {
     QSettings store(kSettingsOrganization, kSettingsApplication);
     store.setValue(SettingName(key), text);
+    store.sync();
+    return store.status() == QSettings::NoError;
+}
+
+namespace {
+
+constexpr const char* kPresetsGroup = "Presets";
+constexpr const char* kPresetsSize = "size";  // as QSettings' own arrays name it
+
+constexpr std::array<std::pair<PresetField, const char*>, 16> kPresetFields = {{
+    {PresetField::Name, "Name"},
+    {PresetField::Ticked, "Ticked"},
+    {PresetField::SizeMode, "SizeMode"},
+    {PresetField::SizePercent, "SizePercent"},
+    {PresetField::LongEdge, "LongEdge"},
+    {PresetField::BoxWidth, "BoxWidth"},
+    {PresetField::BoxHeight, "BoxHeight"},
+    {PresetField::SmartDetect, "SmartDetect"},
+    {PresetField::Quality, "Quality"},
+    {PresetField::Format, "Format"},
+    {PresetField::MaxKb, "MaxKb"},
+    {PresetField::Metadata, "Metadata"},
+    {PresetField::KeepFileDates, "KeepFileDates"},
+    {PresetField::Place, "Place"},
+    {PresetField::Folder, "Folder"},
+    {PresetField::Subfolder, "Subfolder"},
+}};
+
+}  // namespace
+
+QString PresetFieldName(PresetField field) {
+    for (const auto& [each, name] : kPresetFields) {
+        if (each == field) {
+            return QLatin1String(name);
+        }
+    }
+    Q_ASSERT(false);
+    return {};
+}
+
+std::optional<QList<PresetEntry>> ReadPresetEntries() {
+    QSettings store(kSettingsOrganization, kSettingsApplication);
+    store.sync();
+    store.beginGroup(QLatin1String(kPresetsGroup));
+    QStringList groups = store.childGroups();
+    if (groups.isEmpty() && !store.contains(QLatin1String(kPresetsSize))) {
+        return std::nullopt;
+    }
+    // "10" after "9": a hand-edited store may number its entries in any order.
+    std::stable_sort(groups.begin(), groups.end(), [](const QString& a, const QString& b) {
+        bool a_numbered = false;
+        bool b_numbered = false;
+        const qulonglong a_number = a.toULongLong(&a_numbered);
+        const qulonglong b_number = b.toULongLong(&b_numbered);
+        if (a_numbered != b_numbered) {
+            return a_numbered;
+        }
+        return a_numbered ? a_number < b_number : a < b;
+    });
+    QList<PresetEntry> entries;
+    for (const QString& group : groups) {
+        PresetEntry entry;
+        entry.label = group;
+        store.beginGroup(group);
+        for (const auto& [field, name] : kPresetFields) {
+            const QVariant value = store.value(QLatin1String(name));
+            if (value.isValid()) {
+                entry.fields.insert(field, ValueText(value));
+            }
+        }
+        store.endGroup();
+        entries.append(entry);
+    }
+    return entries;
+}
+
+bool SavePresetEntries(const QList<PresetEntry>& entries) {
+    QSettings store(kSettingsOrganization, kSettingsApplication);
+    store.remove(QLatin1String(kPresetsGroup));
+    store.beginGroup(QLatin1String(kPresetsGroup));
+    store.setValue(QLatin1String(kPresetsSize), WholeNumberText(entries.size()));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        store.beginGroup(QString::number(i + 1));
+        for (auto field = entries[i].fields.cbegin(); field != entries[i].fields.cend(); ++field) {
+            store.setValue(PresetFieldName(field.key()), field.value());
+        }
+        store.endGroup();
+    }
+    store.endGroup();
     store.sync();
     return store.status() == QSettings::NoError;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QList>
+#include <QMap>
 #include <QSettings>
 #include <QString>
 
@@ -72,6 +73,42 @@ class SettingsSnapshot {
 // Stores text under the key and writes the store to disk before returning, so that a crash
 // right after a change loses nothing. False when the store could not be written.
 bool SaveSetting(SettingKey key, const QString& text);
+
+// The presets (base/presets.h) live in their own group, one numbered entry each:
+// "Presets/<n>/<field>", n from 1, and "Presets/size" with the number of entries.
+enum class PresetField {
+    Name,
+    Ticked,
+    SizeMode,
+    SizePercent,
+    LongEdge,
+    BoxWidth,
+    BoxHeight,
+    SmartDetect,
+    Quality,
+    Format,
+    MaxKb,
+    Metadata,
+    KeepFileDates,
+    Place,
+    Folder,
+    Subfolder,
+};
+// The field's key name within its entry ("Name", "Quality", ...).
+QString PresetFieldName(PresetField field);
+
+// One stored entry: the fields present in it, with their texts; label names the entry in
+// messages (its number as stored).
+struct PresetEntry {
+    QString label;
+    QMap<PresetField, QString> fields;
+};
+// The entries as stored, numbered ones in their numbers' order, then any others by name;
+// nothing when the store has never held the group.
+std::optional<QList<PresetEntry>> ReadPresetEntries();
+// Replaces the whole group with these entries, numbered from 1 in their order; an empty list
+// is kept as such. False when the store could not be written.
+bool SavePresetEntries(const QList<PresetEntry>& entries);
 
 // The texts the program writes for true/false and whole numbers.
 QString BooleanText(bool value);  // "True" / "False"

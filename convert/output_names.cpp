@@ -72,7 +72,22 @@ QString JpegName(const QString& name) {
 }
 
 QString ThumbName(const QString& name) {
-    const NameParts parts = SplitName(JpegName(name));
+    return OutputThumbName(name, OutputFormat::kJpeg);
+}
+
+QString OutputName(const QString& name, OutputFormat format) {
+    if (format == OutputFormat::kJpeg) {
+        return JpegName(name);
+    }
+    const NameParts parts = SplitName(name);
+    if (parts.extension.compare(QLatin1String(".webp"), Qt::CaseInsensitive) == 0) {
+        return name;
+    }
+    return parts.stem + QStringLiteral(".webp");
+}
+
+QString OutputThumbName(const QString& name, OutputFormat format) {
+    const NameParts parts = SplitName(OutputName(name, format));
     return parts.stem + QStringLiteral("_thumb") + parts.extension;
 }
 
@@ -92,10 +107,15 @@ bool IsSameFile(const QString& a, const QString& b) {
 }
 
 QString PlannedInChosenFolder(const QString& folder_text, const QString& source_path) {
+    return PlannedInFolder(folder_text, source_path, OutputFormat::kJpeg);
+}
+
+QString PlannedInFolder(const QString& folder_text, const QString& source_path,
+                        OutputFormat format) {
     const QString name = NamePart(source_path);
-    const QString beside = folder_text + SeparatorOf() + JpegName(name);
+    const QString beside = folder_text + SeparatorOf() + OutputName(name, format);
     const bool is_source = CollapseSeparators(beside) == CollapseSeparators(source_path);
-    return is_source ? folder_text + SeparatorOf() + ThumbName(name) : beside;
+    return is_source ? folder_text + SeparatorOf() + OutputThumbName(name, format) : beside;
 }
 
 QString PlannedBesideSource(const QString& source_path) {
@@ -163,8 +183,12 @@ bool MayReplace(const QString& path, const QString& source_path) {
 
 std::optional<OutputChoice> ChooseOutput(const QString& planned, const QString& source_path,
                                          const WrittenFiles& written, int first) {
+    // A planned name already says its format; a WebP one keeps saying so.
+    const QString name = NamePart(planned);
+    const OutputFormat format =
+        OutputName(name, OutputFormat::kWebp) == name ? OutputFormat::kWebp : OutputFormat::kJpeg;
     const QString base = IsSameFile(planned, source_path)
-                             ? FolderPart(planned) + ThumbName(NamePart(planned))
+                             ? FolderPart(planned) + OutputThumbName(name, format)
                              : planned;
     for (int number = std::max(first, 1); number <= contract::kLastNumber; ++number) {
         const QString candidate = CandidatePath(base, number);

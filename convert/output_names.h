@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 
+#include "base/output_format.h"
 #include "contract/numbered_names.h"
 
 namespace marrowlake {
@@ -27,6 +28,12 @@ QString JpegName(const QString& name);
 // "<stem>_thumb<ext>" of the JPEG name: the name of a thumbnail saved beside its original.
 QString ThumbName(const QString& name);
 
+// The name of an output of the format: JpegName for JPEG; for WebP the stem and ".webp" (a
+// ".webp" of any case is kept).
+QString OutputName(const QString& name, OutputFormat format);
+// "<stem>_thumb<ext>" of OutputName.
+QString OutputThumbName(const QString& name, OutputFormat format);
+
 // The candidate of the given number for a planned path: 1 is the planned path itself, 2 and up
 // are "<stem> (n)<ext>" in the planned path's folder (contract::NumberedName). A name longer
 // than contract::kMaxNameBytes is shortened at the end of its stem, at a whole character, so
@@ -39,6 +46,9 @@ bool IsSameFile(const QString& a, const QString& b);
 // The planned output in a chosen folder: the folder, a separator and the source's JPEG name;
 // or, when that names the source itself, "<stem>_thumb<ext>" there instead. Not yet collapsed.
 QString PlannedInChosenFolder(const QString& folder_text, const QString& source_path);
+// PlannedInChosenFolder for an output of the format (OutputName, OutputThumbName).
+QString PlannedInFolder(const QString& folder_text, const QString& source_path,
+                        OutputFormat format);
 // The planned output beside the original: its folder, a separator and "<stem>_thumb<ext>".
 // Not yet collapsed.
 QString PlannedBesideSource(const QString& source_path);

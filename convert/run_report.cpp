@@ -53,6 +53,28 @@ Toolkit::Message OutcomeMessage(const RunReport& report) {
             lines << failure.path + QStringLiteral(" — ") + failure.reason;
         }
     }
+    if (report.outputs_per_file > 1) {
+        // Every output of each file reached; a file that failed before its converter wrote none.
+        const int among =
+            (report.stopped ? report.reached : report.files) * report.outputs_per_file;
+        const int not_written = among - report.outputs_written;
+        message.text += QLatin1Char('\n');
+        if (not_written > 0) {
+            message.icon = Toolkit::Icon::Exclamation;
+            //: %n outputs (thumbnails and presets' outputs) not written among %1.
+            message.text +=
+                QCoreApplication::translate("Run", "%n of %1 outputs could not be written.",
+                                            nullptr, not_written)
+                    .arg(among);
+        } else {
+            const int written = report.outputs_written;
+            message.text +=
+                QCoreApplication::translate("Run", "%n outputs were written.", nullptr, written);
+        }
+        for (const FileFailure& failure : report.output_failures) {
+            lines << failure.path + QStringLiteral(" — ") + failure.reason;
+        }
+    }
     // The counts are plain ints for lupdate, which misses a call whose count holds a cast.
     if (const auto renamed = static_cast<int>(report.renamed.size()); renamed > 0) {
         message.text += QLatin1Char('\n');
@@ -91,6 +113,9 @@ QStringList UnattendedRunLines(const RunReport& report) {
 }
 
 void AddToReport(const FileResult& result, RunReport& report) {
+    if (result.state == FileState::Converted) {
+        ++report.outputs_written;
+    }
     if (result.failure) {
         report.failures.append(*result.failure);
     }
@@ -100,6 +125,22 @@ void AddToReport(const FileResult& result, RunReport& report) {
     // The first file's, in list order, whose thumbnail went into the chosen folder.
     if (report.results_folder.isEmpty()) {
         report.results_folder = result.results_folder;
+    }
+    report.kept.append(result.kept);
+}
+
+void AddPresetOutputToReport(const QString& preset_name, const FileResult& result,
+                             RunReport& report) {
+    if (result.state == FileState::Converted) {
+        ++report.outputs_written;
+    }
+    if (result.failure) {
+        report.output_failures.append(
+            {result.failure->path + QStringLiteral(" (") + preset_name + QLatin1Char(')'),
+             result.failure->reason});
+    }
+    if (result.renamed) {
+        report.renamed.append(*result.renamed);
     }
     report.kept.append(result.kept);
 }

@@ -29,6 +29,12 @@ struct RunReport {
     // written there in that moment), kept under a new name: source is the thumbnail's name,
     // output the name the file was kept under. In list order.
     QList<RenamedOutput> kept;
+    // Presets: every file has one output more per ticked preset. Only with some does the box
+    // count outputs.
+    int outputs_per_file = 1;  // the thumbnail, and one per ticked preset
+    int outputs_written = 0;   // thumbnails included
+    // The presets' outputs not written, each as "source (preset)" and the reason.
+    QList<FileFailure> output_failures;
 };
 
 // How long the closing box of a stopped run ignores Esc: the user was pressing it to stop the
@@ -43,6 +49,9 @@ inline constexpr std::chrono::milliseconds kStoppedBoxEscapePause{750};
 // after N of M files." instead of "Done.", and counts its failures among the N files it
 // reached, and ignores Esc for kStoppedBoxEscapePause. When thumbnails went into a chosen
 // folder, the box offers "Open Folder" beside OK.
+// With presets ticked, the box also says how many outputs were written, or how many of them
+// could not be ("2 of 30 outputs could not be written."), with every preset's output not written
+// in its details as "source (preset) — reason".
 Toolkit::Message OutcomeMessage(const RunReport& report);
 
 // The closing box's lines of an unattended run (ReportErrorsAtEnd) that had failures: that
@@ -51,5 +60,9 @@ QStringList UnattendedRunLines(const RunReport& report);
 
 // Adds one file's result to the report; called in list order.
 void AddToReport(const FileResult& result, RunReport& report);
+// Adds the result of one preset's output of a file, judged as a thumbnail is; called after the
+// file's own, in the presets' order.
+void AddPresetOutputToReport(const QString& preset_name, const FileResult& result,
+                             RunReport& report);
 
 }  // namespace marrowlake

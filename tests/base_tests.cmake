@@ -21,3 +21,5 @@ find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 add_test(NAME translations_test
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/translations_test.sh ${PROJECT_SOURCE_DIR}
         $<TARGET_FILE:Qt6::lupdate>)
+# The presets of output settings as stored.
+marrowlake_add_test(presets_test SOURCES presets_test.cpp LIBS base)

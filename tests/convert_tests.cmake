@@ -26,3 +26,5 @@ if(TARGET thumbnailer)
     # With a converter in the build, its absence from the program is a failure, not a skip.
     target_compile_definitions(run_test PRIVATE MARROWLAKE_EXPECT_CONVERTER)
 endif()
+# The outputs the ticked presets plan for one photo.
+marrowlake_add_test(preset_outputs_test SOURCES preset_outputs_test.cpp LIBS convert)

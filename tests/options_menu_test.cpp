@@ -13,11 +13,13 @@
 
 #include "app/options_menu.h"
 #include "base/library_options.h"
+#include "base/presets.h"
 #include "base/settings.h"
 #include "base/step_trap.h"
 #include "base/unattended_run.h"
 #include "options/options_panel.h"
 #include "options/options_rules.h"
+#include "options/presets_dialog.h"
 #include "tests/support/scripted_toolkit.h"
 #include "tests/support/store_sandbox.h"
 
@@ -230,6 +232,26 @@ class OptionsMenuTest : public QObject {
         started.RestoreStoredOptions(trap);
         QVERIFY(!started.size_slider()->isEnabled());
         QCOMPARE(started.size_label()->text(), QStringLiteral("fits 1920 × 1080"));
+        QVERIFY(toolkit_->messages.isEmpty());
+    }
+
+    // Options > Presets opens one window beside the main one, which never blocks it; opened
+    // again it shows the presets as stored by then.
+    void PresetsOpensOneWindowThatDoesNotBlock() {
+        QVERIFY(!options_->presets()->isCheckable());
+        options_->presets()->trigger();  // a modal window would never return here
+        PresetsDialog* dialog = options_->presets_dialog();
+        QVERIFY(dialog != nullptr);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->isModal());
+        QCOMPARE(dialog->parentWidget(), window_.get());
+        QCOMPARE(dialog->Presets().size(), 3);
+        dialog->close();
+        QVERIFY(SavePresets(StartingPresets().mid(0, 1)));
+        options_->presets()->trigger();
+        QCOMPARE(options_->presets_dialog(), dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->Presets().size(), 1);
         QVERIFY(toolkit_->messages.isEmpty());
     }
 

@@ -421,6 +421,76 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message>
+        <source>Preset %1 has no name.</source>
+        <translation>Vorgabe %1 hat keinen Namen.</translation>
+    </message>
+    <message>
+        <source>Preset %1: its %2 %3 cannot be read.</source>
+        <translation>Vorgabe %1: der Wert %3 von %2 ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Preset %1: an earlier preset has this name.</source>
+        <translation>Vorgabe %1: eine frühere Vorgabe hat diesen Namen.</translation>
+    </message>
+    <message>
+        <source>Preset %1: %2</source>
+        <translation>Vorgabe %1: %2</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Miniaturen</translation>
+    </message>
+    <message>
+        <source>A preset needs a name.</source>
+        <translation>Eine Vorgabe braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>No folder is chosen for its outputs.</source>
+        <translation>Für ihre Ausgaben ist kein Ordner gewählt.</translation>
+    </message>
+    <message>
+        <source>No sub-folder is named for its outputs.</source>
+        <translation>Für ihre Ausgaben ist kein Unterordner genannt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder name: it must not hold / or \, nor be . or ..</source>
+        <translation>%1 ist kein Ordnername: er darf weder / noch \ enthalten und nicht . oder .. sein</translation>
+    </message>
+    <message>
+        <source>There is a preset named %1 already.</source>
+        <translation>Es gibt bereits eine Vorgabe namens %1.</translation>
+    </message>
+    <message>
+        <source>The quality could not be detected</source>
+        <translation>Die Qualität konnte nicht erkannt werden</translation>
+    </message>
+    <message>
+        <source>A WebP picture holds at most %1 pixels a side</source>
+        <translation>Ein WebP-Bild hat höchstens %1 Pixel je Seite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n preset(s) in the settings could not be read and were left out.</source>
+        <translation>
+            <numerusform>%n Vorgabe in den Einstellungen war nicht lesbar und wurde ausgelassen.</numerusform>
+            <numerusform>%n Vorgaben in den Einstellungen waren nicht lesbar und wurden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>Der Ordner %1 existiert nicht</translation>
+    </message>
+</context>
+<context>
     <name>ProcessRunner</name>
     <message>
         <source>Please wait.. %1</source>
@@ -553,6 +623,20 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
         <translation>Der Name des Vorschaubilds ist zu lang für das Dateisystem</translation>
         <source>No error was reported during the run: the details say why each file could not be converted.</source>
         <translation>Während des Laufs wurde kein Fehler gemeldet: Die Details nennen für jede Datei, warum sie nicht umgewandelt werden konnte.</translation>
+    <message numerus="yes">
+        <source>%n of %1 outputs could not be written.</source>
+        <extracomment>%n outputs (thumbnails and presets&apos; outputs) not written among %1.</extracomment>
+        <translation>
+            <numerusform>%n von %1 Ausgaben konnte nicht geschrieben werden.</numerusform>
+            <numerusform>%n von %1 Ausgaben konnten nicht geschrieben werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n outputs were written.</source>
+        <translation>
+            <numerusform>%n Ausgabe wurde geschrieben.</numerusform>
+            <numerusform>%n Ausgaben wurden geschrieben.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -936,6 +1020,155 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
     <message>
         <source>Report errors at the end</source>
         <translation>Fehler am Ende melden</translation>
+        <source>&amp;Presets…</source>
+        <translation>&amp;Vorgaben…</translation>
+    </message>
+    <message>
+        <source>Named output settings; each one ticked adds an output for every photo of a run</source>
+        <translation>Benannte Ausgabeeinstellungen; jede angehakte fügt jedem Foto eines Laufs eine Ausgabe hinzu</translation>
+    </message>
+</context>
+<context>
+    <name>marrowlake::PresetsDialog</name>
+    <message>
+        <source>Presets</source>
+        <translation>Vorgaben</translation>
+    </message>
+    <message>
+        <source>A ticked preset adds one output for every photo of a run</source>
+        <translation>Eine angehakte Vorgabe fügt jedem Foto eines Laufs eine Ausgabe hinzu</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>&amp;Umbenennen…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Long edge</source>
+        <translation>Lange Kante</translation>
+    </message>
+    <message>
+        <source>Fit in box</source>
+        <translation>In Rahmen einpassen</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Smart-Detect</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Keine Grenze</translation>
+    </message>
+    <message>
+        <source>Largest file:</source>
+        <translation>Größte Datei:</translation>
+    </message>
+    <message>
+        <source>Colour profile only</source>
+        <translation>Nur Farbprofil</translation>
+    </message>
+    <message>
+        <source>Keep EXIF without location</source>
+        <translation>EXIF ohne Standort beibehalten</translation>
+    </message>
+    <message>
+        <source>Keep all</source>
+        <translation>Alle beibehalten</translation>
+    </message>
+    <message>
+        <source>Metadata:</source>
+        <translation>Metadaten:</translation>
+    </message>
+    <message>
+        <source>Keep file dates</source>
+        <translation>Dateidatum beibehalten</translation>
+    </message>
+    <message>
+        <source>Save in this folder:</source>
+        <translation>In diesem Ordner speichern:</translation>
+    </message>
+    <message>
+        <source>Folder of the outputs</source>
+        <translation>Ordner der Ausgaben</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the outputs</source>
+        <translation>Ordner der Ausgaben wählen</translation>
+    </message>
+    <message>
+        <source>Save in a sub-folder beside each original:</source>
+        <translation>In einem Unterordner neben jedem Original speichern:</translation>
+    </message>
+    <message>
+        <source>Name of the sub-folder</source>
+        <translation>Name des Unterordners</translation>
+    </message>
+    <message>
+        <source>%1: %2 The presets are saved once it is set.</source>
+        <translation>%1: %2 Die Vorgaben werden gespeichert, sobald das behoben ist.</translation>
+    </message>
+    <message>
+        <source>Name of the new preset:</source>
+        <translation>Name der neuen Vorgabe:</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Vorgabe</translation>
+    </message>
+    <message>
+        <source>New name of the preset:</source>
+        <translation>Neuer Name der Vorgabe:</translation>
+    </message>
+    <message>
+        <source>Remove the preset %1? Its outputs already written stay where they are.</source>
+        <translation>Vorgabe %1 entfernen? Bereits geschriebene Ausgaben bleiben, wo sie sind.</translation>
+    </message>
+    <message>
+        <source>Size mode</source>
+        <translation>Größenart</translation>
+    </message>
+    <message>
+        <source>Percent of each side</source>
+        <translation>Prozent jeder Seite</translation>
+    </message>
+    <message>
+        <source>Pixels of the longer side</source>
+        <translation>Pixel der längeren Seite</translation>
+    </message>
+    <message>
+        <source>Width of the box</source>
+        <translation>Breite des Rahmens</translation>
+    </message>
+    <message>
+        <source>Height of the box</source>
+        <translation>Höhe des Rahmens</translation>
+    </message>
+    <message>
+        <source>Fixed quality</source>
+        <translation>Feste Qualität</translation>
     </message>
 </context>
 </TS>

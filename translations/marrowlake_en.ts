@@ -33,6 +33,16 @@
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message numerus="yes">
+        <source>%n preset(s) in the settings could not be read and were left out.</source>
+        <translation>
+            <numerusform>%n preset in the settings could not be read and was left out.</numerusform>
+            <numerusform>%n presets in the settings could not be read and were left out.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Run</name>
     <message numerus="yes">
         <source>Stopped after %1 of %n files.</source>
@@ -68,6 +78,21 @@
         <translation>
             <numerusform>%n file that came to a thumbnail&apos;s name while it was replaced was kept under a new name.</numerusform>
             <numerusform>%n files that came to thumbnails&apos; names while they were replaced were kept under new names.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 outputs could not be written.</source>
+        <extracomment>%n outputs (thumbnails and presets&apos; outputs) not written among %1.</extracomment>
+        <translation>
+            <numerusform>%n of %1 outputs could not be written.</numerusform>
+            <numerusform>%n of %1 outputs could not be written.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n outputs were written.</source>
+        <translation>
+            <numerusform>%n output was written.</numerusform>
+            <numerusform>%n outputs were written.</numerusform>
         </translation>
     </message>
 </context>

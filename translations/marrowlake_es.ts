@@ -421,6 +421,76 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message>
+        <source>Preset %1 has no name.</source>
+        <translation>El ajuste %1 no tiene nombre.</translation>
+    </message>
+    <message>
+        <source>Preset %1: its %2 %3 cannot be read.</source>
+        <translation>Ajuste %1: el valor %3 de %2 no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Preset %1: an earlier preset has this name.</source>
+        <translation>Ajuste %1: un ajuste anterior tiene este nombre.</translation>
+    </message>
+    <message>
+        <source>Preset %1: %2</source>
+        <translation>Ajuste %1: %2</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Miniaturas</translation>
+    </message>
+    <message>
+        <source>A preset needs a name.</source>
+        <translation>Un ajuste necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>No folder is chosen for its outputs.</source>
+        <translation>No se ha elegido ninguna carpeta para sus salidas.</translation>
+    </message>
+    <message>
+        <source>No sub-folder is named for its outputs.</source>
+        <translation>No se ha indicado ninguna subcarpeta para sus salidas.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder name: it must not hold / or \, nor be . or ..</source>
+        <translation>%1 no es un nombre de carpeta: no puede contener / ni \, ni ser . o ..</translation>
+    </message>
+    <message>
+        <source>There is a preset named %1 already.</source>
+        <translation>Ya hay un ajuste llamado %1.</translation>
+    </message>
+    <message>
+        <source>The quality could not be detected</source>
+        <translation>No se pudo detectar la calidad</translation>
+    </message>
+    <message>
+        <source>A WebP picture holds at most %1 pixels a side</source>
+        <translation>Una imagen WebP tiene como máximo %1 píxeles por lado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n preset(s) in the settings could not be read and were left out.</source>
+        <translation>
+            <numerusform>%n ajuste de la configuración no se pudo leer y se omitió.</numerusform>
+            <numerusform>%n ajustes de la configuración no se pudieron leer y se omitieron.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>La carpeta %1 no existe</translation>
+    </message>
+</context>
+<context>
     <name>ProcessRunner</name>
     <message>
         <source>Please wait.. %1</source>
@@ -553,6 +623,20 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
         <translation>El nombre de la miniatura es demasiado largo para el sistema de archivos</translation>
         <source>No error was reported during the run: the details say why each file could not be converted.</source>
         <translation>No se informó de ningún error durante el proceso: los detalles indican por qué no se pudo convertir cada archivo.</translation>
+    <message numerus="yes">
+        <source>%n of %1 outputs could not be written.</source>
+        <extracomment>%n outputs (thumbnails and presets&apos; outputs) not written among %1.</extracomment>
+        <translation>
+            <numerusform>%n de %1 salidas no se pudo escribir.</numerusform>
+            <numerusform>%n de %1 salidas no se pudieron escribir.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n outputs were written.</source>
+        <translation>
+            <numerusform>%n salida se escribió.</numerusform>
+            <numerusform>%n salidas se escribieron.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -936,6 +1020,155 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
     <message>
         <source>Report errors at the end</source>
         <translation>Informar de los errores al final</translation>
+        <source>&amp;Presets…</source>
+        <translation>A&amp;justes…</translation>
+    </message>
+    <message>
+        <source>Named output settings; each one ticked adds an output for every photo of a run</source>
+        <translation>Ajustes de salida con nombre; cada uno marcado añade una salida para cada foto de una conversión</translation>
+    </message>
+</context>
+<context>
+    <name>marrowlake::PresetsDialog</name>
+    <message>
+        <source>Presets</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>A ticked preset adds one output for every photo of a run</source>
+        <translation>Un ajuste marcado añade una salida para cada foto de una conversión</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Añadir…</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>Cambiar &amp;nombre…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Long edge</source>
+        <translation>Lado largo</translation>
+    </message>
+    <message>
+        <source>Fit in box</source>
+        <translation>Ajustar al marco</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Smart-Detect</source>
+        <translation>Detección automática</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Sin límite</translation>
+    </message>
+    <message>
+        <source>Largest file:</source>
+        <translation>Archivo máximo:</translation>
+    </message>
+    <message>
+        <source>Colour profile only</source>
+        <translation>Solo el perfil de color</translation>
+    </message>
+    <message>
+        <source>Keep EXIF without location</source>
+        <translation>Conservar EXIF sin ubicación</translation>
+    </message>
+    <message>
+        <source>Keep all</source>
+        <translation>Conservar todo</translation>
+    </message>
+    <message>
+        <source>Metadata:</source>
+        <translation>Metadatos:</translation>
+    </message>
+    <message>
+        <source>Keep file dates</source>
+        <translation>Conservar las fechas de los archivos</translation>
+    </message>
+    <message>
+        <source>Save in this folder:</source>
+        <translation>Guardar en esta carpeta:</translation>
+    </message>
+    <message>
+        <source>Folder of the outputs</source>
+        <translation>Carpeta de las salidas</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the outputs</source>
+        <translation>Elegir la carpeta de las salidas</translation>
+    </message>
+    <message>
+        <source>Save in a sub-folder beside each original:</source>
+        <translation>Guardar en una subcarpeta junto a cada original:</translation>
+    </message>
+    <message>
+        <source>Name of the sub-folder</source>
+        <translation>Nombre de la subcarpeta</translation>
+    </message>
+    <message>
+        <source>%1: %2 The presets are saved once it is set.</source>
+        <translation>%1: %2 Los ajustes se guardarán en cuanto se corrija.</translation>
+    </message>
+    <message>
+        <source>Name of the new preset:</source>
+        <translation>Nombre del nuevo ajuste:</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>New name of the preset:</source>
+        <translation>Nuevo nombre del ajuste:</translation>
+    </message>
+    <message>
+        <source>Remove the preset %1? Its outputs already written stay where they are.</source>
+        <translation>¿Quitar el ajuste %1? Las salidas ya escritas se quedan donde están.</translation>
+    </message>
+    <message>
+        <source>Size mode</source>
+        <translation>Modo de tamaño</translation>
+    </message>
+    <message>
+        <source>Percent of each side</source>
+        <translation>Porcentaje de cada lado</translation>
+    </message>
+    <message>
+        <source>Pixels of the longer side</source>
+        <translation>Píxeles del lado largo</translation>
+    </message>
+    <message>
+        <source>Width of the box</source>
+        <translation>Ancho del marco</translation>
+    </message>
+    <message>
+        <source>Height of the box</source>
+        <translation>Alto del marco</translation>
+    </message>
+    <message>
+        <source>Fixed quality</source>
+        <translation>Calidad fija</translation>
     </message>
 </context>
 </TS>

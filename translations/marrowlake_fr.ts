@@ -421,6 +421,76 @@ Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même quali
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message>
+        <source>Preset %1 has no name.</source>
+        <translation>Le préréglage %1 n’a pas de nom.</translation>
+    </message>
+    <message>
+        <source>Preset %1: its %2 %3 cannot be read.</source>
+        <translation>Préréglage %1 : la valeur %3 de %2 est illisible.</translation>
+    </message>
+    <message>
+        <source>Preset %1: an earlier preset has this name.</source>
+        <translation>Préréglage %1 : un préréglage précédent porte ce nom.</translation>
+    </message>
+    <message>
+        <source>Preset %1: %2</source>
+        <translation>Préréglage %1 : %2</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Vignettes</translation>
+    </message>
+    <message>
+        <source>A preset needs a name.</source>
+        <translation>Un préréglage doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>No folder is chosen for its outputs.</source>
+        <translation>Aucun dossier n’est choisi pour ses sorties.</translation>
+    </message>
+    <message>
+        <source>No sub-folder is named for its outputs.</source>
+        <translation>Aucun sous-dossier n’est nommé pour ses sorties.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder name: it must not hold / or \, nor be . or ..</source>
+        <translation>%1 n’est pas un nom de dossier : il ne doit contenir ni / ni \, ni être . ou ..</translation>
+    </message>
+    <message>
+        <source>There is a preset named %1 already.</source>
+        <translation>Un préréglage nommé %1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>The quality could not be detected</source>
+        <translation>La qualité n’a pas pu être détectée</translation>
+    </message>
+    <message>
+        <source>A WebP picture holds at most %1 pixels a side</source>
+        <translation>Une image WebP a au plus %1 pixels de côté</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n preset(s) in the settings could not be read and were left out.</source>
+        <translation>
+            <numerusform>%n préréglage des paramètres était illisible et a été ignoré.</numerusform>
+            <numerusform>%n préréglages des paramètres étaient illisibles et ont été ignorés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>Le dossier %1 n’existe pas</translation>
+    </message>
+</context>
+<context>
     <name>ProcessRunner</name>
     <message>
         <source>Please wait.. %1</source>
@@ -553,6 +623,20 @@ Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même quali
         <translation>Le nom de la vignette est trop long pour le système de fichiers</translation>
         <source>No error was reported during the run: the details say why each file could not be converted.</source>
         <translation>Aucune erreur n’a été signalée pendant le traitement&#xa0;: les détails indiquent pourquoi chaque fichier n’a pas pu être converti.</translation>
+    <message numerus="yes">
+        <source>%n of %1 outputs could not be written.</source>
+        <extracomment>%n outputs (thumbnails and presets&apos; outputs) not written among %1.</extracomment>
+        <translation>
+            <numerusform>%n sortie sur %1 n’a pas pu être écrite.</numerusform>
+            <numerusform>%n sorties sur %1 n’ont pas pu être écrites.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n outputs were written.</source>
+        <translation>
+            <numerusform>%n sortie a été écrite.</numerusform>
+            <numerusform>%n sorties ont été écrites.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -936,6 +1020,155 @@ Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même quali
     <message>
         <source>Report errors at the end</source>
         <translation>Signaler les erreurs à la fin</translation>
+        <source>&amp;Presets…</source>
+        <translation>P&amp;réréglages…</translation>
+    </message>
+    <message>
+        <source>Named output settings; each one ticked adds an output for every photo of a run</source>
+        <translation>Réglages de sortie nommés ; chacun coché ajoute une sortie pour chaque photo d’une conversion</translation>
+    </message>
+</context>
+<context>
+    <name>marrowlake::PresetsDialog</name>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>A ticked preset adds one output for every photo of a run</source>
+        <translation>Un préréglage coché ajoute une sortie pour chaque photo d’une conversion</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Ajouter…</translation>
+    </message>
+    <message>
+        <source>Re&amp;name…</source>
+        <translation>Re&amp;nommer…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Long edge</source>
+        <translation>Grand côté</translation>
+    </message>
+    <message>
+        <source>Fit in box</source>
+        <translation>Ajuster au cadre</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Smart-Detect</source>
+        <translation>Détection auto</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualité :</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Sans limite</translation>
+    </message>
+    <message>
+        <source>Largest file:</source>
+        <translation>Fichier le plus gros :</translation>
+    </message>
+    <message>
+        <source>Colour profile only</source>
+        <translation>Profil colorimétrique uniquement</translation>
+    </message>
+    <message>
+        <source>Keep EXIF without location</source>
+        <translation>Conserver l’EXIF sans localisation</translation>
+    </message>
+    <message>
+        <source>Keep all</source>
+        <translation>Tout conserver</translation>
+    </message>
+    <message>
+        <source>Metadata:</source>
+        <translation>Métadonnées :</translation>
+    </message>
+    <message>
+        <source>Keep file dates</source>
+        <translation>Conserver les dates des fichiers</translation>
+    </message>
+    <message>
+        <source>Save in this folder:</source>
+        <translation>Enregistrer dans ce dossier :</translation>
+    </message>
+    <message>
+        <source>Folder of the outputs</source>
+        <translation>Dossier des sorties</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the outputs</source>
+        <translation>Choisir le dossier des sorties</translation>
+    </message>
+    <message>
+        <source>Save in a sub-folder beside each original:</source>
+        <translation>Enregistrer dans un sous-dossier à côté de chaque original :</translation>
+    </message>
+    <message>
+        <source>Name of the sub-folder</source>
+        <translation>Nom du sous-dossier</translation>
+    </message>
+    <message>
+        <source>%1: %2 The presets are saved once it is set.</source>
+        <translation>%1 : %2 Les préréglages seront enregistrés dès que ce sera corrigé.</translation>
+    </message>
+    <message>
+        <source>Name of the new preset:</source>
+        <translation>Nom du nouveau préréglage :</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>New name of the preset:</source>
+        <translation>Nouveau nom du préréglage :</translation>
+    </message>
+    <message>
+        <source>Remove the preset %1? Its outputs already written stay where they are.</source>
+        <translation>Supprimer le préréglage %1 ? Les sorties déjà écrites restent où elles sont.</translation>
+    </message>
+    <message>
+        <source>Size mode</source>
+        <translation>Mode de taille</translation>
+    </message>
+    <message>
+        <source>Percent of each side</source>
+        <translation>Pourcentage de chaque côté</translation>
+    </message>
+    <message>
+        <source>Pixels of the longer side</source>
+        <translation>Pixels du grand côté</translation>
+    </message>
+    <message>
+        <source>Width of the box</source>
+        <translation>Largeur du cadre</translation>
+    </message>
+    <message>
+        <source>Height of the box</source>
+        <translation>Hauteur du cadre</translation>
+    </message>
+    <message>
+        <source>Fixed quality</source>
+        <translation>Qualité fixe</translation>
     </message>
 </context>
 </TS>
