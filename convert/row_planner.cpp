@@ -93,7 +93,7 @@ struct RowPlanner::Shared {
             lock.lock();
             planning = false;
             if (planned_for == generation) {
-                plans.insert(*path, std::move(plan));
+                plans.insert(*path, plan);
                 changed = true;
             }
         }
