@@ -11,18 +11,23 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSlider>
+#include <QStatusBar>
 
 #include "app/about_box.h"
 #include "app/application_title.h"
+#include "app/client_scroller.h"
 #include "app/main_menu.h"
 #include "app/options_menu.h"
+#include "app/plan_status.h"
 #include "app/skin.h"
 #include "app/start_up_steps.h"
 #include "app/window_arrangement.h"
@@ -52,6 +57,9 @@ constexpr int kListColumnWidth = Twips(7000);
 // A window made small gives up rows of the list, down to this many.
 constexpr int kLeastListRows = 4;
 constexpr std::chrono::seconds kConverterAnswerLimit{3};
+// A window made shorter than its elements need scrolls them; this much stays in sight, so that
+// the smallest window, frame and all, fits a laptop's screen at 125 % with a panel.
+constexpr int kLeastShownHeight = Twips(6000);
 // The list takes all of the extra width and height.
 constexpr Follow kFillsArea{.right = Share::All, .bottom = Share::All};
 
@@ -64,7 +72,13 @@ MainWindow::MainWindow(Toolkit& toolkit, QWidget* parent)
     client_area_ = new QWidget(this);
     client_area_->setObjectName(QStringLiteral("ClientArea"));
     client_area_->resize(kDesignedArea);
-    setCentralWidget(client_area_);
+    // The elements' arrangement, and so their least height, depends on the area's size.
+    setCentralWidget(new ClientScroller(
+        client_area_,
+        [this](const QSize& area) {
+            return LeastAreaHeight(area, layout_ != nullptr ? layout_->minimumSize().height() : 0);
+        },
+        kLeastShownHeight, this));
     // The rows are designed for a small dialog font; a desktop's larger default would clip the
     // captions. Every element gets it itself: a font that the desktop gives a kind of element
     // (a platform theme's label or button font) is not overridden by the window's.
@@ -113,9 +127,19 @@ void MainWindow::CreateElements() {
         tr("How far the conversion has come, and the file being converted"));
     DescribeElements();
 
-    run_entries_ = std::make_unique<ListViewEntries>(*file_list_);
+    status_line_ = new QLabel(this);
+    status_line_->setObjectName(QStringLiteral("StatusLine"));
+    status_line_->setAccessibleName(tr("Status"));
+    status_line_->setAccessibleDescription(
+        tr("What the next run would do with the listed files, or how far the run has come"));
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->addWidget(status_line_, 1);
+
+    run_entries_ = std::make_unique<ListViewEntries>(
+        *file_list_, [this](FileState state) { plan_status_->FileEnded(state); });
     run_options_ = std::make_unique<OptionsPanelView>(*options_panel_);
     run_progress_ = std::make_unique<ProgressBarDisplay>(*progress_bar_);
+    plan_status_ = new PlanStatus(*file_list_, *run_options_, *status_line_, this);
 }
 
 void MainWindow::CreateMenus() {
@@ -245,6 +269,18 @@ void MainWindow::ConnectCommands() {
             [this] { LoadSampleFiles(toolkit_, *file_list_); });
     connect(start_button_, &QPushButton::clicked, this, &MainWindow::OnStartConverting);
     connect(file_list_, &FileListView::AddingProgress, this, &MainWindow::ShowAddingProgress);
+    WatchPlanOptions();
+}
+
+// Every control the rows' plans depend on; the plans follow once the changes have come to rest.
+void MainWindow::WatchPlanOptions() {
+    const auto changed = [this] { plan_status_->OptionsMayHaveChanged(); };
+    connect(options_panel_->size_slider(), &QSlider::valueChanged, this, changed);
+    connect(options_panel_->save_to_folder(), &QRadioButton::toggled, this, changed);
+    connect(options_panel_->smart_detect(), &QRadioButton::toggled, this, changed);
+    connect(options_panel_->quality_slider(), &QSlider::valueChanged, this, changed);
+    connect(options_panel_->folder_box(), &QLineEdit::textChanged, this, changed);
+    connect(options_menu(), &QMenu::triggered, this, changed);
 }
 
 // A folder being added says how far it has come on the bar, unless a run shows its own there.
@@ -265,8 +301,10 @@ void MainWindow::OnStartConverting() {
         tr("Press %1 to stop after the files being converted.")
             .arg(QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText)));
     main_menu_->stop_action()->setEnabled(true);
+    plan_status_->RunBegins(file_list_->Count());
     StartConverting(toolkit_, busy_, *run_entries_, *run_options_, *run_progress_,
                     converter_loader_);
+    plan_status_->RunEnded();
     main_menu_->stop_action()->setEnabled(false);
     progress_bar_->setToolTip({});
 }
@@ -293,6 +331,11 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::ShowInPlace() {
+    // The menu bar above the area and the status line below it come with either look.
+    const int above_and_below = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    const QSize narrow = layout_->minimumSize();
+    placement_->SetLeastSizes({narrow.width(), narrow.height() + above_and_below},
+                              {kWideLeastWidth, kWideLeastHeight + above_and_below});
     placement_->ShowInPlace();
 }
 
@@ -332,6 +375,7 @@ void MainWindow::RunStartUp() {
               [&] { file_list_->setColumnWidth(0, kListColumnWidth); });
 
     options_panel_->RestoreStoredOptions(trap);
+    plan_status_->OptionsMayHaveChanged();
 }
 
 QStringList MainWindow::AddStartArguments(const QList<QByteArray>& arguments,

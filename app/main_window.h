@@ -14,6 +14,7 @@
 #include "base/designed_layout.h"
 #include "convert/run.h"
 
+class QLabel;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -23,6 +24,7 @@ namespace marrowlake {
 class FileListView;
 class MainMenu;
 class OptionsPanel;
+class PlanStatus;
 class Toolkit;
 class WindowPlacement;
 
@@ -48,6 +50,9 @@ class MainWindow : public QMainWindow {
     FileListView* file_list() const { return file_list_; }
     OptionsPanel* options() const { return options_panel_; }
     QProgressBar* progress_bar() const { return progress_bar_; }
+    // The status line under the controls: the plans of the listed files, or the run's progress.
+    QLabel* status_line() const { return status_line_; }
+    PlanStatus* plan_status() const { return plan_status_; }
     // The area below the menu bar, which holds every designed element; 536 x 651 as designed.
     QWidget* client_area() const { return client_area_; }
     QMenu* options_menu() const;
@@ -72,6 +77,7 @@ class MainWindow : public QMainWindow {
     void SetUpHoverRules();
     void SetUpFocusOrder();
     void ConnectCommands();
+    void WatchPlanOptions();
     void OnStartConverting();
     void StopRun();
     void ShowKeyboardShortcuts();
@@ -96,6 +102,8 @@ class MainWindow : public QMainWindow {
     QPushButton* start_button_ = nullptr;       // "Start Converting"
     QProgressBar* progress_bar_ = nullptr;
     OptionsPanel* options_panel_ = nullptr;
+    QLabel* status_line_ = nullptr;
+    PlanStatus* plan_status_ = nullptr;
     std::unique_ptr<ListViewEntries> run_entries_;
     std::unique_ptr<OptionsPanelView> run_options_;
     std::unique_ptr<ProgressBarDisplay> run_progress_;

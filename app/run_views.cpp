@@ -37,6 +37,9 @@ int ListViewEntries::NextToConvert(int expected) const {
 }
 
 void ListViewEntries::ShowState(int file, FileState state, const QString& tip) {
+    if (on_end_ && (state == FileState::Converted || state == FileState::NotConverted)) {
+        on_end_(state);
+    }
     const int entry = list_.EntryWithNumber(file);
     if (entry != 0) {
         list_.SetRowState(entry, state, tip);

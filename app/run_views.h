@@ -1,6 +1,9 @@
 // The window's elements as the run reads them: the list's entries, the options, the bar.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "convert/progress_display.h"
 #include "convert/run.h"
 
@@ -15,7 +18,9 @@ class OptionsPanel;
 // reaches the row that holds its file at that moment.
 class ListViewEntries : public ListEntriesView {
   public:
-    explicit ListViewEntries(FileListView& list) : list_(list) {}
+    // on_end hears the state each file of the run ended in.
+    explicit ListViewEntries(FileListView& list, std::function<void(FileState)> on_end = {})
+        : list_(list), on_end_(std::move(on_end)) {}
     int Count() const override;
     std::optional<QString> EntryText(int position) const override;
     void ResetStates() override;
@@ -26,6 +31,7 @@ class ListViewEntries : public ListEntriesView {
 
   private:
     FileListView& list_;
+    std::function<void(FileState)> on_end_;
 };
 
 class OptionsPanelView : public ConversionOptionsView {

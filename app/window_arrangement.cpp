@@ -3,7 +3,11 @@
 namespace marrowlake {
 
 bool IsWideArrangement(const QSize& area) {
-    return area.width() >= 2 * kDesignedArea.width() && area.width() > area.height();
+    return area.width() >= kWideLeastWidth && area.width() > area.height();
+}
+
+int LeastAreaHeight(const QSize& area, int narrow_least) {
+    return IsWideArrangement(area) ? kWideLeastHeight : narrow_least;
 }
 
 QRect ArrangeInWindow(ElementRole role, const QRect& designed, const Follow& follow,

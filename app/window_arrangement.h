@@ -22,6 +22,17 @@ inline constexpr int kDesignedControlsTop = Twips(2750);
 
 bool IsWideArrangement(const QSize& area);
 
+// The least height of the area beside each other: the controls, from the list's top margin
+// down to the designed bottom margin.
+inline constexpr int kWideLeastHeight =
+    kDesignedArea.height() - kDesignedControlsTop + kDesignedListPlace.top();
+// The least width of the area beside each other.
+inline constexpr int kWideLeastWidth = 2 * kDesignedArea.width();
+
+// The least height the elements need in an area of size `area`: beside each other
+// kWideLeastHeight, otherwise narrow_least (the list at its fewest rows above the controls).
+int LeastAreaHeight(const QSize& area, int narrow_least);
+
 // The place of an element designed at `designed` that follows `follow`, in an area of size
 // `area`; the list is the content, everything else a control.
 QRect ArrangeInWindow(ElementRole role, const QRect& designed, const Follow& follow,

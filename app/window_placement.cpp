@@ -15,6 +15,15 @@ namespace marrowlake {
 
 namespace {
 
+// The frame a window system gives a window, guessed before it has framed it: a title bar of a
+// desktop at up to 150 % and thin borders.
+constexpr QMargins kFrameGuess{4, 40, 4, 4};
+
+bool FitsFramed(const QSize& size, const QRect& available, const QMargins& frame) {
+    const QSize room = available.size().shrunkBy(frame);
+    return size.width() <= room.width() && size.height() <= room.height();
+}
+
 // Places a length of `length` plus its frame into [low, high): as wanted when it fits.
 int FitSide(int wanted, int length, int frame_before, int frame_after, int low, int high) {
     const int last = high - frame_after - length;
@@ -50,12 +59,28 @@ QRect FitOnScreen(const QRect& wanted, const QMargins& frame, const QRect& avail
     return {QPoint(x, y), size};
 }
 
+QRect FirstStartPlace(const QSize& designed, const QSize& narrow_least, const QSize& wide_least,
+                      const QRect& available, const QMargins& frame) {
+    if (!FitsFramed(narrow_least, available, frame) && wide_least.isValid() &&
+        FitsFramed(wide_least, available, frame)) {
+        return available.marginsRemoved(frame);
+    }
+    QRect place(QPoint(), designed);
+    place.moveCenter(available.center());
+    return place;
+}
+
 WindowPlacement::WindowPlacement(QWidget& window, Toolkit& toolkit)
     : QObject(&window), window_(window), toolkit_(toolkit) {
     quiet_.setSingleShot(true);
     quiet_.setInterval(kQuietMilliseconds);
     connect(&quiet_, &QTimer::timeout, this, &WindowPlacement::OnQuiet);
     window.installEventFilter(this);
+}
+
+void WindowPlacement::SetLeastSizes(const QSize& narrow, const QSize& wide) {
+    narrow_least_ = narrow;
+    wide_least_ = wide;
 }
 
 void WindowPlacement::ShowInPlace() {
@@ -66,10 +91,10 @@ void WindowPlacement::ShowInPlace() {
         screen = window_.screen();
     }
     const QRect available = screen->availableGeometry();
-    QRect wanted = kept.value_or(QRect(QPoint(), window_.sizeHint()));
-    if (!kept) {
-        wanted.moveCenter(available.center());
-    }
+    const QSize designed = window_.sizeHint();
+    const QRect wanted =
+        kept.value_or(FirstStartPlace(designed, narrow_least_.isValid() ? narrow_least_ : designed,
+                                      wide_least_, available, kFrameGuess));
     // Known before the window exists, the least size goes to the window system with it.
     window_.setMinimumSize(LeastSize());
     window_.setGeometry(FitOnScreen(wanted, QMargins(), available, window_.minimumSize()));

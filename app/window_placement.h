@@ -30,14 +30,24 @@ std::optional<QRect> PlacementFromText(const QString& text);
 QRect FitOnScreen(const QRect& wanted, const QMargins& frame, const QRect& available,
                   const QSize& minimum);
 
+// Where a window opens at its first start (nothing kept) on a free area `available`, its frame
+// guessed as `frame`: at its designed size in the middle when the designed look fits there
+// (shortened down to narrow_least when needed); otherwise, when wide_least fits, filling the
+// free area, so its elements stand beside each other; otherwise designed, to be fitted.
+QRect FirstStartPlace(const QSize& designed, const QSize& narrow_least, const QSize& wide_least,
+                      const QRect& available, const QMargins& frame);
+
 // A size and place that cannot be stored is said once (the toolkit must outlive the window):
 // the next move would only say it again.
 class WindowPlacement : public QObject {
   public:
     WindowPlacement(QWidget& window, Toolkit& toolkit);
 
+    // The least sizes of the window's two looks: its elements as designed (the list at its
+    // fewest rows), and side by side. Without them a first start is at the designed size.
+    void SetLeastSizes(const QSize& narrow, const QSize& wide);
     // Shows the window with its kept size and place, maximised when it was left so; at the
-    // first start at its designed size (its size hint), in the middle of the screen.
+    // first start by FirstStartPlace, its designed size being its size hint.
     void ShowInPlace();
     // True once the window has settled after being shown: from then on the user's moves and
     // resizes are written.
@@ -60,6 +70,8 @@ class WindowPlacement : public QObject {
 
     QWidget& window_;
     Toolkit& toolkit_;
+    QSize narrow_least_;
+    QSize wide_least_;
     QTimer quiet_;
     bool shown_ = false;
     bool fit_when_framed_ = false;

@@ -27,25 +27,10 @@ QString RawReason(const ConverterFailure& failure) {
             : contract::ReasonOf(line, QFile::encodeName(failure.source_path).toStdString())));
 }
 
-// The format's name; empty when the signature named none.
-QString FormatName(PictureFormat format) {
-    switch (format) {
-        case PictureFormat::kJpeg:
-            return QStringLiteral("JPEG");
-        case PictureFormat::kPng:
-            return QStringLiteral("PNG");
-        case PictureFormat::kWebp:
-            return QStringLiteral("WebP");
-        case PictureFormat::kUnknown:
-            break;
-    }
-    return {};
-}
-
 // The data of a picture in words, with the library's message where it tells more. Format names
 // are not translated; a sentence without one is for a picture of no known format.
 QString Damaged(PictureFormat format, const QString& message) {
-    const QString name = FormatName(format);
+    const QString name = PictureFormatName(format);
     if (message.isEmpty()) {
         return name.isEmpty()
                    ? QCoreApplication::translate("ConverterReasons",
@@ -230,6 +215,20 @@ QString BeyondConverterLimits(QSize source, QSize thumbnail) {
     }
     if (width * height > qint64(contract::kMaxOutputPixels)) {
         return ThumbnailOverLimit(width, height, qint64(contract::kMaxOutputPixels) / 1'000'000);
+    }
+    return {};
+}
+
+QString PictureFormatName(PictureFormat format) {
+    switch (format) {
+        case PictureFormat::kJpeg:
+            return QStringLiteral("JPEG");
+        case PictureFormat::kPng:
+            return QStringLiteral("PNG");
+        case PictureFormat::kWebp:
+            return QStringLiteral("WebP");
+        case PictureFormat::kUnknown:
+            break;
     }
     return {};
 }

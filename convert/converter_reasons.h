@@ -17,6 +17,9 @@ struct ConverterFailure {
     PictureFormat format = PictureFormat::kUnknown;  // the source's, as its signature says
 };
 
+// The format's name ("JPEG", not translated); empty when the signature named none.
+QString PictureFormatName(PictureFormat format);
+
 // Why the converter did not make the thumbnail, as a user reads it. Any program name may begin
 // the line (the converter names itself as it was started). A line of another form, or none,
 // still gives a reason: what follows the program's name, or the exit code.

@@ -26,9 +26,16 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return path;
         case Qt::ToolTipRole: {
-            const QString tip = run_.Tip(row);
-            return tip.isEmpty() ? path : path + QLatin1Char('\n') + tip;
+            QString tip = path;
+            for (const QString& below : {run_.Tip(row), PlanText(path)}) {
+                if (!below.isEmpty()) {
+                    tip += QLatin1Char('\n') + below;
+                }
+            }
+            return tip;
         }
+        case Qt::AccessibleDescriptionRole:
+            return PlanText(path);
         case Qt::DecorationRole: {
             const FileState state = run_.State(row);
             return state == FileState::None ? QVariant()
@@ -135,6 +142,22 @@ void FileListModel::SwapRunData(int row_a, int row_b) {
     run_.Swap(row_a, row_b);
     Changed(row_a, row_a);
     Changed(row_b, row_b);
+}
+
+void FileListModel::SetPlanText(PlanTextOf plan_text) {
+    plan_text_ = std::move(plan_text);
+    PlansChanged();
+}
+
+void FileListModel::PlansChanged() {
+    if (!paths_.empty()) {
+        emit dataChanged(index(0), index(static_cast<int>(paths_.size()) - 1),
+                         {Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
+    }
+}
+
+QString FileListModel::PlanText(const QString& path) const {
+    return plan_text_ ? plan_text_(path) : QString();
 }
 
 void FileListModel::Changed(int first, int last) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include <QAbstractListModel>
@@ -22,7 +23,8 @@ class FileListModel : public QAbstractListModel {
     explicit FileListModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
-    // Display: the path. Tooltip: the path, and below it the state's text when there is one.
+    // Display: the path. Tooltip: the path, below it the state's text when there is one, and
+    // below that the row's plan when it is known. Accessible description: the plan.
     // Decoration: the state's icon (none for FileState::None).
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
@@ -53,14 +55,23 @@ class FileListModel : public QAbstractListModel {
     // The state, tooltip text and number of two rows change places (their texts do not).
     void SwapRunData(int row_a, int row_b);
 
+    // What the next run would do with a path, in words; empty while it is not known. Asked
+    // only when a row's tooltip or description is, so it must answer at once.
+    using PlanTextOf = std::function<QString(const QString& path)>;
+    void SetPlanText(PlanTextOf plan_text);
+    // The plans changed: every row's tooltip and description are asked again.
+    void PlansChanged();
+
   private:
     bool Valid(int row) const { return row >= 0 && row < static_cast<int>(paths_.size()); }
     void Changed(int first, int last);
+    QString PlanText(const QString& path) const;
 
     std::vector<QString> paths_;
     RunList run_;  // row for row beside paths_
     QString header_;
     std::array<QIcon, 5> icons_;  // by FileState
+    PlanTextOf plan_text_;
 };
 
 }  // namespace marrowlake

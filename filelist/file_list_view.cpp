@@ -136,6 +136,28 @@ QString FileListView::HintText() {
         "of window to reveal full names.");
 }
 
+void FileListView::SetPlanText(std::function<QString(const QString& path)> plan_text) {
+    model_->SetPlanText(std::move(plan_text));
+}
+
+void FileListView::PlansChanged() {
+    model_->PlansChanged();
+}
+
+QStringList FileListView::VisibleTexts() const {
+    const QModelIndex top = indexAt(QPoint(0, 0));
+    if (!top.isValid()) {
+        return {};
+    }
+    const QModelIndex bottom = indexAt(QPoint(0, viewport()->height() - 1));
+    const int last = bottom.isValid() ? bottom.row() : Count() - 1;
+    QStringList texts;
+    for (int row = top.row(); row <= last; ++row) {
+        texts.append(model_->Text(row));
+    }
+    return texts;
+}
+
 void FileListView::SetHeaderText(const QString& text) {
     model_->SetHeaderText(text);
 }

@@ -2,6 +2,8 @@
 // to it directly (remove, reorder by dragging, drop files and folders from the file manager).
 #pragma once
 
+#include <functional>
+
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QPersistentModelIndex>
@@ -99,6 +101,13 @@ class FileListView : public QTreeView {
     int DraggedRow() const { return dragged_.isValid() ? dragged_.row() : -1; }
 
     static QString HintText();
+
+    // Each row's plan for the next run, below its path in the tooltip and as its accessible
+    // description: plan_text answers at once for a path, empty while the plan is not known.
+    void SetPlanText(std::function<QString(const QString& path)> plan_text);
+    void PlansChanged();
+    // The rows in sight, from the top: their texts.
+    QStringList VisibleTexts() const;
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -4,6 +4,8 @@ marrowlake_add_test(main_window_test SOURCES main_window_test.cpp LIBS app)
 marrowlake_add_test(main_window_language_test SOURCES main_window_language_test.cpp LIBS app)
 marrowlake_add_test(skin_test SOURCES skin_test.cpp LIBS app)
 marrowlake_add_test(main_window_run_test SOURCES main_window_run_test.cpp LIBS app)
+# Each row's plan in its tooltip and the status line, through the window and the converter.
+marrowlake_add_test(main_window_plan_test SOURCES main_window_plan_test.cpp LIBS app)
 # The options for photo libraries, set in the store, through the window and the converter.
 marrowlake_add_test(main_window_library_test SOURCES main_window_library_test.cpp LIBS app)
 marrowlake_add_test(message_box_test SOURCES message_box_test.cpp LIBS app)
@@ -27,5 +29,11 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/screen-1920x1080.json
     [=[{"windowFrameMargins": true, "screens": [{"name": "Screen1920", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}]=])
 set_tests_properties(window_placement_test PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_BINARY_DIR}/screen-1920x1080.json;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config/window_placement_test")
+# The window on a 1366 x 768 laptop at 125 % with a 32-pixel panel (768 - 40 device pixels).
+marrowlake_add_test(laptop_screen_test SOURCES laptop_screen_test.cpp LIBS app)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/screen-1366x728.json
+    [=[{"windowFrameMargins": true, "screens": [{"name": "Laptop", "x": 0, "y": 0, "width": 1366, "height": 728, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}]=])
+set_tests_properties(laptop_screen_test PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_BINARY_DIR}/screen-1366x728.json;QT_SCALE_FACTOR=1.25;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config/laptop_screen_test")
 # The Options menu's items for photo libraries, on a menu of the test's own.
 marrowlake_add_test(options_menu_test SOURCES options_menu_test.cpp LIBS app)

@@ -21,6 +21,8 @@ marrowlake_add_test(subfolders_test SOURCES subfolders_test.cpp LIBS convert)
 # One file planned into the converter's request, and a converter's end judged.
 marrowlake_add_test(file_plan_test SOURCES file_plan_test.cpp LIBS convert)
 marrowlake_add_test(file_judge_test SOURCES file_judge_test.cpp LIBS convert)
+# Each row's plan before Start, worked out by the run's rules on a thread of its own.
+marrowlake_add_test(row_plan_test SOURCES row_plan_test.cpp LIBS convert)
 marrowlake_add_test(run_test SOURCES run_test.cpp LIBS convert convert_embedded)
 if(TARGET thumbnailer)
     # With a converter in the build, its absence from the program is a failure, not a skip.

@@ -550,8 +550,10 @@ class MainWindowRunTest : public QObject {
             const QString thumbnail = QDir(out).filePath(QStringLiteral("%1.jpg").arg(i));
             QCOMPARE(QImageReader(thumbnail).size(), expected.at(i - 1));
             QCOMPARE(list.RowState(i), FileState::Converted);
-            QCOMPARE(list.model()->index(i - 1, 0).data(Qt::ToolTipRole).toString(),
-                     list.EntryText(i) + '\n' + QDir::toNativeSeparators(thumbnail));
+            // Below them the row's plan for the next run, once it is known.
+            QCOMPARE(
+                list.model()->index(i - 1, 0).data(Qt::ToolTipRole).toString().section('\n', 0, 1),
+                list.EntryText(i) + '\n' + QDir::toNativeSeparators(thumbnail));
             QCOMPARE(list.EntryText(i), work_->filePath(QStringLiteral("in/%1.jpg").arg(i)));
         }
         QCOMPARE(QDir(out).entryList(QDir::Files).size(), 8);  // nothing else was written

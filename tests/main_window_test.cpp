@@ -538,7 +538,8 @@ class MainWindowTest : public QObject {
         MainWindow& window = started_->Start();
         QVERIFY(started_->Show());
         QCOMPARE(window.client_area()->size(), QSize(536, 651));
-        QCOMPARE(window.client_area()->y(), window.menuBar()->geometry().bottom() + 1);
+        QCOMPARE(window.client_area()->mapTo(&window, QPoint()).y(),
+                 window.menuBar()->geometry().bottom() + 1);
         const QWidget* const element = window.findChild<QWidget*>(QTest::currentDataTag());
         QVERIFY(element != nullptr);
         QCOMPARE(element->parentWidget()->objectName(), container);

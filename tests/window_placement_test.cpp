@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 
 #include "app/main_window.h"
@@ -128,7 +129,8 @@ class WindowPlacementTest : public QObject {
             MainWindow& window = started_->Start();
             QVERIFY(started_->Show());
             QCOMPARE(window.geometry(), chosen);
-            QCOMPARE(window.client_area()->height(), 900 - window.menuBar()->height());
+            QCOMPARE(window.client_area()->height(),
+                     900 - window.menuBar()->height() - window.statusBar()->height());
             QTRY_VERIFY(window.placement()->Watching());
             window.showMaximized();
             QTRY_COMPARE(GetSetting(SettingKey::WindowMaximized), QStringLiteral("True"));

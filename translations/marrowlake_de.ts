@@ -517,6 +517,45 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
     </message>
 </context>
 <context>
+    <name>RowPlan</name>
+    <message>
+        <source>%1 × %2 px</source>
+        <translation>%1 × %2 px</translation>
+    </message>
+    <message>
+        <source>Source: %1, %2</source>
+        <translation>Quelle: %1, %2</translation>
+    </message>
+    <message>
+        <source>Will not be converted: %1</source>
+        <translation>Wird nicht umgewandelt: %1</translation>
+    </message>
+    <message>
+        <source>Thumbnail: %1, saved as %2</source>
+        <translation>Vorschaubild: %1, gespeichert als %2</translation>
+    </message>
+    <message>
+        <source>New thumbnail</source>
+        <translation>Neues Vorschaubild</translation>
+    </message>
+    <message>
+        <source>Replaces our earlier thumbnail</source>
+        <translation>Ersetzt unser früheres Vorschaubild</translation>
+    </message>
+    <message>
+        <source>Kept as &quot;(%1)&quot; beside a file of yours</source>
+        <translation>Als „(%1)“ neben einer Ihrer Dateien gespeichert</translation>
+    </message>
+    <message>
+        <source>Up to date: left as it is</source>
+        <translation>Aktuell: bleibt, wie es ist</translation>
+    </message>
+    <message>
+        <source>Up to date, made again</source>
+        <translation>Aktuell, wird neu erstellt</translation>
+    </message>
+</context>
+<context>
     <name>Run</name>
     <message>
         <source>could not be started</source>
@@ -712,6 +751,65 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>checking %n more…</source>
+        <translation>
+            <numerusform>%n wird noch geprüft…</numerusform>
+            <numerusform>%n werden noch geprüft…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n up to date</source>
+        <translation>
+            <numerusform>%n aktuell</numerusform>
+            <numerusform>%n aktuell</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be converted</source>
+        <translation>
+            <numerusform>%n würde umgewandelt</numerusform>
+            <numerusform>%n würden umgewandelt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 done</source>
+        <translation>
+            <numerusform>%n von %1 fertig</numerusform>
+            <numerusform>%n von %1 fertig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n second(s) left</source>
+        <translation>
+            <numerusform>noch etwa %n Sekunde</numerusform>
+            <numerusform>noch etwa %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n minute(s) left</source>
+        <translation>
+            <numerusform>noch etwa %n Minute</numerusform>
+            <numerusform>noch etwa %n Minuten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StoredValues</name>
     <message>
         <source>Type mismatch: &quot;%1&quot; is not a whole number.</source>
@@ -893,6 +991,14 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
     <message>
         <source>Press %1 to stop after the files being converted.</source>
         <translation>Drücken Sie %1, um nach den gerade umgewandelten Dateien anzuhalten.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>What the next run would do with the listed files, or how far the run has come</source>
+        <translation>Was der nächste Lauf mit den aufgelisteten Dateien tun würde, oder wie weit der Lauf ist</translation>
     </message>
 </context>
 <context>

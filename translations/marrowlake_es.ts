@@ -517,6 +517,45 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
     </message>
 </context>
 <context>
+    <name>RowPlan</name>
+    <message>
+        <source>%1 × %2 px</source>
+        <translation>%1 × %2 px</translation>
+    </message>
+    <message>
+        <source>Source: %1, %2</source>
+        <translation>Original: %1, %2</translation>
+    </message>
+    <message>
+        <source>Will not be converted: %1</source>
+        <translation>No se convertirá: %1</translation>
+    </message>
+    <message>
+        <source>Thumbnail: %1, saved as %2</source>
+        <translation>Miniatura: %1, guardada como %2</translation>
+    </message>
+    <message>
+        <source>New thumbnail</source>
+        <translation>Miniatura nueva</translation>
+    </message>
+    <message>
+        <source>Replaces our earlier thumbnail</source>
+        <translation>Sustituye nuestra miniatura anterior</translation>
+    </message>
+    <message>
+        <source>Kept as &quot;(%1)&quot; beside a file of yours</source>
+        <translation>Guardada como «(%1)» junto a un archivo suyo</translation>
+    </message>
+    <message>
+        <source>Up to date: left as it is</source>
+        <translation>Al día: se deja como está</translation>
+    </message>
+    <message>
+        <source>Up to date, made again</source>
+        <translation>Al día, se vuelve a crear</translation>
+    </message>
+</context>
+<context>
     <name>Run</name>
     <message>
         <source>could not be started</source>
@@ -712,6 +751,65 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>checking %n more…</source>
+        <translation>
+            <numerusform>queda %n por comprobar…</numerusform>
+            <numerusform>quedan %n por comprobar…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n up to date</source>
+        <translation>
+            <numerusform>%n al día</numerusform>
+            <numerusform>%n al día</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be converted</source>
+        <translation>
+            <numerusform>se convertiría %n</numerusform>
+            <numerusform>se convertirían %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 done</source>
+        <translation>
+            <numerusform>%n de %1 hecha</numerusform>
+            <numerusform>%n de %1 hechas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n con error</numerusform>
+            <numerusform>%n con error</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n second(s) left</source>
+        <translation>
+            <numerusform>queda %n segundo aproximadamente</numerusform>
+            <numerusform>quedan %n segundos aproximadamente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n minute(s) left</source>
+        <translation>
+            <numerusform>queda %n minuto aproximadamente</numerusform>
+            <numerusform>quedan %n minutos aproximadamente</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StoredValues</name>
     <message>
         <source>Type mismatch: &quot;%1&quot; is not a whole number.</source>
@@ -893,6 +991,14 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
     <message>
         <source>Press %1 to stop after the files being converted.</source>
         <translation>Pulse %1 para detener tras los archivos que se están convirtiendo.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>What the next run would do with the listed files, or how far the run has come</source>
+        <translation>Lo que haría la próxima conversión con los archivos de la lista, o cuánto ha avanzado la conversión</translation>
     </message>
 </context>
 <context>

@@ -517,6 +517,45 @@ Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même quali
     </message>
 </context>
 <context>
+    <name>RowPlan</name>
+    <message>
+        <source>%1 × %2 px</source>
+        <translation>%1 × %2 px</translation>
+    </message>
+    <message>
+        <source>Source: %1, %2</source>
+        <translation>Source : %1, %2</translation>
+    </message>
+    <message>
+        <source>Will not be converted: %1</source>
+        <translation>Ne sera pas convertie : %1</translation>
+    </message>
+    <message>
+        <source>Thumbnail: %1, saved as %2</source>
+        <translation>Vignette : %1, enregistrée sous %2</translation>
+    </message>
+    <message>
+        <source>New thumbnail</source>
+        <translation>Nouvelle vignette</translation>
+    </message>
+    <message>
+        <source>Replaces our earlier thumbnail</source>
+        <translation>Remplace notre vignette précédente</translation>
+    </message>
+    <message>
+        <source>Kept as &quot;(%1)&quot; beside a file of yours</source>
+        <translation>Enregistrée en « (%1) » à côté d’un de vos fichiers</translation>
+    </message>
+    <message>
+        <source>Up to date: left as it is</source>
+        <translation>À jour : laissée telle quelle</translation>
+    </message>
+    <message>
+        <source>Up to date, made again</source>
+        <translation>À jour, refaite quand même</translation>
+    </message>
+</context>
+<context>
     <name>Run</name>
     <message>
         <source>could not be started</source>
@@ -712,6 +751,65 @@ Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même quali
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>checking %n more…</source>
+        <translation>
+            <numerusform>encore %n à vérifier…</numerusform>
+            <numerusform>encore %n à vérifier…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n up to date</source>
+        <translation>
+            <numerusform>%n à jour</numerusform>
+            <numerusform>%n à jour</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be converted</source>
+        <translation>
+            <numerusform>%n serait convertie</numerusform>
+            <numerusform>%n seraient converties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 done</source>
+        <translation>
+            <numerusform>%n sur %1 terminée</numerusform>
+            <numerusform>%n sur %1 terminées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n second(s) left</source>
+        <translation>
+            <numerusform>environ %n seconde restante</numerusform>
+            <numerusform>environ %n secondes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n minute(s) left</source>
+        <translation>
+            <numerusform>environ %n minute restante</numerusform>
+            <numerusform>environ %n minutes restantes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StoredValues</name>
     <message>
         <source>Type mismatch: &quot;%1&quot; is not a whole number.</source>
@@ -893,6 +991,14 @@ Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même quali
     <message>
         <source>Press %1 to stop after the files being converted.</source>
         <translation>Appuyez sur %1 pour arrêter après les fichiers en cours de conversion.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>What the next run would do with the listed files, or how far the run has come</source>
+        <translation>Ce que la prochaine conversion ferait des fichiers de la liste, ou où en est la conversion</translation>
     </message>
 </context>
 <context>
