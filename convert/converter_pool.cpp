@@ -32,11 +32,16 @@ namespace marrowlake {
 
 namespace {
 
+// How long a start may take before the window goes on without it, and how often a wait then
+// looks whether it is over.
+constexpr std::chrono::milliseconds kStartGlance{100};
+constexpr std::chrono::milliseconds kLaunchPoll{10};
+
 // Runs in the child between fork and exec (POSIX) or shapes its creation (Windows), so the
 // converter never competes with the window, whose answers must stay quick on a full machine,
 // and (Linux) so it ends when the program dies, even by SIGKILL: SIGTERM, on which it removes
 // its temporary file. That signal comes when the forking thread ends, which is why converters
-// are started from the window thread.
+// are started from the launcher's thread, which lasts as long as the pool.
 void PrepareChild(QProcess& process) {
 #if defined(Q_OS_UNIX)
     const pid_t program = ::getpid();
@@ -138,16 +143,47 @@ ConverterPool::Launched ConverterPool::Launch(int tag, const QString& program,
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     PrepareChild(*process);
-    process->start(QIODevice::ReadOnly);
-    if (process->waitForStarted(-1)) {
+    // A start from a local folder is over at once and settled here; one that waits on a share
+    // goes on by itself and is settled by a later wait.
+    std::shared_ptr<ConverterLauncher::Start> start = launcher_.Begin(std::move(process));
+    if (!start->WaitFor(kStartGlance)) {
+        launching_.push_back({tag, std::move(start)});
+        return Launched::kRunning;
+    }
+    return Settle(tag, start->Take());
+}
+
+ConverterPool::Launched ConverterPool::Settle(int tag, std::unique_ptr<QProcess> process) {
+    // Failures of the program's own start (not found, not executable) come later, as its end.
+    if (process->state() != QProcess::NotRunning) {
         running_.push_back({tag, std::move(process), std::nullopt});
         return Launched::kRunning;
     }
     if (!running_.empty() && ShortOfResources(process->errorString())) {
         return Launched::kMustWait;
     }
-    on_end_(tag, NotStartedOutcome(program, process->errorString()));
+    on_end_(tag, NotStartedOutcome(process->program(), process->errorString()));
     return Launched::kFailed;
+}
+
+void ConverterPool::SettleLaunched() {
+    // In the order they were started; one that must wait goes before those never launched.
+    std::deque<Waiting> again;
+    std::vector<Launching> done;
+    const auto under_way =
+        std::stable_partition(launching_.begin(), launching_.end(),
+                              [](const Launching& one) { return !one.start->Done(); });
+    std::move(under_way, launching_.end(), std::back_inserter(done));
+    launching_.erase(under_way, launching_.end());
+    for (Launching& one : done) {
+        std::unique_ptr<QProcess> process = one.start->Take();
+        const QString program = process->program();
+        const QStringList arguments = process->arguments();
+        if (Settle(one.tag, std::move(process)) == Launched::kMustWait) {
+            again.push_back({one.tag, program, arguments});
+        }
+    }
+    waiting_.insert(waiting_.begin(), again.begin(), again.end());
 }
 
 void ConverterPool::StartWaiting() {
@@ -197,9 +233,14 @@ void ConverterPool::WaitForAnEnd() {
     const bool one_ended = std::any_of(running_.cbegin(), running_.cend(), [](const Job& job) {
         return job.process->state() == QProcess::NotRunning;
     });
-    const std::chrono::milliseconds wait = poll_interval_ - toolkit_.SinceLastPump();
-    if (one_ended || wait <= std::chrono::milliseconds::zero()) {
+    const bool one_launched = std::any_of(launching_.cbegin(), launching_.cend(),
+                                          [](const Launching& one) { return one.start->Done(); });
+    std::chrono::milliseconds wait = poll_interval_ - toolkit_.SinceLastPump();
+    if (one_ended || one_launched || wait <= std::chrono::milliseconds::zero()) {
         return;
+    }
+    if (!launching_.empty()) {
+        wait = std::min(wait, kLaunchPoll);  // a start's end sends no signal here
     }
     QEventLoop loop;
     QTimer timer;
@@ -207,12 +248,14 @@ void ConverterPool::WaitForAnEnd() {
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     for (const Job& job : running_) {
         QObject::connect(job.process.get(), &QProcess::finished, &loop, &QEventLoop::quit);
+        QObject::connect(job.process.get(), &QProcess::errorOccurred, &loop, &QEventLoop::quit);
     }
     timer.start(wait);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void ConverterPool::HandOverEnds() {
+    SettleLaunched();
     // Taken out first, so a handler that starts another converter finds its slot free.
     std::vector<Job> ended;
     const auto still_running = std::stable_partition(
@@ -220,12 +263,23 @@ void ConverterPool::HandOverEnds() {
         [](const Job& job) { return job.process->state() != QProcess::NotRunning; });
     std::move(still_running, running_.end(), std::back_inserter(ended));
     running_.erase(still_running, running_.end());
+    // A start that failed for want of a resource goes first in the queue, so files still start
+    // in their order; it fails only when no converter runs to give the resource back.
+    std::deque<Waiting> again;
     for (Job& job : ended) {
-        ProcessOutcome outcome = EndedOutcome(*job.process);
-        outcome.stopped = job.stop_grace.has_value();
-        on_end_(job.tag, outcome);
+        QProcess& process = *job.process;
+        if (process.error() != QProcess::FailedToStart) {
+            ProcessOutcome outcome = EndedOutcome(process);
+            outcome.stopped = job.stop_grace.has_value();
+            on_end_(job.tag, outcome);
+        } else if (!running_.empty() && ShortOfResources(process.errorString())) {
+            again.push_back({job.tag, process.program(), process.arguments()});
+        } else {
+            on_end_(job.tag, NotStartedOutcome(process.program(), process.errorString()));
+        }
     }
     ended.clear();  // their pipes and descriptors are free again
+    waiting_.insert(waiting_.begin(), again.begin(), again.end());
     StartWaiting();
 }
 
@@ -258,6 +312,13 @@ void ConverterPool::KillAll() {
     for (Job& job : running_) {
         programs.push_back(std::move(job.process));
     }
+    // A start still waiting on its program's file is stopped by the launcher once it returns.
+    for (Launching& one : launching_) {
+        if (std::unique_ptr<QProcess> started = one.start->Abandon()) {
+            programs.push_back(std::move(started));
+        }
+    }
+    launching_.clear();
     StopPrograms(std::move(programs));
     running_.clear();
     waiting_.clear();

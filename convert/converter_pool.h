@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "convert/converter_launcher.h"
 #include "convert/process_runner.h"
 
 class QProcess;
@@ -49,13 +50,17 @@ class ConverterPool {
 
     int Slots() const { return capacity_; }
     // Converters running, and those waiting to be started again (they hold their slot).
-    int Running() const { return static_cast<int>(running_.size() + waiting_.size()); }
+    int Running() const {
+        return static_cast<int>(running_.size() + launching_.size() + waiting_.size());
+    }
 
-    // Starts program with arguments (never through a shell) in a free slot. A program that
-    // cannot be started ends at once: the end handler hears of it before this returns. When
-    // the start fails for want of a resource (open files, processes, memory) while other
-    // converters run, it waits instead, and is started again, in order, as soon as one of them
-    // ends; it fails only when none runs.
+    // Starts program with arguments (never through a shell) in a free slot, without waiting on
+    // the program's file (it may lie on a stalled share): the start goes on while the window
+    // waits in WaitForSlot or WaitForAll. A program that cannot be started ends like any other:
+    // the end handler hears of it before this returns when that is known at once (no process or
+    // pipes to be had), else on a later wait. When the start fails for want of a resource (open
+    // files, processes, memory) while other converters run, it waits instead, and is started
+    // again, in order, as soon as one of them ends; it fails only when none runs.
     void Start(int tag, const QString& program, const QStringList& arguments);
 
     // Waits until fewer than Slots() converters run (WaitForSlot) or none does (WaitForAll):
@@ -88,8 +93,14 @@ class ConverterPool {
         QString program;
         QStringList arguments;
     };
+    struct Launching {
+        int tag = 0;
+        std::shared_ptr<ConverterLauncher::Start> start;
+    };
     enum class Launched { kRunning, kMustWait, kFailed };
     Launched Launch(int tag, const QString& program, const QStringList& arguments);
+    Launched Settle(int tag, std::unique_ptr<QProcess> process);
+    void SettleLaunched();
     void StartWaiting();
     void KillOverdue();
     bool WaitWhileRunning(int at_most, const WaitDisplay& display);
@@ -101,7 +112,9 @@ class ConverterPool {
     EndHandler on_end_;
     std::chrono::milliseconds poll_interval_;
     std::vector<Job> running_;
+    std::vector<Launching> launching_;  // started on the launcher's thread, not settled yet
     std::deque<Waiting> waiting_;
+    ConverterLauncher launcher_;
 };
 
 }  // namespace marrowlake

@@ -19,6 +19,7 @@
 #include "tests/support/child_processes.h"
 #include "tests/support/files.h"
 #include "tests/support/mounted_share.h"
+#include "tests/support/pump_gaps.h"
 #include "tests/support/recording_progress.h"
 #include "tests/support/scripted_toolkit.h"
 #include "tests/support/slow_stand_in.h"
@@ -42,6 +43,8 @@ class ConverterPoolTest : public QObject {
     void ConvertersRunBelowTheWindow();
     void EndRequestKillsEveryConverter();
     void EndNeverWaitsForAConverterHeldInTheKernel();
+    void StartOnAStalledShareNeverHoldsTheWindow_data();
+    void StartOnAStalledShareNeverHoldsTheWindow();
     void ConvertersEndWithTheirProgram();
     void WaitsForDescriptorsInsteadOfFailing();
     void SecondStopEndsEveryConverter();
@@ -145,9 +148,9 @@ void ConverterPoolTest::OutcomesReachTheHandler() {
     ConverterPool pool(
         3, toolkit, [&](int tag, const ProcessOutcome& outcome) { outcomes.insert(tag, outcome); });
     pool.Start(1, QStringLiteral("/no/such/program"), {});
-    // A program that cannot be started ends at once, taking no slot.
+    // A program that cannot be started ends, giving its slot back.
+    QVERIFY(pool.WaitForAll({}));
     QVERIFY(outcomes.contains(1));
-    QCOMPARE(pool.Running(), 0);
     pool.Start(
         2, QStringLiteral("/bin/sh"),
         {QStringLiteral("-c"), QStringLiteral("echo 'thumbnailer: a.jpg: bad' >&2; exit 1")});
@@ -299,6 +302,57 @@ void ConverterPoolTest::EndNeverWaitsForAConverterHeldInTheKernel() {
     QCOMPARE(pool.Running(), 0);
     QCOMPARE(ends, 0);
     QCOMPARE(ProcessState(held), 'D');  // killed, still held: nobody waited for it
+}
+
+void ConverterPoolTest::StartOnAStalledShareNeverHoldsTheWindow_data() {
+    QTest::addColumn<bool>("dead");
+    QTest::newRow("stalling 2 s") << false;
+    QTest::newRow("dead, then the end requested") << true;
+}
+
+// Starting a program reads it: from a stalled share that takes as long as the share, from a
+// dead one for ever. The window goes on answering meanwhile, and its end is not held either.
+void ConverterPoolTest::StartOnAStalledShareNeverHoldsTheWindow() {
+    QFETCH(bool, dead);
+    QTemporaryDir work;
+    const QString backing = work.filePath(QStringLiteral("backing"));
+    const QString mount_point = work.filePath(QStringLiteral("share"));
+    QVERIFY(WriteFile(backing + QStringLiteral("/converter"), "#!/bin/sh\nexit 0\n"));
+    QVERIFY(QFile::setPermissions(backing + QStringLiteral("/converter"),
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QVERIFY(QDir().mkpath(mount_point));
+    const MountedShare share(backing, mount_point, {QStringLiteral("converter"), "2"});
+    if (!share.Why().isEmpty()) {
+        QSKIP(qPrintable(share.Why()));
+    }
+    ScriptedToolkit toolkit;
+    QList<ProcessOutcome> ends;
+    ConverterPool pool(1, toolkit, [&](int, const ProcessOutcome& outcome) { ends << outcome; });
+    if (dead) {
+        share.Pause();
+    }
+    const PumpGaps gaps(toolkit);
+    toolkit.on_pump = [&, on_pump = toolkit.on_pump] {
+        on_pump();
+        if (dead && gaps.ElapsedMs() > 1000) {
+            toolkit.RequestEnd();
+        }
+    };
+    pool.Start(1, mount_point + QStringLiteral("/converter"), {});
+    const bool waited = pool.WaitForAll({});
+    share.Resume();
+    QVERIFY2(gaps.LongestMs() < 1000, qPrintable(QString::number(gaps.LongestMs())));
+    QCOMPARE(pool.Running(), 0);
+    if (dead) {
+        QVERIFY(!waited);
+        QVERIFY(ends.isEmpty());
+    } else {
+        QVERIFY(waited);
+        QCOMPARE(ends.size(), 1);
+        QVERIFY(ends.first().started);
+        QCOMPARE(ends.first().exit_code, 0);
+        QVERIFY(gaps.ElapsedMs() >= 2000);  // the share did stall the start
+    }
 }
 
 // Sleep processes anywhere on the system whose command line holds token.

@@ -4,7 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -18,6 +21,7 @@
 #include "filelist/file_list_view.h"
 #include "options/options_panel.h"
 #include "tests/support/child_processes.h"
+#include "tests/support/mounted_share.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/scripted_toolkit.h"
 #include "tests/support/slow_stand_in.h"
@@ -94,6 +98,62 @@ class StopSignalsTest : public QObject {
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 128 + sent.first());
         QVERIFY2(QDir(base.path()).isEmpty(), "the converter folder was left behind");
+    }
+
+    // The watchdog's removal of the converter folders waits on a share that stopped answering
+    // (their base, a link, is turned to it after they were made): the watchdog gives it a
+    // moment, not the program's end, and the program ends in time all the same.
+    void WatchdogEndsInTimeWhenTheFolderCannotBeRemoved() {
+        QTemporaryDir work;
+        const QString backing = work.filePath(QStringLiteral("backing"));
+        const QString mount_point = work.filePath(QStringLiteral("share"));
+        const QString base = work.filePath(QStringLiteral("base"));
+        QVERIFY(QDir().mkpath(backing) && QDir().mkpath(mount_point));
+        QVERIFY(QDir().mkpath(work.filePath(QStringLiteral("local"))));
+        QVERIFY(QFile::link(work.filePath(QStringLiteral("local")), base));
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const StopSignals stop_signals(nullptr, std::chrono::milliseconds(300));
+            const ConverterFolder::Result made = ConverterFolder::Make(base);
+            const char said = made.folder ? 'y' : 'n';
+            [[maybe_unused]] const ssize_t written = ::write(ready[1], &said, 1);
+            for (;;) {
+                ::pause();  // the window thread, stuck
+            }
+        }
+        ::close(ready[1]);
+        char said = 0;
+        QCOMPARE(::read(ready[0], &said, 1), 1);
+        ::close(ready[0]);
+        QCOMPARE(said, 'y');
+        const MountedShare share(backing, mount_point);
+        if (!share.Why().isEmpty()) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            QSKIP(qPrintable(share.Why()));
+        }
+        QVERIFY(QFile::remove(base) && QFile::link(mount_point, base));
+        share.Pause();
+        // Should the program wait for the share after all, this lets it end, failing the check.
+        std::thread resume([&share] {
+            std::this_thread::sleep_for(std::chrono::seconds(5));
+            share.Resume();
+        });
+        QElapsedTimer since_signal;
+        since_signal.start();
+        QCOMPARE(::kill(child, SIGTERM), 0);
+        int status = 0;
+        const pid_t ended = ::waitpid(child, &status, 0);
+        const qint64 ended_ms = since_signal.elapsed();
+        share.Resume();
+        resume.join();
+        QCOMPARE(ended, child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 128 + SIGTERM);
+        QVERIFY2(ended_ms < 300 + kCleanupLimit.count() + 1500,
+                 qPrintable(QString::number(ended_ms)));
     }
 
     // SIGTERM while two converters run does what closing does: both converters stopped, the
