@@ -7,6 +7,8 @@
 #include <cerrno>
 
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -23,6 +25,7 @@
 #include "tests/support/recording_progress.h"
 #include "tests/support/scripted_toolkit.h"
 #include "tests/support/slow_stand_in.h"
+#include "tests/support/stalled_files.h"
 #include "tests/support/store_sandbox.h"
 
 using namespace marrowlake;
@@ -45,6 +48,8 @@ class ConverterPoolTest : public QObject {
     void EndNeverWaitsForAConverterHeldInTheKernel();
     void StartOnAStalledShareNeverHoldsTheWindow_data();
     void StartOnAStalledShareNeverHoldsTheWindow();
+    void StartHeldInTheKernelNeverHoldsTheWindow_data();
+    void StartHeldInTheKernelNeverHoldsTheWindow();
     void ConvertersEndWithTheirProgram();
     void WaitsForDescriptorsInsteadOfFailing();
     void SecondStopEndsEveryConverter();
@@ -352,6 +357,62 @@ void ConverterPoolTest::StartOnAStalledShareNeverHoldsTheWindow() {
         QVERIFY(ends.first().started);
         QCOMPARE(ends.first().exit_code, 0);
         QVERIFY(gaps.ElapsedMs() >= 2000);  // the share did stall the start
+    }
+}
+
+void ConverterPoolTest::StartHeldInTheKernelNeverHoldsTheWindow_data() {
+    QTest::addColumn<bool>("dead");
+    QTest::newRow("held 2 s") << false;
+    QTest::newRow("held, the end requested, then let go") << true;
+}
+
+// The same on a local disk, where every start of the program waits in the kernel until the test
+// lets it go. A start given up for the program's end is stopped once it returns.
+void ConverterPoolTest::StartHeldInTheKernelNeverHoldsTheWindow() {
+    QFETCH(bool, dead);
+    QTemporaryDir work;
+    const QString program = work.filePath(QStringLiteral("converter"));
+    QVERIFY(WriteFile(program, "#!/bin/sh\n: > \"$0.started\"\nexec sleep \"$1\"\n"));
+    QVERIFY(QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    StalledFiles stalled;
+    if (!stalled.Why().isEmpty()) {
+        QSKIP(qPrintable(stalled.Why()));
+    }
+    QVERIFY(stalled.StallStarts(program));
+    ScriptedToolkit toolkit;
+    QList<ProcessOutcome> ends;
+    ConverterPool pool(1, toolkit, [&](int, const ProcessOutcome& outcome) { ends << outcome; });
+    const PumpGaps gaps(toolkit);
+    toolkit.on_pump = [&, on_pump = toolkit.on_pump] {
+        on_pump();
+        if (gaps.ElapsedMs() > 2000) {
+            dead ? toolkit.RequestEnd() : stalled.Release();
+        }
+    };
+    // An unusual length of sleep finds the process again.
+    const QString seconds = dead ? QStringLiteral("29.873") : QStringLiteral("0");
+    QElapsedTimer start;
+    start.start();
+    pool.Start(1, program, {seconds});
+    const qint64 start_ms = start.elapsed();
+    const bool waited = pool.WaitForAll({});
+    const bool held = stalled.Held() > 0;
+    stalled.Release();
+    QVERIFY2(start_ms < 1000, qPrintable(QString::number(start_ms)));
+    QVERIFY2(gaps.LongestMs() < 1000, qPrintable(QString::number(gaps.LongestMs())));
+    QCOMPARE(pool.Running(), 0);
+    if (dead) {
+        QVERIFY(held);
+        QVERIFY(!waited);
+        QVERIFY(ends.isEmpty());
+        QTRY_VERIFY(QFileInfo::exists(program + QStringLiteral(".started")));
+        QTRY_COMPARE(ChildProcessesWithArgument(seconds), 0);
+    } else {
+        QVERIFY(waited);
+        QCOMPARE(ends.size(), 1);
+        QVERIFY(ends.first().started);
+        QCOMPARE(ends.first().exit_code, 0);
+        QVERIFY(gaps.ElapsedMs() >= 2000);  // the start did wait
     }
 }
 
