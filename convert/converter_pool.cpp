@@ -19,7 +19,8 @@ namespace {
 constexpr std::chrono::milliseconds kStartGlance{50};
 // How long KillAll waits at most for the converters' threads to have stopped them: StopPrograms'
 // own limits, and a margin.
-constexpr std::chrono::milliseconds kKillWait = kStopGrace + kReapGrace + std::chrono::seconds(1);
+constexpr std::chrono::milliseconds kKillWait =
+    kStopGrace + kReapGrace + std::chrono::milliseconds(250);
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/scripted_toolkit.h"
 #include "tests/support/slow_stand_in.h"
+#include "tests/support/stalled_files.h"
 #include "tests/support/store_sandbox.h"
 #include "tests/support/thumbnailer_support.h"
 
@@ -156,6 +157,55 @@ class StopSignalsTest : public QObject {
                  qPrintable(QString::number(ended_ms)));
     }
 
+    // The same without a share: from the signal on, every open of the folders' base waits in
+    // the kernel. The program ends in time, the folder is left, and the next start's sweep
+    // removes it once the base answers again.
+    void WatchdogLeavesAFolderItCannotReachToTheSweep() {
+        QTemporaryDir base;
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const StopSignals stop_signals(nullptr, std::chrono::milliseconds(300));
+            const ConverterFolder::Result made = ConverterFolder::Make(base.path());
+            const char said = made.folder ? 'y' : 'n';
+            [[maybe_unused]] const ssize_t written = ::write(ready[1], &said, 1);
+            for (;;) {
+                ::pause();  // the window thread, stuck
+            }
+        }
+        ::close(ready[1]);
+        char said = 0;
+        QCOMPARE(::read(ready[0], &said, 1), 1);
+        ::close(ready[0]);
+        QCOMPARE(said, 'y');
+        StalledFiles stalled;  // only now: the child keeps no copy of its descriptor
+        if (!stalled.Why().isEmpty() || !stalled.StallOpens(base.path())) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            QSKIP(qPrintable(stalled.Why()));
+        }
+        QElapsedTimer since_signal;
+        since_signal.start();
+        QCOMPARE(::kill(child, SIGTERM), 0);
+        int status = 0;
+        // Should the program wait for the base after all, the stall's own limit lets it end,
+        // failing the check.
+        const pid_t ended = ::waitpid(child, &status, 0);
+        const qint64 ended_ms = since_signal.elapsed();
+        const bool held = stalled.Held() > 0;
+        stalled.Release();
+        QCOMPARE(ended, child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 128 + SIGTERM);
+        QVERIFY2(ended_ms < 300 + kCleanupLimit.count() + 1500,
+                 qPrintable(QString::number(ended_ms)));
+        QVERIFY(held);  // the removal did wait on the base
+        QCOMPARE(QDir(base.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+        QCOMPARE(SweepConverterFolders({base.path()}), 1);
+        QVERIFY(QDir(base.path()).isEmpty());
+    }
+
     // SIGTERM while two converters run does what closing does: both converters stopped, the
     // converter folder removed, nothing written, no box; the same when SIGHUP comes with it.
     void SigtermDuringARunEndsItAsClosingDoes_data() {
@@ -261,6 +311,40 @@ class StopSignalsTest : public QObject {
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(QFileInfo::exists(running.install->ProgramPath()));
+    }
+
+    // The real program whose TEMP waits in the kernel on every open from its start on (a dead
+    // share): nothing of its start waits for TEMP on the window thread, so SIGTERM ends it
+    // normally and at once, the watchdog never needed.
+    void TheProgramEndsOnSigtermWhileTempDoesNotAnswer() {
+        QTemporaryDir work;
+        QTemporaryDir temp;
+        StalledFiles stalled(std::chrono::seconds(60));  // the watchdog ends a stuck program
+        if (!stalled.Why().isEmpty()) {
+            QSKIP(qPrintable(stalled.Why()));
+        }
+        QVERIFY(stalled.StallOpens(temp.path()));
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TEMP"), temp.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), work.filePath("config"));
+        environment.insert(QStringLiteral("HOME"), work.path());
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(MARROWLAKE_PROGRAM_DIR "/marrowlake"), {});
+        QVERIFY(program.waitForStarted());
+        // The start's sweep has reached TEMP and waits there.
+        QTRY_VERIFY_WITH_TIMEOUT(stalled.Held() > 0, 20000);
+        QElapsedTimer since_signal;
+        since_signal.start();
+        QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+        const bool finished = program.waitForFinished(20000);
+        const qint64 ended_ms = since_signal.elapsed();
+        stalled.Release();
+        QVERIFY(finished);
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(ended_ms < 5000, qPrintable(QString::number(ended_ms)));
     }
 };
 

@@ -1,7 +1,9 @@
 // Test support: paths on a local file system that stall like a share that stopped answering,
 // without FUSE. A fanotify listener holds every open of a marked path (or every start of a
 // marked program) unanswered until Release(); the caller waits in the kernel meanwhile, as on a
-// dead share, and a fatal signal still ends it. Needs CAP_SYS_ADMIN: check Why() before use.
+// dead share, and a fatal signal still ends it. Everything is let go after at_most all the same,
+// so a test that waits where it must not fails instead of hanging. Needs CAP_SYS_ADMIN: check
+// Why() before use.
 #pragma once
 
 #include <fcntl.h>
@@ -9,8 +11,10 @@
 #include <sys/fanotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -23,7 +27,8 @@ namespace marrowlake {
 
 class StalledFiles {
   public:
-    StalledFiles() {
+    explicit StalledFiles(std::chrono::milliseconds at_most = std::chrono::seconds(10))
+        : give_up_(std::chrono::steady_clock::now() + at_most) {
         group_ = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
         if (group_ < 0) {
             why_ = QStringLiteral("fanotify permission events are not available here: ") +
@@ -76,6 +81,11 @@ class StalledFiles {
     }
 
   private:
+    bool Released() {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        return released_;
+    }
+
     bool Mark(const QString& path, std::uint64_t mask) {
         return why_.isEmpty() && ::fanotify_mark(group_, FAN_MARK_ADD, mask, AT_FDCWD,
                                                  QFile::encodeName(path).constData()) == 0;
@@ -91,8 +101,17 @@ class StalledFiles {
         alignas(fanotify_event_metadata) std::array<char, 4096> buffer{};
         for (;;) {
             std::array<pollfd, 2> ready{{{group_, POLLIN, 0}, {wake_[0], POLLIN, 0}}};
-            if (::poll(ready.data(), ready.size(), -1) < 0 && errno != EINTR) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                give_up_ - std::chrono::steady_clock::now());
+            const int polled =
+                ::poll(ready.data(), ready.size(),
+                       Released() ? -1 : static_cast<int>(std::max<long long>(left.count(), 0)));
+            if (polled < 0 && errno != EINTR) {
                 return;
+            }
+            if (polled == 0) {
+                Release();
+                continue;
             }
             if ((ready[1].revents & POLLIN) != 0) {
                 return;
@@ -121,6 +140,7 @@ class StalledFiles {
     }
 
     QString why_;
+    std::chrono::steady_clock::time_point give_up_;
     int group_ = -1;
     std::array<int, 2> wake_{-1, -1};
     std::thread listener_;
