@@ -1,6 +1,8 @@
 // Marrowlake Imaging: starts into the main window and ends when it is closed.
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -44,8 +46,13 @@ int main(int argc, char* argv[]) {
     // SIGTERM, SIGHUP and SIGINT end the program as closing the window does.
     const StopSignals stop_signals;
 #endif
-    // Converter folders left by earlier runs whose program was killed; never one in use.
-    SweepConverterFolders();
+    // Converter folders left by earlier runs whose program was killed; never one in use. On a
+    // thread of its own, so a base on a share that stopped answering never holds the start.
+    try {
+        std::thread([bases = ConverterFolderBases()] { SweepConverterFolders(bases); }).detach();
+    } catch (const std::system_error&) {
+        SweepConverterFolders();
+    }
 
     QtToolkit toolkit;
     MainWindow window(toolkit);

@@ -12,6 +12,9 @@
 
 #include <array>
 #include <cerrno>
+#include <future>
+#include <memory>
+#include <system_error>
 
 #include "convert/converter_folder.h"
 
@@ -88,7 +91,16 @@ void Watch(int fd, std::chrono::milliseconds end_limit) {
             return;
         }
     }
-    RemoveHeldConverterFolders();
+    // The removal may wait on a share that stopped answering: it gets a moment of its own,
+    // and what it has not removed by then is left to the next start's sweep.
+    auto removal = std::make_shared<std::packaged_task<void()>>(RemoveHeldConverterFolders);
+    std::future<void> removed = removal->get_future();
+    try {
+        std::thread([removal] { (*removal)(); }).detach();
+        removed.wait_for(kCleanupLimit);
+    } catch (const std::system_error&) {
+        // No thread to be had: the program ends without the removal.
+    }
     ::_exit(128 + first);
 }
 

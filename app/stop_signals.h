@@ -19,6 +19,9 @@ namespace marrowlake {
 // How long the program has to end after the first stop signal before the watchdog ends it:
 // enough for a run to stop its converters (kStopGrace and kReapGrace of the process runner).
 inline constexpr std::chrono::milliseconds kEndLimit{4000};
+// How long the watchdog then gives the removal of the converter folders before it ends the
+// program all the same (a folder on a share that stopped answering is left for the next start).
+inline constexpr std::chrono::milliseconds kCleanupLimit{500};
 
 class StopSignals : public QObject {
     Q_OBJECT

@@ -1,8 +1,15 @@
 #include "convert/converter_folder.h"
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include <QCoreApplication>
@@ -18,6 +25,7 @@
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,6 +44,8 @@ constexpr char kFolderPrefix[] = "marrowlake-";
 constexpr char kStagingPrefix[] = ".marrowlake-new-";
 constexpr int kSuffixLength = 6;
 constexpr char kLockName[] = "lock";
+// How long the window waits for the removal of a folder on a share.
+constexpr std::chrono::milliseconds kStallingRemovalWait{50};
 
 // The folders this process made and has not removed yet. One set for the process, because the
 // exit that needs it runs on a thread that knows nothing of the run that made them.
@@ -63,6 +73,47 @@ class HeldFolders {
     std::set<std::string> paths_;
 };
 
+// Whether folder lies on a network or FUSE file system, told from the mount table alone: the
+// folder itself is not touched, since a share that stopped answering would hold the caller.
+bool OnAShare(const QString& folder) {
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QString path = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    qsizetype longest = -1;
+    QByteArray type;
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype separator = fields.indexOf("-");
+        if (fields.size() < 5 || separator < 0 || separator + 1 >= fields.size()) {
+            continue;
+        }
+        // Spaces, tabs, line breaks and backslashes in the mount point are octal escapes.
+        QByteArray point = fields.at(4);
+        for (const char* escaped : {"\\040", "\\011", "\\012", "\\134"}) {
+            point.replace(
+                escaped,
+                QByteArray(1, static_cast<char>(QByteArray(escaped + 1).toInt(nullptr, 8))));
+        }
+        QString mount_point = QFile::decodeName(point);
+        if (!mount_point.endsWith(QLatin1Char('/'))) {
+            mount_point += QLatin1Char('/');
+        }
+        // The later of two mounts on one point is the one seen there.
+        if (path.startsWith(mount_point) && mount_point.size() >= longest) {
+            longest = mount_point.size();
+            type = fields.at(separator + 1);
+        }
+    }
+    static constexpr std::array<const char*, 12> kShares{"nfs",   "nfs4",  "cifs",   "smb3",
+                                                         "smbfs", "9p",    "ceph",   "afs",
+                                                         "coda",  "ncpfs", "lustre", "fuse"};
+    return type.startsWith("fuse.") ||
+           std::any_of(kShares.begin(), kShares.end(),
+                       [&](const char* share) { return type == share; });
+}
+
 }  // namespace
 
 QStringList ConverterFolderBases() {
@@ -85,6 +136,10 @@ QStringList ConverterFolderBases() {
     add(QDir::tempPath());
 #endif
     add(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
+    // A converter started from a share is read from it at every start, and a share that stops
+    // answering would hold the run and the program's end.
+    std::stable_partition(bases.begin(), bases.end(),
+                          [](const QString& base) { return !OnAShare(base); });
     return bases;
 }
 
@@ -97,27 +152,73 @@ QString Why(int error) {
 }
 
 // Deletes what a converter folder holds (files only: a run never makes sub-folders; links are
-// removed, never followed) and then the folder; 0 or the first errno value.
-int RemoveFolder(int parent_fd, const QByteArray& name) {
+// removed, never followed) and then the folder; 0 or the first errno value. The folder's lock,
+// when lock_fd holds it, is closed before its file goes: a share that keeps a removed open file
+// under a hidden name (FUSE does) would otherwise keep the folder.
+int RemoveFolder(int parent_fd, const QByteArray& name, int lock_fd = -1) {
     const int folder_fd =
         ::openat(parent_fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (folder_fd < 0) {
-        return errno;
-    }
-    DIR* listing = ::fdopendir(folder_fd);
+    DIR* listing = folder_fd < 0 ? nullptr : ::fdopendir(folder_fd);
     if (listing == nullptr) {
         const int error = errno;
-        ::close(folder_fd);
+        if (folder_fd >= 0) {
+            ::close(folder_fd);
+        }
+        if (lock_fd >= 0) {
+            ::close(lock_fd);
+        }
         return error;
     }
     while (const dirent* entry = ::readdir(listing)) {
         const char* entry_name = entry->d_name;
-        if (std::strcmp(entry_name, ".") != 0 && std::strcmp(entry_name, "..") != 0) {
+        if (std::strcmp(entry_name, ".") != 0 && std::strcmp(entry_name, "..") != 0 &&
+            (lock_fd < 0 || std::strcmp(entry_name, kLockName) != 0)) {
             ::unlinkat(folder_fd, entry_name, 0);
         }
     }
+    if (lock_fd >= 0) {
+        ::close(lock_fd);
+        ::unlinkat(folder_fd, kLockName, 0);
+    }
     ::closedir(listing);  // closes folder_fd
     return ::unlinkat(parent_fd, name.constData(), AT_REMOVEDIR) == 0 ? 0 : errno;
+}
+
+// Removes the folder at path (its lock held by lock_fd, or -1) from its parent.
+void RemoveFolderAt(const QByteArray& path, int lock_fd) {
+    const qsizetype slash = path.lastIndexOf('/');
+    const int parent_fd =
+        ::open(slash == 0 ? "/" : path.left(slash).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent_fd >= 0) {
+        RemoveFolder(parent_fd, path.mid(slash + 1), lock_fd);
+        ::close(parent_fd);
+    } else if (lock_fd >= 0) {
+        ::close(lock_fd);
+    }
+}
+
+// Whether the folder open at fd lies on a file system whose calls may wait on a server or
+// another program (network shares, FUSE): its removal is then not waited for.
+bool MayStall(int fd) {
+    // The f_type values of the kernel's magic.h, which not every system installs.
+    constexpr std::array<unsigned long, 12> kRemote{
+        0x65735546,  // FUSE
+        0x6969,      // NFS
+        0x517B,      // SMB
+        0xFF534D42,  // CIFS
+        0xFE534D42,  // SMB2
+        0x73757245,  // Coda
+        0x5346414F,  // AFS
+        0x6B414653,  // kAFS
+        0x01021997,  // 9P
+        0x00C36400,  // Ceph
+        0x564C,      // NCP
+        0x0BD00BD0,  // Lustre
+    };
+    struct statfs info {};
+    return ::fstatfs(fd, &info) != 0 ||
+           std::find(kRemote.begin(), kRemote.end(),
+                     static_cast<unsigned long>(info.f_type) & 0xFFFFFFFFUL) != kRemote.end();
 }
 
 // Renames a folder in parent_fd without replacing anything; 0 or an errno value (EEXIST when
@@ -265,8 +366,8 @@ ConverterFolder::Result ConverterFolder::Make(const QString& base) {
             }
             break;
         }
-        result.folder =
-            ConverterFolder(base + QLatin1Char('/') + QFile::decodeName(final_name), lock_fd);
+        result.folder = ConverterFolder(base + QLatin1Char('/') + QFile::decodeName(final_name),
+                                        lock_fd, MayStall(lock_fd));
         HeldFolders::Instance().Add(result.folder->Path());
         result.error.clear();
     }
@@ -279,30 +380,29 @@ void ConverterFolder::Remove() {
         return;
     }
     HeldFolders::Instance().Forget(path_);
-    const QByteArray path = QFile::encodeName(path_);
-    const qsizetype slash = path.lastIndexOf('/');
-    const int parent_fd =
-        ::open(slash == 0 ? "/" : path.left(slash).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (parent_fd >= 0) {
-        RemoveFolder(parent_fd, path.mid(slash + 1));
-        ::close(parent_fd);
+    const QByteArray path = QFile::encodeName(std::exchange(path_, QString()));
+    const int lock_fd = std::exchange(lock_fd_, -1);
+    // On its own thread: a share that stopped answering must not hold the window. One that
+    // does not answer in time finishes the removal later, or leaves the folder to the next
+    // start's sweep.
+    auto removal = std::make_shared<std::packaged_task<void()>>(
+        [path, lock_fd] { RemoveFolderAt(path, lock_fd); });
+    std::future<void> removed = removal->get_future();
+    try {
+        std::thread([removal] { (*removal)(); }).detach();
+    } catch (const std::system_error&) {
+        (*removal)();  // no thread to be had: here, then
     }
-    if (lock_fd_ >= 0) {
-        ::close(lock_fd_);
-        lock_fd_ = -1;
+    if (may_stall_) {
+        removed.wait_for(kStallingRemovalWait);
+    } else {
+        removed.wait();
     }
-    path_.clear();
 }
 
 void RemoveHeldConverterFolders() {
     for (const std::string& path : HeldFolders::Instance().Take()) {
-        const std::size_t slash = path.rfind('/');
-        const std::string parent = slash == 0 ? std::string("/") : path.substr(0, slash);
-        const int parent_fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (parent_fd >= 0) {
-            RemoveFolder(parent_fd, QByteArray::fromStdString(path.substr(slash + 1)));
-            ::close(parent_fd);
-        }
+        RemoveFolderAt(QByteArray::fromStdString(path), -1);
     }
 }
 
@@ -343,7 +443,7 @@ ConverterFolder::Result ConverterFolder::Make(const QString& base) {
         const QString name = QLatin1String(kFolderPrefix) +
                              QString::number(QRandomGenerator::global()->generate(), 36).left(6);
         if (QDir(base).mkdir(name)) {
-            return {ConverterFolder(QDir(base).filePath(name), -1), {}};
+            return {ConverterFolder(QDir(base).filePath(name), -1, false), {}};
         }
     }
     return {std::nullopt, QCoreApplication::translate("ConverterFolder", "cannot create a folder")};
@@ -369,13 +469,16 @@ ConverterFolder::~ConverterFolder() {
 }
 
 ConverterFolder::ConverterFolder(ConverterFolder&& other) noexcept
-    : path_(std::exchange(other.path_, QString())), lock_fd_(std::exchange(other.lock_fd_, -1)) {}
+    : path_(std::exchange(other.path_, QString())),
+      lock_fd_(std::exchange(other.lock_fd_, -1)),
+      may_stall_(other.may_stall_) {}
 
 ConverterFolder& ConverterFolder::operator=(ConverterFolder&& other) noexcept {
     if (this != &other) {
         Remove();
         path_ = std::exchange(other.path_, QString());
         lock_fd_ = std::exchange(other.lock_fd_, -1);
+        may_stall_ = other.may_stall_;
     }
     return *this;
 }

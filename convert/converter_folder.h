@@ -10,9 +10,9 @@
 namespace marrowlake {
 
 // The folders a converter folder may be made in, in the order they are tried: TEMP (when set),
-// XDG_RUNTIME_DIR, TMPDIR, /tmp, the user's cache folder. Unset and relative values are left
-// out (a relative one would put the folder wherever the program happens to be started), and so
-// is a folder named twice.
+// XDG_RUNTIME_DIR, TMPDIR, /tmp, the user's cache folder, those on a network or FUSE file system
+// (a share) after the others. Unset and relative values are left out (a relative one would put
+// the folder wherever the program happens to be started), and so is a folder named twice.
 QStringList ConverterFolderBases();
 
 // A new owner-only folder, "marrowlake-XXXXXX", made exclusively in a base folder. It holds a
@@ -30,14 +30,18 @@ class ConverterFolder {
     ConverterFolder& operator=(const ConverterFolder&) = delete;
 
     const QString& Path() const { return path_; }
-    // Deletes the folder's files and the folder; safe to call more than once.
+    // Deletes the folder's files and the folder; safe to call more than once. On a share the
+    // removal is waited for only briefly (it goes on by itself), so a share that stopped
+    // answering never holds the caller; elsewhere it is done when this returns.
     void Remove();
 
   private:
-    ConverterFolder(QString path, int lock_fd) : path_(std::move(path)), lock_fd_(lock_fd) {}
+    ConverterFolder(QString path, int lock_fd, bool may_stall)
+        : path_(std::move(path)), lock_fd_(lock_fd), may_stall_(may_stall) {}
 
     QString path_;
     int lock_fd_ = -1;
+    bool may_stall_ = false;
 };
 
 struct ConverterFolder::Result {

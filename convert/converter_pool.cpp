@@ -4,101 +4,23 @@
 #include <iterator>
 #include <utility>
 
-#include <QEventLoop>
-#include <QProcess>
 #include <QThread>
-#include <QTimer>
 
 #include "base/settings.h"
 #include "base/toolkit.h"
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
-#include <array>
-#include <cerrno>
-#include <cstring>
-#endif
-#ifdef Q_OS_LINUX
-#include <sys/prctl.h>
-#endif
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace marrowlake {
 
 namespace {
 
-// Runs in the child between fork and exec (POSIX) or shapes its creation (Windows), so the
-// converter never competes with the window, whose answers must stay quick on a full machine,
-// and (Linux) so it ends when the program dies, even by SIGKILL: SIGTERM, on which it removes
-// its temporary file. That signal comes when the forking thread ends, which is why converters
-// are started from the window thread.
-void PrepareChild(QProcess& process) {
-#if defined(Q_OS_UNIX)
-    const pid_t program = ::getpid();
-    process.setChildProcessModifier([program] {
-        // Only async-signal-safe calls here. A failure leaves the normal priority: still correct.
-        [[maybe_unused]] const int niceness = ::nice(kConverterNiceness);
-#ifdef Q_OS_LINUX
-        // The program may have died before the request took hold: then nobody would send it.
-        if (::prctl(PR_SET_PDEATHSIG, SIGTERM) == 0 && ::getppid() != program) {
-            ::raise(SIGTERM);
-        }
-#else
-        Q_UNUSED(program);
-#endif
-    });
-#elif defined(Q_OS_WIN)
-    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* arguments) {
-        arguments->flags |= BELOW_NORMAL_PRIORITY_CLASS;
-    });
-#else
-    Q_UNUSED(process);
-#endif
-}
-
-#ifdef Q_OS_UNIX
-// The error numbers of a start that may work once another converter has ended.
-constexpr int kResourceErrors[] = {EAGAIN, ENOMEM, EMFILE, ENFILE};
-#endif
-
-// Whether a start failed for want of a resource that a converter's end gives back. Qt's reason
-// cannot be trusted for open files (a failed pipe is reported with a stale error number), so
-// that is tested directly: a start needs about eight descriptors. A failed fork reports its
-// own error number.
-bool ShortOfResources(const QString& reason) {
-#if defined(Q_OS_UNIX)
-    constexpr int kDescriptorsPerStart = 8;
-    std::array<int, kDescriptorsPerStart> probe{};
-    probe.fill(-1);
-    bool short_of_descriptors = false;
-    for (int& fd : probe) {
-        fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            short_of_descriptors = errno == EMFILE || errno == ENFILE;
-            break;
-        }
-    }
-    for (const int fd : probe) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    if (short_of_descriptors) {
-        return true;
-    }
-    return std::any_of(std::begin(kResourceErrors), std::end(kResourceErrors), [&](int error) {
-        return reason.contains(QString::fromLocal8Bit(std::strerror(error)));
-    });
-#else
-    Q_UNUSED(reason);
-    return false;
-#endif
-}
+// How long a start may take before the window goes on without it (it is settled by a later
+// wait): a start from a local folder is over well within it, and the window still answers in
+// time when the program's file lies on a share that stalls.
+constexpr std::chrono::milliseconds kStartGlance{50};
+// How long KillAll waits at most for the converters' threads to have stopped them: StopPrograms'
+// own limits, and a margin.
+constexpr std::chrono::milliseconds kKillWait =
+    kStopGrace + kReapGrace + std::chrono::milliseconds(250);
 
 }  // namespace
 
@@ -132,21 +54,21 @@ void ConverterPool::Start(int tag, const QString& program, const QStringList& ar
 
 ConverterPool::Launched ConverterPool::Launch(int tag, const QString& program,
                                               const QStringList& arguments) {
-    auto process = std::make_unique<QProcess>();
-    process->setProgram(program);
-    process->setArguments(arguments);
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setStandardOutputFile(QProcess::nullDevice());
-    PrepareChild(*process);
-    process->start(QIODevice::ReadOnly);
-    if (process->waitForStarted(-1)) {
-        running_.push_back({tag, std::move(process), std::nullopt});
+    std::shared_ptr<ConverterThread> converter = ConverterThread::Begin(hub_, program, arguments);
+    // A start that failed at once is settled here; one still under way, or running, is settled
+    // by a later wait.
+    std::optional<ConverterThread::End> end;
+    if (converter->WaitForStart(kStartGlance)) {
+        end = converter->TakeStartFailure();
+    }
+    if (!end) {
+        running_.push_back({tag, std::move(converter), false});
         return Launched::kRunning;
     }
-    if (!running_.empty() && ShortOfResources(process->errorString())) {
+    if (!running_.empty() && end->short_of_resources) {
         return Launched::kMustWait;
     }
-    on_end_(tag, NotStartedOutcome(program, process->errorString()));
+    on_end_(tag, end->outcome);
     return Launched::kFailed;
 }
 
@@ -181,7 +103,6 @@ bool ConverterPool::WaitWhileRunning(int at_most, const WaitDisplay& display) {
         if (toolkit_.StopRequests() >= 2) {
             StopRunning();
         }
-        KillOverdue();
         ShowWaitPoll(++poll, display, toolkit_);
     }
     if (poll > 0) {
@@ -191,76 +112,66 @@ bool ConverterPool::WaitWhileRunning(int at_most, const WaitDisplay& display) {
 }
 
 // Returns when a converter has ended or the poll interval has passed since the window's last
-// pump (the file's own steps ran in that time). Only the processes' own notifications and timers
-// run here; input events wait for the toolkit's pump that follows.
+// pump (the file's own steps ran in that time). No window event runs here; they wait for the
+// toolkit's pump that follows.
 void ConverterPool::WaitForAnEnd() {
-    const bool one_ended = std::any_of(running_.cbegin(), running_.cend(), [](const Job& job) {
-        return job.process->state() == QProcess::NotRunning;
-    });
     const std::chrono::milliseconds wait = poll_interval_ - toolkit_.SinceLastPump();
-    if (one_ended || wait <= std::chrono::milliseconds::zero()) {
-        return;
+    if (wait > std::chrono::milliseconds::zero()) {
+        hub_->WaitForAnEnd(Converters(), wait);
     }
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    for (const Job& job : running_) {
-        QObject::connect(job.process.get(), &QProcess::finished, &loop, &QEventLoop::quit);
-    }
-    timer.start(wait);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void ConverterPool::HandOverEnds() {
     // Taken out first, so a handler that starts another converter finds its slot free.
     std::vector<Job> ended;
     const auto still_running = std::stable_partition(
-        running_.begin(), running_.end(),
-        [](const Job& job) { return job.process->state() != QProcess::NotRunning; });
+        running_.begin(), running_.end(), [](const Job& job) { return !job.converter->Ended(); });
     std::move(still_running, running_.end(), std::back_inserter(ended));
     running_.erase(still_running, running_.end());
+    // A start that failed for want of a resource goes first in the queue, so files still start
+    // in their order; it fails only when no converter runs to give the resource back.
+    std::deque<Waiting> again;
     for (Job& job : ended) {
-        ProcessOutcome outcome = EndedOutcome(*job.process);
-        outcome.stopped = job.stop_grace.has_value();
-        on_end_(job.tag, outcome);
+        std::optional<ConverterThread::End> end = job.converter->TakeEnd();
+        if (!end) {
+            continue;
+        }
+        if (!end->outcome.started && end->short_of_resources && !running_.empty()) {
+            again.push_back({job.tag, job.converter->Program(), job.converter->Arguments()});
+            continue;
+        }
+        end->outcome.stopped = end->outcome.started && job.stop_asked;
+        on_end_(job.tag, end->outcome);
     }
-    ended.clear();  // their pipes and descriptors are free again
+    waiting_.insert(waiting_.begin(), again.begin(), again.end());
     StartWaiting();
 }
 
 void ConverterPool::StopRunning() {
     for (Job& job : running_) {
-        if (job.stop_grace || job.process->state() == QProcess::NotRunning) {
-            continue;
-        }
-        job.process->terminate();
-#ifdef Q_OS_UNIX
-        // A converter stopped from outside (SIGSTOP, a debugger) would hold the request until it
-        // runs again; it must run to remove its temporary file.
-        ::kill(static_cast<pid_t>(job.process->processId()), SIGCONT);
-#endif
-        job.stop_grace = QDeadlineTimer(kStopGrace);
-    }
-}
-
-void ConverterPool::KillOverdue() {
-    for (Job& job : running_) {
-        if (job.stop_grace && job.stop_grace->hasExpired() &&
-            job.process->state() != QProcess::NotRunning) {
-            job.process->kill();
+        if (!job.stop_asked) {
+            job.converter->AskToStop();
+            job.stop_asked = true;
         }
     }
 }
 
 void ConverterPool::KillAll() {
-    std::vector<std::unique_ptr<QProcess>> programs;
-    for (Job& job : running_) {
-        programs.push_back(std::move(job.process));
+    for (const Job& job : running_) {
+        job.converter->Kill();
     }
-    StopPrograms(std::move(programs));
+    hub_->WaitUntilStopped(Converters(), kKillWait);
     running_.clear();
     waiting_.clear();
+}
+
+std::vector<std::shared_ptr<ConverterThread>> ConverterPool::Converters() const {
+    std::vector<std::shared_ptr<ConverterThread>> converters;
+    converters.reserve(running_.size());
+    for (const Job& job : running_) {
+        converters.push_back(job.converter);
+    }
+    return converters;
 }
 
 }  // namespace marrowlake

@@ -9,13 +9,11 @@
 #include <optional>
 #include <vector>
 
-#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 
+#include "convert/converter_thread.h"
 #include "convert/process_runner.h"
-
-class QProcess;
 
 namespace marrowlake {
 
@@ -30,9 +28,6 @@ int ConverterSlots(int files);
 // overlap) while that still leaves a processor for each thread, else one, so the batch never
 // asks for more threads than the machine has.
 int ThreadsPerConverter(int capacity);
-
-// How much lower than the window the converters run: on POSIX a nice value this much higher.
-inline constexpr int kConverterNiceness = 5;
 
 class ConverterPool {
   public:
@@ -51,11 +46,13 @@ class ConverterPool {
     // Converters running, and those waiting to be started again (they hold their slot).
     int Running() const { return static_cast<int>(running_.size() + waiting_.size()); }
 
-    // Starts program with arguments (never through a shell) in a free slot. A program that
-    // cannot be started ends at once: the end handler hears of it before this returns. When
-    // the start fails for want of a resource (open files, processes, memory) while other
-    // converters run, it waits instead, and is started again, in order, as soon as one of them
-    // ends; it fails only when none runs.
+    // Starts program with arguments (never through a shell) in a free slot, without waiting on
+    // the program's file (it may lie on a stalled share): the start goes on while the window
+    // waits in WaitForSlot or WaitForAll. A program that cannot be started ends like any other:
+    // the end handler hears of it before this returns when that is known at once (no process or
+    // pipes to be had), else on a later wait. When the start fails for want of a resource (open
+    // files, processes, memory) while other converters run, it waits instead, and is started
+    // again, in order, as soon as one of them ends; it fails only when none runs.
     void Start(int tag, const QString& program, const QStringList& arguments);
 
     // Waits until fewer than Slots() converters run (WaitForSlot) or none does (WaitForAll):
@@ -69,19 +66,21 @@ class ConverterPool {
     bool WaitForSlot(const WaitDisplay& display);
     bool WaitForAll(const WaitDisplay& display);
 
-    // Kills every running converter and waits until each is gone; no end handler is called.
+    // Kills every running converter and waits until each is gone (one still waiting on its
+    // program's file is not waited for: it is killed once its start returns); no end handler is
+    // called.
     void KillAll();
 
     // Asks every running converter to stop now, without waiting: each removes its temporary
     // file and ends (one held stopped from outside is let run again to do so); one that has
-    // not ended after kStopGrace is killed by the next wait. Their outcomes carry `stopped`.
+    // not ended after kStopGrace is killed. Their outcomes carry `stopped`.
     void StopRunning();
 
   private:
     struct Job {
         int tag = 0;
-        std::unique_ptr<QProcess> process;
-        std::optional<QDeadlineTimer> stop_grace;  // set when asked to stop
+        std::shared_ptr<ConverterThread> converter;
+        bool stop_asked = false;
     };
     struct Waiting {
         int tag = 0;
@@ -91,16 +90,17 @@ class ConverterPool {
     enum class Launched { kRunning, kMustWait, kFailed };
     Launched Launch(int tag, const QString& program, const QStringList& arguments);
     void StartWaiting();
-    void KillOverdue();
     bool WaitWhileRunning(int at_most, const WaitDisplay& display);
     void WaitForAnEnd();
     void HandOverEnds();
+    std::vector<std::shared_ptr<ConverterThread>> Converters() const;
 
     int capacity_;
     Toolkit& toolkit_;
     EndHandler on_end_;
     std::chrono::milliseconds poll_interval_;
-    std::vector<Job> running_;
+    std::shared_ptr<ConverterThread::Hub> hub_ = std::make_shared<ConverterThread::Hub>();
+    std::vector<Job> running_;  // started on their threads, or still starting there
     std::deque<Waiting> waiting_;
 };
 

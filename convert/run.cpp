@@ -185,13 +185,21 @@ class ConversionRun {
             if (block.isEmpty()) {
                 return;  // already reported; an empty program is never written out
             }
-            ConverterInstall::Result written = ConverterInstall::WriteOut(block);
-            if (!written.install) {
-                report_.converter_problem = written.error;
-                throw StepFailure(written.error);
+            // Off the window thread: the folder may lie on a share that stopped answering.
+            std::optional<ConverterInstall::Result> written =
+                RunOffThread(toolkit_, [block] { return ConverterInstall::WriteOut(block); });
+            if (!written) {
+                return;  // left behind for the program's end
             }
-            install_ = std::move(written.install);
+            if (!written->install) {
+                report_.converter_problem = written->error;
+                throw StepFailure(written->error);
+            }
+            install_ = std::move(written->install);
         });
+        if (Ending()) {
+            return false;
+        }
         trap_.Step(step::kConverterCommand, [&] {
             if (install_) {
                 converter_path_ = install_->ProgramPath();

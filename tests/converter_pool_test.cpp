@@ -7,6 +7,8 @@
 #include <cerrno>
 
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -19,9 +21,11 @@
 #include "tests/support/child_processes.h"
 #include "tests/support/files.h"
 #include "tests/support/mounted_share.h"
+#include "tests/support/pump_gaps.h"
 #include "tests/support/recording_progress.h"
 #include "tests/support/scripted_toolkit.h"
 #include "tests/support/slow_stand_in.h"
+#include "tests/support/stalled_files.h"
 #include "tests/support/store_sandbox.h"
 
 using namespace marrowlake;
@@ -42,6 +46,10 @@ class ConverterPoolTest : public QObject {
     void ConvertersRunBelowTheWindow();
     void EndRequestKillsEveryConverter();
     void EndNeverWaitsForAConverterHeldInTheKernel();
+    void StartOnAStalledShareNeverHoldsTheWindow_data();
+    void StartOnAStalledShareNeverHoldsTheWindow();
+    void StartHeldInTheKernelNeverHoldsTheWindow_data();
+    void StartHeldInTheKernelNeverHoldsTheWindow();
     void ConvertersEndWithTheirProgram();
     void WaitsForDescriptorsInsteadOfFailing();
     void SecondStopEndsEveryConverter();
@@ -145,9 +153,9 @@ void ConverterPoolTest::OutcomesReachTheHandler() {
     ConverterPool pool(
         3, toolkit, [&](int tag, const ProcessOutcome& outcome) { outcomes.insert(tag, outcome); });
     pool.Start(1, QStringLiteral("/no/such/program"), {});
-    // A program that cannot be started ends at once, taking no slot.
+    // A program that cannot be started ends, giving its slot back.
+    QVERIFY(pool.WaitForAll({}));
     QVERIFY(outcomes.contains(1));
-    QCOMPARE(pool.Running(), 0);
     pool.Start(
         2, QStringLiteral("/bin/sh"),
         {QStringLiteral("-c"), QStringLiteral("echo 'thumbnailer: a.jpg: bad' >&2; exit 1")});
@@ -299,6 +307,113 @@ void ConverterPoolTest::EndNeverWaitsForAConverterHeldInTheKernel() {
     QCOMPARE(pool.Running(), 0);
     QCOMPARE(ends, 0);
     QCOMPARE(ProcessState(held), 'D');  // killed, still held: nobody waited for it
+}
+
+void ConverterPoolTest::StartOnAStalledShareNeverHoldsTheWindow_data() {
+    QTest::addColumn<bool>("dead");
+    QTest::newRow("stalling 2 s") << false;
+    QTest::newRow("dead, then the end requested") << true;
+}
+
+// Starting a program reads it: from a stalled share that takes as long as the share, from a
+// dead one for ever. The window goes on answering meanwhile, and its end is not held either.
+void ConverterPoolTest::StartOnAStalledShareNeverHoldsTheWindow() {
+    QFETCH(bool, dead);
+    QTemporaryDir work;
+    const QString backing = work.filePath(QStringLiteral("backing"));
+    const QString mount_point = work.filePath(QStringLiteral("share"));
+    QVERIFY(WriteFile(backing + QStringLiteral("/converter"), "#!/bin/sh\nexit 0\n"));
+    QVERIFY(QFile::setPermissions(backing + QStringLiteral("/converter"),
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QVERIFY(QDir().mkpath(mount_point));
+    const MountedShare share(backing, mount_point, {QStringLiteral("converter"), "2"});
+    if (!share.Why().isEmpty()) {
+        QSKIP(qPrintable(share.Why()));
+    }
+    ScriptedToolkit toolkit;
+    QList<ProcessOutcome> ends;
+    ConverterPool pool(1, toolkit, [&](int, const ProcessOutcome& outcome) { ends << outcome; });
+    if (dead) {
+        share.Pause();
+    }
+    const PumpGaps gaps(toolkit);
+    toolkit.on_pump = [&, on_pump = toolkit.on_pump] {
+        on_pump();
+        if (dead && gaps.ElapsedMs() > 1000) {
+            toolkit.RequestEnd();
+        }
+    };
+    pool.Start(1, mount_point + QStringLiteral("/converter"), {});
+    const bool waited = pool.WaitForAll({});
+    share.Resume();
+    QVERIFY2(gaps.LongestMs() < 1000, qPrintable(QString::number(gaps.LongestMs())));
+    QCOMPARE(pool.Running(), 0);
+    if (dead) {
+        QVERIFY(!waited);
+        QVERIFY(ends.isEmpty());
+    } else {
+        QVERIFY(waited);
+        QCOMPARE(ends.size(), 1);
+        QVERIFY(ends.first().started);
+        QCOMPARE(ends.first().exit_code, 0);
+        QVERIFY(gaps.ElapsedMs() >= 2000);  // the share did stall the start
+    }
+}
+
+void ConverterPoolTest::StartHeldInTheKernelNeverHoldsTheWindow_data() {
+    QTest::addColumn<bool>("dead");
+    QTest::newRow("held 2 s") << false;
+    QTest::newRow("held, the end requested, then let go") << true;
+}
+
+// The same on a local disk, where every start of the program waits in the kernel until the test
+// lets it go. A start given up for the program's end is stopped once it returns.
+void ConverterPoolTest::StartHeldInTheKernelNeverHoldsTheWindow() {
+    QFETCH(bool, dead);
+    QTemporaryDir work;
+    const QString program = work.filePath(QStringLiteral("converter"));
+    QVERIFY(WriteFile(program, "#!/bin/sh\n: > \"$0.started\"\nexec sleep \"$1\"\n"));
+    QVERIFY(QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    StalledFiles stalled;
+    if (!stalled.Why().isEmpty()) {
+        QSKIP(qPrintable(stalled.Why()));
+    }
+    QVERIFY(stalled.StallStarts(program));
+    ScriptedToolkit toolkit;
+    QList<ProcessOutcome> ends;
+    ConverterPool pool(1, toolkit, [&](int, const ProcessOutcome& outcome) { ends << outcome; });
+    const PumpGaps gaps(toolkit);
+    toolkit.on_pump = [&, on_pump = toolkit.on_pump] {
+        on_pump();
+        if (gaps.ElapsedMs() > 2000) {
+            dead ? toolkit.RequestEnd() : stalled.Release();
+        }
+    };
+    // An unusual length of sleep finds the process again.
+    const QString seconds = dead ? QStringLiteral("29.873") : QStringLiteral("0");
+    QElapsedTimer start;
+    start.start();
+    pool.Start(1, program, {seconds});
+    const qint64 start_ms = start.elapsed();
+    const bool waited = pool.WaitForAll({});
+    const bool held = stalled.Held() > 0;
+    stalled.Release();
+    QVERIFY2(start_ms < 1000, qPrintable(QString::number(start_ms)));
+    QVERIFY2(gaps.LongestMs() < 1000, qPrintable(QString::number(gaps.LongestMs())));
+    QCOMPARE(pool.Running(), 0);
+    if (dead) {
+        QVERIFY(held);
+        QVERIFY(!waited);
+        QVERIFY(ends.isEmpty());
+        QTRY_VERIFY(QFileInfo::exists(program + QStringLiteral(".started")));
+        QTRY_COMPARE(ChildProcessesWithArgument(seconds), 0);
+    } else {
+        QVERIFY(waited);
+        QCOMPARE(ends.size(), 1);
+        QVERIFY(ends.first().started);
+        QCOMPARE(ends.first().exit_code, 0);
+        QVERIFY(gaps.ElapsedMs() >= 2000);  // the start did wait
+    }
 }
 
 // Sleep processes anywhere on the system whose command line holds token.

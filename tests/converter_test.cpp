@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -21,6 +22,7 @@
 #include "convert/converter.h"
 #include "tests/support/as_ordinary_user.h"
 #include "tests/support/broken_folders.h"
+#include "tests/support/mounted_share.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/thumbnailer_support.h"
 
@@ -70,6 +72,8 @@ class ConverterTest : public QObject {
     void ReadOnlyFolderIsPassedOver();
     void MissingTmpdirMakesNothingInTheCurrentFolder();
     void WriteOutNeverUsesAFileAlreadyThere();
+    void FolderOnAShareGoesWhole_data();
+    void FolderOnAShareGoesWhole();
     void SweepRemovesOnlyFoldersOfEndedRuns();
     void SweepLeavesWhatItCannotTrust_data();
     void SweepLeavesWhatItCannotTrust();
@@ -415,6 +419,61 @@ void ConverterTest::WriteOutNeverUsesAFileAlreadyThere() {
     QCOMPARE(ReadFile(first.install->ProgramPath()), program);
     QCOMPARE(ReadFile(second.install->ProgramPath()), program);
     QCOMPARE(ReadFile(planted), QByteArray("planted"));
+}
+
+void ConverterTest::FolderOnAShareGoesWhole_data() {
+    QTest::addColumn<bool>("dead");
+    QTest::newRow("answering") << false;
+    QTest::newRow("not answering while removed") << true;
+}
+
+// A share comes after the local folders. One that keeps a removed open file under a hidden name
+// kept the folder too, empty. One that does not answer does not hold the removal's caller; the
+// folder goes once it answers.
+void ConverterTest::FolderOnAShareGoesWhole() {
+    QFETCH(bool, dead);
+    QTemporaryDir work;
+    const QString backing = work.filePath(QStringLiteral("backing"));
+    const QString mount_point = work.filePath(QStringLiteral("share"));
+    QVERIFY(QDir().mkpath(backing) && QDir().mkpath(mount_point));
+    const MountedShare share(backing, mount_point);
+    if (!share.Why().isEmpty()) {
+        QSKIP(qPrintable(share.Why()));
+    }
+    {
+        // Tried last: every start of a converter there reads it from the share.
+        const EnvironmentKept kept({"TEMP"});
+        qputenv("TEMP", QFile::encodeName(mount_point));
+        const QStringList bases = ConverterFolderBases();
+        QVERIFY(bases.size() > 1);
+        QCOMPARE(bases.constLast(), QDir::cleanPath(mount_point));
+    }
+    ConverterInstall::Result written =
+        ConverterInstall::WriteOut(ReadFile(ThumbnailerPath()), {mount_point});
+    QVERIFY2(written.install, qPrintable(written.error));
+    const auto left = [&] {
+        return QDir(backing).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+    QCOMPARE(left().size(), 1);
+    std::thread resume;
+    if (dead) {
+        share.Pause();
+        // Should the removal wait for the share after all, this ends the wait, failing the check.
+        resume = std::thread([&share] {
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            share.Resume();
+        });
+    }
+    QElapsedTimer removal;
+    removal.start();
+    written.install->Remove();
+    const qint64 removal_ms = removal.elapsed();
+    if (dead) {
+        share.Resume();
+        resume.join();
+    }
+    QVERIFY2(removal_ms < 1000, qPrintable(QString::number(removal_ms)));
+    QTRY_COMPARE_WITH_TIMEOUT(left(), QStringList(), 10000);
 }
 
 // A folder whose program is gone (killed before it could remove it) is swept by the next start;

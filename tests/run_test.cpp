@@ -173,6 +173,7 @@ class RunTest : public QObject {
     void ReplaceRaceKeepsTheUsersFile();
     void StalledShareKeepsTheWindowAnswering();
     void StalledOutputFolderKeepsTheWindowAnswering();
+    void TempOnAStalledShareKeepsTheWindowAnswering();
     void EscDuringAStalledReadStopsAtOnce_data();
     void EscDuringAStalledReadStopsAtOnce();
     void LongNamesAreShortenedAndReported_data();
@@ -653,6 +654,42 @@ void RunTest::StalledOutputFolderKeepsTheWindowAnswering() {
              qPrintable(QStringLiteral("the window waited %1 ms").arg(gaps.LongestMs())));
     QVERIFY(report.failures.isEmpty());
     QCOMPARE(QDir(backing + QStringLiteral("/out")).entryList(QDir::Files), QStringList({"a.jpg"}));
+}
+
+// TEMP lies on a share that would stall every read of the converter: the converter goes to a
+// local folder instead, where its starts read nothing from the share, and the share is left as
+// it was; the window's events keep running throughout.
+void RunTest::TempOnAStalledShareKeepsTheWindowAnswering() {
+#ifndef MARROWLAKE_EXPECT_CONVERTER
+    QSKIP("this build has no converter to run");
+#endif
+    QTemporaryDir work;
+    const QString backing = work.filePath(QStringLiteral("backing"));
+    const QString share = work.filePath(QStringLiteral("share"));
+    const QString out = work.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(backing) && QDir().mkpath(share) && QDir().mkpath(out));
+    TestList list;
+    QVERIFY(AddSmallPictures(list, work, {"in/a.jpg", "in/b.jpg"}));
+    const MountedShare mounted(backing, share, {QStringLiteral("thumbnailer"), "1"});
+    if (!mounted.Why().isEmpty()) {
+        QSKIP(qPrintable(mounted.Why()));
+    }
+    qputenv("TEMP", QFile::encodeName(share));
+    TestOptions options;
+    options.folder = out;
+    RecordingProgress bar;
+    const PumpGaps gaps(toolkit());
+    const RunReport report = Convert(list, options, bar, LoadEmbeddedConverter);
+    qputenv("TEMP", QFile::encodeName(temp_->path()));
+    QVERIFY2(gaps.LongestMs() < 1000,
+             qPrintable(QStringLiteral("the window waited %1 ms").arg(gaps.LongestMs())));
+    QVERIFY(report.failures.isEmpty());
+    QCOMPARE(command_lines_.size(), 2);
+    QVERIFY2(!command_lines_.constFirst().startsWith("\"" + share),
+             qPrintable(command_lines_.constFirst()));
+    QCOMPARE(QDir(out).entryList(QDir::Files), QStringList({"a.jpg", "b.jpg"}));
+    QCOMPARE(QDir(backing).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
 }
 
 // Esc while a source's read, or the output folder's check, waits on a stalled share: the call

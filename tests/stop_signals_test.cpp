@@ -4,7 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -18,9 +21,11 @@
 #include "filelist/file_list_view.h"
 #include "options/options_panel.h"
 #include "tests/support/child_processes.h"
+#include "tests/support/mounted_share.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/scripted_toolkit.h"
 #include "tests/support/slow_stand_in.h"
+#include "tests/support/stalled_files.h"
 #include "tests/support/store_sandbox.h"
 #include "tests/support/thumbnailer_support.h"
 
@@ -94,6 +99,111 @@ class StopSignalsTest : public QObject {
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 128 + sent.first());
         QVERIFY2(QDir(base.path()).isEmpty(), "the converter folder was left behind");
+    }
+
+    // The watchdog's removal of the converter folders waits on a share that stopped answering
+    // (their base, a link, is turned to it after they were made): the watchdog gives it a
+    // moment, not the program's end, and the program ends in time all the same.
+    void WatchdogEndsInTimeWhenTheFolderCannotBeRemoved() {
+        QTemporaryDir work;
+        const QString backing = work.filePath(QStringLiteral("backing"));
+        const QString mount_point = work.filePath(QStringLiteral("share"));
+        const QString base = work.filePath(QStringLiteral("base"));
+        QVERIFY(QDir().mkpath(backing) && QDir().mkpath(mount_point));
+        QVERIFY(QDir().mkpath(work.filePath(QStringLiteral("local"))));
+        QVERIFY(QFile::link(work.filePath(QStringLiteral("local")), base));
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const StopSignals stop_signals(nullptr, std::chrono::milliseconds(300));
+            const ConverterFolder::Result made = ConverterFolder::Make(base);
+            const char said = made.folder ? 'y' : 'n';
+            [[maybe_unused]] const ssize_t written = ::write(ready[1], &said, 1);
+            for (;;) {
+                ::pause();  // the window thread, stuck
+            }
+        }
+        ::close(ready[1]);
+        char said = 0;
+        QCOMPARE(::read(ready[0], &said, 1), 1);
+        ::close(ready[0]);
+        QCOMPARE(said, 'y');
+        const MountedShare share(backing, mount_point);
+        if (!share.Why().isEmpty()) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            QSKIP(qPrintable(share.Why()));
+        }
+        QVERIFY(QFile::remove(base) && QFile::link(mount_point, base));
+        share.Pause();
+        // Should the program wait for the share after all, this lets it end, failing the check.
+        std::thread resume([&share] {
+            std::this_thread::sleep_for(std::chrono::seconds(5));
+            share.Resume();
+        });
+        QElapsedTimer since_signal;
+        since_signal.start();
+        QCOMPARE(::kill(child, SIGTERM), 0);
+        int status = 0;
+        const pid_t ended = ::waitpid(child, &status, 0);
+        const qint64 ended_ms = since_signal.elapsed();
+        share.Resume();
+        resume.join();
+        QCOMPARE(ended, child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 128 + SIGTERM);
+        QVERIFY2(ended_ms < 300 + kCleanupLimit.count() + 1500,
+                 qPrintable(QString::number(ended_ms)));
+    }
+
+    // The same without a share: from the signal on, every open of the folders' base waits in
+    // the kernel. The program ends in time, the folder is left, and the next start's sweep
+    // removes it once the base answers again.
+    void WatchdogLeavesAFolderItCannotReachToTheSweep() {
+        QTemporaryDir base;
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const StopSignals stop_signals(nullptr, std::chrono::milliseconds(300));
+            const ConverterFolder::Result made = ConverterFolder::Make(base.path());
+            const char said = made.folder ? 'y' : 'n';
+            [[maybe_unused]] const ssize_t written = ::write(ready[1], &said, 1);
+            for (;;) {
+                ::pause();  // the window thread, stuck
+            }
+        }
+        ::close(ready[1]);
+        char said = 0;
+        QCOMPARE(::read(ready[0], &said, 1), 1);
+        ::close(ready[0]);
+        QCOMPARE(said, 'y');
+        StalledFiles stalled;  // only now: the child keeps no copy of its descriptor
+        if (!stalled.Why().isEmpty() || !stalled.StallOpens(base.path())) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            QSKIP(qPrintable(stalled.Why()));
+        }
+        QElapsedTimer since_signal;
+        since_signal.start();
+        QCOMPARE(::kill(child, SIGTERM), 0);
+        int status = 0;
+        // Should the program wait for the base after all, the stall's own limit lets it end,
+        // failing the check.
+        const pid_t ended = ::waitpid(child, &status, 0);
+        const qint64 ended_ms = since_signal.elapsed();
+        const bool held = stalled.Held() > 0;
+        stalled.Release();
+        QCOMPARE(ended, child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 128 + SIGTERM);
+        QVERIFY2(ended_ms < 300 + kCleanupLimit.count() + 1500,
+                 qPrintable(QString::number(ended_ms)));
+        QVERIFY(held);  // the removal did wait on the base
+        QCOMPARE(QDir(base.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+        QCOMPARE(SweepConverterFolders({base.path()}), 1);
+        QVERIFY(QDir(base.path()).isEmpty());
     }
 
     // SIGTERM while two converters run does what closing does: both converters stopped, the
@@ -201,6 +311,40 @@ class StopSignalsTest : public QObject {
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(QFileInfo::exists(running.install->ProgramPath()));
+    }
+
+    // The real program whose TEMP waits in the kernel on every open from its start on (a dead
+    // share): nothing of its start waits for TEMP on the window thread, so SIGTERM ends it
+    // normally and at once, the watchdog never needed.
+    void TheProgramEndsOnSigtermWhileTempDoesNotAnswer() {
+        QTemporaryDir work;
+        QTemporaryDir temp;
+        StalledFiles stalled(std::chrono::seconds(60));  // the watchdog ends a stuck program
+        if (!stalled.Why().isEmpty()) {
+            QSKIP(qPrintable(stalled.Why()));
+        }
+        QVERIFY(stalled.StallOpens(temp.path()));
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TEMP"), temp.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), work.filePath("config"));
+        environment.insert(QStringLiteral("HOME"), work.path());
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(MARROWLAKE_PROGRAM_DIR "/marrowlake"), {});
+        QVERIFY(program.waitForStarted());
+        // The start's sweep has reached TEMP and waits there.
+        QTRY_VERIFY_WITH_TIMEOUT(stalled.Held() > 0, 20000);
+        QElapsedTimer since_signal;
+        since_signal.start();
+        QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+        const bool finished = program.waitForFinished(20000);
+        const qint64 ended_ms = since_signal.elapsed();
+        stalled.Release();
+        QVERIFY(finished);
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(ended_ms < 5000, qPrintable(QString::number(ended_ms)));
     }
 };
 

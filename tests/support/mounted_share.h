@@ -2,6 +2,7 @@
 // optionally stalling on one file name), mounted for the life of one object.
 #pragma once
 
+#include <signal.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -64,6 +65,11 @@ class MountedShare {
 
     // Empty when the share is mounted.
     const QString& Why() const { return why_; }
+
+    // A dead share: its server stops answering anything (every call waits, and can still be
+    // interrupted by a fatal signal, as none reached the server) until Resume().
+    void Pause() const { ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP); }
+    void Resume() const { ::kill(static_cast<pid_t>(server_.processId()), SIGCONT); }
 
   private:
     bool Mounted() const {
