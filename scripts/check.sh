@@ -155,7 +155,8 @@ StageTsan() {
     # die_after_fork=0: the tests start programs through QProcess after they have run threads;
     # the forked child only calls exec, which TSan would otherwise refuse to let it reach.
     test_env=("TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:exitcode=66:log_path=$reports/report")
-    RunTests "$tree" "$reports" "TSan" -R "$kTsanTests"
+    # TSan slows the run's tests about tenfold: run_test alone takes minutes.
+    RunTests "$tree" "$reports" "TSan" -R "$kTsanTests" --timeout 900
     Finish 0 "$passed under TSan (${targets[*]})"
 }
 
