@@ -349,6 +349,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(window.AddStartArguments({"one.jpg", "missing.jpg", "tree/"}, d),
                  QStringList{"missing.jpg: No such file or directory"});
         toolkit().on_pump = nullptr;
+        // A slow machine pumps while the arguments are still being resolved, before any joins.
+        while (!bar_texts.isEmpty() && bar_texts.first() == QStringLiteral("Progress Bar")) {
+            bar_texts.removeFirst();
+        }
         QVERIFY2(!bar_texts.isEmpty() && bar_texts.first().startsWith("Adding files: "),
                  qPrintable(bar_texts.join(" | ")));
         QCOMPARE(window.progress_bar()->format(), QStringLiteral("Progress Bar"));
