@@ -1,5 +1,5 @@
 # The converter: the real thumbnailer program run on fixtures the tests make themselves.
-foreach(name picture limits options metadata)
+foreach(name picture limits options metadata outputs)
     marrowlake_add_test(thumbnailer_${name}_test
         SOURCES thumbnailer_${name}_test.cpp
         LIBS Qt6::Gui)

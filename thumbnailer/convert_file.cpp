@@ -1,5 +1,6 @@
 #include "convert_file.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "file_dates.h"
 #include "input_stream.h"
 #include "safe_output.h"
+#include "several_outputs.h"
 #include "source_mark.h"
 #include "temporary_file.h"
 #include "thumbnail.h"
@@ -15,8 +17,8 @@
 namespace thumbnailer {
 namespace {
 
-Outcome WriteThumbnail(const Request& request, const EncodedJpeg& thumbnail,
-                       const std::string& mark) {
+Outcome WriteThumbnail(const Request& request, const std::string& output,
+                       const EncodedJpeg& thumbnail, const std::string& mark) {
     const Replace replace = request.never_replace ? Replace::kNever : Replace::kAllowed;
     if (request.replace_own) {
         // Checked again at the moment of the replacement, so nothing put there meanwhile
@@ -24,9 +26,9 @@ Outcome WriteThumbnail(const Request& request, const EncodedJpeg& thumbnail,
         const ReplaceCheck same_source = [&mark](int fd) {
             return fd >= 0 && CarriesMark(fd, mark);
         };
-        return WriteAtomically(request.output, thumbnail.bytes(), replace, same_source);
+        return WriteAtomically(output, thumbnail.bytes(), replace, same_source);
     }
-    return WriteAtomically(request.output, thumbnail.bytes(), replace);
+    return WriteAtomically(output, thumbnail.bytes(), replace);
 }
 
 }  // namespace
@@ -74,12 +76,91 @@ Outcome ConvertFile(const Request& request) {
         return Outcome::Fail(Status::kCannotWrite, "the thumbnail's mark could not be sealed");
     }
     input_fd = UniqueFd();
-    Outcome written = WriteThumbnail(request, thumbnail, mark);
+    Outcome written = WriteThumbnail(request, request.output, thumbnail, mark);
     written.warning = std::move(warning);
     if (written.ok() && dated) {
         ApplyFileDates(request.output, dates);
     }
     return written;
+}
+
+CallOutcome ConvertFileToAll(const Request& request) {
+    CallOutcome call;
+    const std::vector<contract::OutputGroup> groups = contract::OutputGroups(request);
+    for (const contract::OutputGroup& group : groups) {
+        OutputOutcome& out = call.outputs.emplace_back();
+        out.output = group.output;
+        out.max_kb = group.max_kb;
+    }
+    UniqueFd input_fd;
+    FileIdentity identity;
+    if (call.input = OpenInput(request.input, input_fd, identity); !call.input.ok()) {
+        return call;
+    }
+    const Replace replace = request.never_replace ? Replace::kNever : Replace::kAllowed;
+    std::vector<std::string> swept;
+    std::vector<OutputSpec> specs;
+    std::vector<std::size_t> spec_of;  // the output each spec makes
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        call.outputs[i].outcome = CheckOutput(groups[i].output, identity, replace);
+        if (request.sweep) {
+            std::string folder = FolderOf(groups[i].output);
+            if (std::find(swept.begin(), swept.end(), folder) == swept.end()) {
+                SweepLeftovers(folder);
+                swept.push_back(std::move(folder));
+            }
+        }
+        if (call.outputs[i].outcome.ok()) {
+            specs.push_back({.shape = {.width = groups[i].width,
+                                       .height = groups[i].height,
+                                       .fit = groups[i].fit,
+                                       .metadata = request.metadata},
+                             .quality = groups[i].quality,
+                             .max_bytes = std::uint64_t{groups[i].max_kb} * 1024});
+            spec_of.push_back(i);
+        }
+    }
+    if (specs.empty()) {
+        return call;
+    }
+    FileDates dates;
+    const bool dated = request.keep_date && ReadFileDates(input_fd.get(), dates);
+    const std::string mark = SourceMark(
+        CanonicalSourcePath(request.mark_source.empty() ? request.input : request.mark_source));
+    std::vector<MadeOutput> made;
+    try {
+        InputStream input = InputStream::FromFile(input_fd.get());
+        const Threading threading = request.threads == 1 ? Threading::kSingle : Threading::kAuto;
+        call.input = MakeThumbnails(input, specs, UnsealedMark(mark), made, threading);
+    } catch (const std::bad_alloc&) {
+        call.input = Outcome::Fail(Status::kOverLimit,
+                                   contract::ReasonWords(contract::Reason::kOutOfMemory));
+    }
+    if (!call.input.ok()) {
+        return call;
+    }
+    input_fd = UniqueFd();
+    for (std::size_t s = 0; s < specs.size(); ++s) {
+        OutputOutcome& out = call.outputs[spec_of[s]];
+        MadeOutput& thumbnail = made[s];
+        if (!thumbnail.outcome.ok()) {
+            out.outcome = std::move(thumbnail.outcome);
+            continue;
+        }
+        if (!SealMark(thumbnail.encoded.data, mark)) {
+            out.outcome =
+                Outcome::Fail(Status::kCannotWrite, "the thumbnail's mark could not be sealed");
+            continue;
+        }
+        out.outcome = WriteThumbnail(request, out.output, thumbnail.encoded, mark);
+        out.quality = thumbnail.quality;
+        out.over_cap = thumbnail.over_cap;
+        out.bytes = thumbnail.encoded.data.size();
+        if (out.outcome.ok() && dated) {
+            ApplyFileDates(out.output, dates);
+        }
+    }
+    return call;
 }
 
 }  // namespace thumbnailer
