@@ -95,7 +95,7 @@ bool TakeKeepDate(Request& request, const std::string_view*, std::string&) {
     return true;
 }
 
-constexpr std::array<Switch, 12> kSwitches = {{
+constexpr std::array<Switch, 13> kSwitches = {{
     {"-n", 0, "[-n | -replace-own]",
      "-n: never replace anything at OUTPUT (exit 3 when it exists).\n", false, TakeNeverReplace},
     {"-replace-own", 0, "",
@@ -126,6 +126,9 @@ constexpr std::array<Switch, 12> kSwitches = {{
     {"-keep-date", 1, "[-keep-date]", "-keep-date: OUTPUT gets INPUT's modification time.\n", false,
      TakeKeepDate},
     {"-q", 2, "-q QUALITY", ""},
+    {"-format", 2, "[-format jpeg|webp]",
+     "-format: jpeg (the default) or webp, a lossy WebP at QUALITY with the same\n"
+     "profile, metadata and mark.\n"},
     {"-max-kb", 2, "[-max-kb N]",
      "-max-kb N: the highest quality up to QUALITY whose OUTPUT fits in N x 1024 bytes;\n"
      "when even quality 1 does not fit, that smallest one is written with a warning.\n"},
@@ -198,6 +201,9 @@ std::vector<std::string> GroupArguments(const OutputGroup& group, std::string ou
     std::vector<std::string> args = {group.fit ? "-fit" : "-thumb", std::to_string(group.width),
                                      std::to_string(group.height), "-q",
                                      std::to_string(group.quality)};
+    if (group.format == OutputFormat::kWebp) {
+        args.insert(args.end(), {"-format", "webp"});
+    }
     if (group.max_kb != 0) {
         args.insert(args.end(), {"-max-kb", std::to_string(group.max_kb)});
     }
@@ -230,7 +236,8 @@ std::vector<OutputGroup> OutputGroups(const Request& request) {
                                         .fit = request.fit,
                                         .quality = request.quality,
                                         .max_kb = request.max_kb,
-                                        .output = request.output}};
+                                        .output = request.output,
+                                        .format = request.format}};
     groups.insert(groups.end(), request.more_outputs.begin(), request.more_outputs.end());
     return groups;
 }
@@ -309,6 +316,18 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
             error = switch_error;
             return false;
         }
+        if (expect("-format", 1)) {
+            if (args[i] != "jpeg" && args[i] != "webp") {
+                error = "-format takes jpeg or webp";
+                return false;
+            }
+            out.format = args[i] == "webp" ? OutputFormat::kWebp : OutputFormat::kJpeg;
+            ++i;
+            if (!switches()) {
+                error = switch_error;
+                return false;
+            }
+        }
         if (expect("-max-kb", 1)) {
             std::uint64_t kb = 0;
             if (!ParseDigits(args[i], kb) || kb < 1 || kb > kMaxKb) {
@@ -344,6 +363,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     request.fit = first.fit;
     request.quality = first.quality;
     request.max_kb = first.max_kb;
+    request.format = first.format;
     request.output = first.output;
     while (i < args.size() && (args[i] == "-thumb" || args[i] == "-fit")) {
         OutputGroup more;

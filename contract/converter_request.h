@@ -1,7 +1,8 @@
 // What the window asks of the converter, and the converter's command line that carries it:
 // thumbnailer [-n | -replace-own] [-threads N] [-mark-source PATH] [-sweep] [-metadata MODE]
 //             [-keep-date] GROUP [GROUP ...] [--] INPUT, where a GROUP is
-//             (-thumb W H | -fit W H) -q Q [-max-kb N] -o OUTPUT: one output each, all made
+//             (-thumb W H | -fit W H) -q Q [-format jpeg|webp] [-max-kb N] -o OUTPUT: one
+//             output each, all made
 //             from one read of INPUT.
 // The parser, the usage text and the man page's list of options come from one table of
 // switches; ToArguments is the one builder, and a test hands every request the window can build
@@ -18,6 +19,9 @@
 
 namespace contract {
 
+// The file format of an output (-format).
+enum class OutputFormat { kJpeg, kWebp };
+
 // One output of a call beyond the first: what the first one's fields of Request say for it.
 struct OutputGroup {
     std::uint32_t width = 1;
@@ -26,6 +30,7 @@ struct OutputGroup {
     int quality = 85;
     std::uint32_t max_kb = 0;  // -max-kb: at most this many KiB; 0: no cap
     std::string output;
+    OutputFormat format = OutputFormat::kJpeg;
 
     friend bool operator==(const OutputGroup&, const OutputGroup&) = default;
 };
@@ -50,6 +55,7 @@ struct Request {
     // -max-kb of the first output: the highest quality up to `quality` whose file fits in this
     // many KiB; 0: no cap
     std::uint32_t max_kb = 0;
+    OutputFormat format = OutputFormat::kJpeg;  // -format of the first output
     // The groups after the first, in the order given; each is written from the same read.
     std::vector<OutputGroup> more_outputs;
 
@@ -105,8 +111,8 @@ struct ParsedCommandLine {
 // (not both), -threads N (N = 1 or 2), -mark-source PATH, -sweep, -metadata MODE (profile,
 // no-location, all) and -keep-date may stand before, between or after those groups, at most
 // once each, but not after `--`. After the first group's OUTPUT more groups may follow, each
-// (-thumb | -fit) W H -q Q [-max-kb N] -o OUTPUT; -max-kb takes 1 to kMaxKb, and no OUTPUT may
-// be named twice. `--help` and `--version` stand alone.
+// (-thumb | -fit) W H -q Q [-format jpeg|webp] [-max-kb N] -o OUTPUT; -max-kb takes 1 to kMaxKb,
+// and no OUTPUT may be named twice. `--help` and `--version` stand alone.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
 
 // The name the program was started as (the last part of argv[0]): "marrowlake-thumbnailer"

@@ -123,7 +123,8 @@ class ConverterRequestTest : public QObject {
         // Names every field: a field added to the request breaks this line until it is set
         // below, so a new switch cannot stay out of the round trip.
         auto& [width, height, quality, output, input, never_replace, replace_own, threads,
-               mark_source, sweep, fit, metadata, keep_date, max_kb, more_outputs] = request;
+               mark_source, sweep, fit, metadata, keep_date, max_kb, format, more_outputs] =
+            request;
         width = 65500;
         height = 1;
         quality = 100;
@@ -138,6 +139,7 @@ class ConverterRequestTest : public QObject {
         metadata = contract::MetadataMode::kNoLocation;
         keep_date = true;
         max_kb = contract::kMaxKb;
+        format = contract::OutputFormat::kWebp;
         // Every field of a further group too, with names that look like the options around it.
         more_outputs = {
             {.width = 1, .height = 2, .fit = true, .quality = 1, .max_kb = 1, .output = "-thumb"},
@@ -176,6 +178,12 @@ class ConverterRequestTest : public QObject {
                                        << "-max-kb takes a whole number from 1 to 262144" << 0;
         QTest::newRow("cap before quality") << "-thumb 2 3 -max-kb 5 -q 9 -o a i"
                                             << "expected -q QUALITY after the size" << 0;
+        QTest::newRow("webp, capped") << "-fit 9 9 -q 80 -format webp -max-kb 3 -o a i"
+                                      << "" << 1;
+        QTest::newRow("an unknown format") << "-fit 9 9 -q 80 -format png -o a i"
+                                           << "-format takes jpeg or webp" << 0;
+        QTest::newRow("format after the cap") << "-fit 9 9 -q 80 -max-kb 3 -format webp -o a i"
+                                              << "expected -o OUTPUT after the quality" << 0;
         QTest::newRow("cap twice") << "-thumb 2 3 -q 9 -max-kb 5 -max-kb 5 -o a i"
                                    << "expected -o OUTPUT after the quality" << 0;
         QTest::newRow("second group cut short") << "-thumb 2 3 -q 9 -o a -thumb 1 1 -q 9 i"

@@ -9,8 +9,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <webp/decode.h>
+
 #include <cmath>
 #include <memory>
+
+#include "base/picture_header.h"
+#include "base/thumbnail_mark.h"
 
 #include "tests/support/exif_fixtures.h"
 #include "tests/support/files.h"
@@ -47,6 +52,41 @@ QByteArray OrientationSix() {
     ExifIfd ifd0;
     ifd0.entries = {w.Short(exif_tag::kOrientation, 6)};
     return w.Build({ifd0});
+}
+
+// The chunks of a RIFF WebP: type and payload, in file order.
+QList<QPair<QByteArray, QByteArray>> Chunks(const QByteArray& webp) {
+    QList<QPair<QByteArray, QByteArray>> chunks;
+    qsizetype offset = 12;
+    while (offset + 8 <= webp.size()) {
+        const auto length = qsizetype(qFromLittleEndian<quint32>(webp.constData() + offset + 4));
+        chunks.append({webp.mid(offset, 4), webp.mid(offset + 8, length)});
+        offset += 8 + length + (length & 1);
+    }
+    return chunks;
+}
+
+QByteArray ChunkOf(const QByteArray& webp, const QByteArray& type) {
+    for (const auto& [each, payload] : Chunks(webp)) {
+        if (each == type) {
+            return payload;
+        }
+    }
+    return {};
+}
+
+// The picture libwebp decodes; null when it does not.
+QImage DecodedWebp(const QByteArray& webp) {
+    int width = 0;
+    int height = 0;
+    uint8_t* rgb = WebPDecodeRGB(reinterpret_cast<const uint8_t*>(webp.constData()),
+                                 size_t(webp.size()), &width, &height);
+    if (rgb == nullptr) {
+        return {};
+    }
+    QImage image = QImage(rgb, width, height, width * 3, QImage::Format_RGB888).copy();
+    WebPFree(rgb);
+    return image;
 }
 
 }  // namespace
@@ -214,6 +254,86 @@ class ThumbnailerOutputsTest : public QObject {
             QCOMPARE(chosen, 1);
             QVERIFY2(result.err.contains("warning: capped.jpg: could not be made as small as 1 KB"),
                      result.err.constData());
+        }
+    }
+
+    // A WebP beside a JPEG from one call: upright, the profile, EXIF and XMP of -metadata all
+    // in their chunks, the mark before the picture, and both readers of the window see it as
+    // ours and of that source.
+    void WebpOutput() {
+        const QByteArray icc = QByteArray("ICC_PROFILE\0\x01\x01", 14) + QByteArray(300, 'p');
+        const QByteArray xmp = QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) +
+                               "<x:xmpmeta><rdf:Description tiff:Orientation=\"6\"/></x:xmpmeta>";
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && Quadrants(400, 300).save(&buffer, "JPEG", 95));
+        const QString input = Path("photo.jpg");
+        QVERIFY(WriteFile(input, WithSegments(jpeg, Segment(0xE1, CameraExif(true, 6, {})) +
+                                                        Segment(0xE2, icc) + Segment(0xE1, xmp))));
+        const ProcessResult result = RunThumbnailer(
+            {"-metadata", "all", "-thumb", "200", "150", "-q", "90", "-format", "webp", "-o",
+             "t.webp", "-thumb", "200", "150", "-q", "90", "-o", "t.jpg", "photo.jpg"},
+            folder_->path());
+        QCOMPARE(result.exit_code, 0);
+        QCOMPARE(result.err, QByteArray());
+        const QByteArray webp = ReadFile(Path("t.webp"));
+        const QImage picture = DecodedWebp(webp);
+        QCOMPARE(picture.size(), QSize(150, 200));
+        // Turned as the JPEG is: the same colours at the same places.
+        QVERIFY(MeanDifference(picture, QImage(Path("t.jpg"))) < 4);
+
+        QList<QByteArray> types;
+        for (const auto& [type, payload] : Chunks(webp)) {
+            types.append(type);
+        }
+        QCOMPARE(types, (QList<QByteArray>{"VP8X", "ICCP", "MLIT", "VP8 ", "EXIF", "XMP "}));
+        QCOMPARE(ChunkOf(webp, "ICCP"), icc.mid(14));
+        const ExifContents exif = ReadExif(QByteArray("Exif\0\0", 6) + ChunkOf(webp, "EXIF"));
+        QVERIFY(exif.valid);
+        QCOMPARE(exif.Number(exif.ifd0.value(exif_tag::kOrientation)), 1U);
+        QCOMPARE(exif.ifd0.value(exif_tag::kModel), QByteArray("QC-24 Mark II", 14));
+        QVERIFY(ChunkOf(webp, "XMP ").contains("tiff:Orientation=\"1\""));
+
+        const PictureHeader header = ReadPictureHeader(Path("t.webp"));
+        QCOMPARE(header.format, PictureFormat::kWebp);
+        QCOMPARE(header.size, QSize(150, 200));
+        QCOMPARE(header.mark, ChunkOf(webp, "MLIT"));
+        QVERIFY(IsOurThumbnail(Path("t.webp")));
+        QVERIFY(IsThumbnailOf(Path("t.webp"), input));
+        QVERIFY(!IsThumbnailOf(Path("t.webp"), Path("other.jpg")));
+    }
+
+    // -replace-own on a WebP: ours (unchanged) is replaced; a user's WebP of that name, or ours
+    // changed by one byte, is kept.
+    void WebpReplacedOnlyWhenOurs_data() {
+        QTest::addColumn<QString>("before");  // ours, changed, user
+        QTest::addColumn<int>("exit_code");
+        QTest::newRow("ours") << "ours" << 0;
+        QTest::newRow("ours, changed since") << "changed" << 3;
+        QTest::newRow("a user's WebP") << "user" << 3;
+    }
+    void WebpReplacedOnlyWhenOurs() {
+        QFETCH(QString, before);
+        QFETCH(int, exit_code);
+        QVERIFY(WriteFile(Path("in.jpg"), MakeJpeg(300, 200)));
+        const QStringList args = {"-replace-own", "-fit", "100", "100",    "-q",    "80",
+                                  "-format",      "webp", "-o",  "t.webp", "in.jpg"};
+        QCOMPARE(RunThumbnailer(args, folder_->path()).exit_code, 0);
+        QByteArray there = ReadFile(Path("t.webp"));
+        if (before == "changed") {
+            there[there.size() - 1] = char(there.at(there.size() - 1) ^ 1);
+        } else if (before == "user") {
+            // The same picture without our mark chunk, as a user's tool would write it.
+            there = there.left(12) + there.mid(12, 18) + there.mid(12 + 18 + 8 + 74);
+        }
+        QVERIFY(WriteFile(Path("t.webp"), there));
+        QCOMPARE(IsOurThumbnail(Path("t.webp")), before == "ours");
+        const ProcessResult again = RunThumbnailer(args, folder_->path());
+        QCOMPARE(again.exit_code, exit_code);
+        if (exit_code != 0) {
+            QCOMPARE(ReadFile(Path("t.webp")), there);
+        } else {
+            QVERIFY(IsThumbnailOf(Path("t.webp"), Path("in.jpg")));
         }
     }
 

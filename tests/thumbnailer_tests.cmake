@@ -1,10 +1,16 @@
 # The converter: the real thumbnailer program run on fixtures the tests make themselves.
-foreach(name picture limits options metadata outputs)
+foreach(name picture limits options metadata)
     marrowlake_add_test(thumbnailer_${name}_test
         SOURCES thumbnailer_${name}_test.cpp
         LIBS Qt6::Gui)
     add_dependencies(thumbnailer_${name}_test thumbnailer)
 endforeach()
+
+# Several outputs, -max-kb and WebP output; the window's readers must know the WebP as ours.
+marrowlake_add_test(thumbnailer_outputs_test
+    SOURCES thumbnailer_outputs_test.cpp
+    LIBS Qt6::Gui base thumbnailer_core)
+add_dependencies(thumbnailer_outputs_test thumbnailer)
 
 # The output's safety also calls the exclusive rename directly: a name taken between the
 # program's first check and its rename cannot be staged through the program.

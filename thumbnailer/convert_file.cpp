@@ -116,7 +116,8 @@ CallOutcome ConvertFileToAll(const Request& request) {
                                        .fit = groups[i].fit,
                                        .metadata = request.metadata},
                              .quality = groups[i].quality,
-                             .max_bytes = std::uint64_t{groups[i].max_kb} * 1024});
+                             .max_bytes = std::uint64_t{groups[i].max_kb} * 1024,
+                             .format = groups[i].format});
             spec_of.push_back(i);
         }
     }

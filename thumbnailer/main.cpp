@@ -85,7 +85,9 @@ int main(int argc, char** argv) {
         case Action::kConvert:
             break;
     }
-    if (!parsed.request.more_outputs.empty() || parsed.request.max_kb != 0) {
+    // One JPEG without a cap takes the path it always took, byte for byte.
+    if (!parsed.request.more_outputs.empty() || parsed.request.max_kb != 0 ||
+        parsed.request.format != contract::OutputFormat::kJpeg) {
         return ReportAll(program, parsed.request, thumbnailer::ConvertFileToAll(parsed.request));
     }
     const thumbnailer::Outcome outcome = thumbnailer::ConvertFile(parsed.request);

@@ -10,11 +10,13 @@
 #include "resampler.h"
 #include "size_cap.h"
 #include "upright.h"
+#include "webp_writer.h"
 
 namespace thumbnailer {
 namespace {
 
-// One output on its way: streamed into its encoder, or kept whole for the size search.
+// One output on its way: streamed into its JPEG encoder, or kept whole for the size search or
+// the WebP encoder.
 struct Work {
     std::size_t index = 0;
     std::uint32_t width = 0;
@@ -101,7 +103,7 @@ Outcome MakeThumbnails(InputStream& input, std::span<const OutputSpec> specs, st
         if (outcome.warning.empty()) {
             outcome.warning = DroppedNote(each.kept);
         }
-        if (spec.max_bytes == 0) {
+        if (spec.max_bytes == 0 && spec.format == contract::OutputFormat::kJpeg) {
             each.writer = std::make_unique<JpegWriter>();
             if (Outcome begun = each.writer->Begin(each.width, each.height, facts.channels,
                                                    spec.quality, facts, mark, each.kept.segments);
@@ -152,13 +154,19 @@ Outcome MakeThumbnails(InputStream& input, std::span<const OutputSpec> specs, st
             out.quality = spec.quality;
             continue;
         }
+        const EncodeAt encode = [&](int quality, EncodedJpeg& result) {
+            return spec.format == contract::OutputFormat::kWebp
+                       ? EncodeWebp(each.picture, each.width, each.height, quality, facts, mark,
+                                    each.kept.segments, result)
+                       : EncodeKept(each, facts, mark, quality, result);
+        };
+        if (spec.max_bytes == 0) {
+            out.outcome = encode(spec.quality, out.encoded);
+            out.quality = spec.quality;
+            continue;
+        }
         CappedEncoding capped;
-        out.outcome = EncodeWithin(
-            spec.quality, spec.max_bytes,
-            [&](int quality, EncodedJpeg& result) {
-                return EncodeKept(each, facts, mark, quality, result);
-            },
-            capped);
+        out.outcome = EncodeWithin(spec.quality, spec.max_bytes, encode, capped);
         out.encoded = std::move(capped.encoded);
         out.quality = capped.quality;
         out.over_cap = !capped.fits;

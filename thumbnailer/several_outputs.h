@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contract/converter_request.h"
 #include "input_stream.h"
 #include "jpeg_writer.h"
 #include "outcome.h"
@@ -20,11 +21,12 @@ struct OutputSpec {
     int quality = 85;
     // At most this many bytes, the quality lowered as far as needed (EncodeWithin); 0: no cap.
     std::uint64_t max_bytes = 0;
+    contract::OutputFormat format = contract::OutputFormat::kJpeg;
 };
 
 struct MadeOutput {
-    Outcome outcome;  // this output's own failure; Ok with `encoded` set otherwise
-    EncodedJpeg encoded;
+    Outcome outcome;        // this output's own failure; Ok with `encoded` set otherwise
+    EncodedJpeg encoded;    // the file's bytes, JPEG or WebP
     int quality = 0;        // the quality it was encoded at
     bool over_cap = false;  // capped, and even quality 1 did not fit
 };
