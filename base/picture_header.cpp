@@ -280,6 +280,29 @@ PictureHeader ReadPng(HeaderBytes& bytes) {
     return header;
 }
 
+// The mark of an extended WebP: the payload of its mark chunk, which the converter writes
+// before the image data; the walk stops at the image data, skipping chunks by their length.
+QByteArray WebpMark(HeaderBytes& bytes) {
+    qint64 offset = 12;
+    for (int chunk = 0; chunk < 64; ++chunk) {
+        const QByteArray head = bytes.At(offset, 8);
+        if (head.size() != 8) {
+            return {};
+        }
+        const QByteArray type = head.left(4);
+        const auto length = qint64{qFromLittleEndian<quint32>(head.constData() + 4)};
+        if (type == "VP8 " || type == "VP8L" || type == "ALPH" || type == "ANMF") {
+            return {};
+        }
+        if (type == contract::kWebpMarkChunk && length <= kLongestMark) {
+            const QByteArray payload = bytes.At(offset + 8, length);
+            return IsThumbnailMark(payload) ? payload : QByteArray();
+        }
+        offset += 8 + length + (length & 1);
+    }
+    return {};
+}
+
 PictureHeader ReadWebp(HeaderBytes& bytes) {
     // The first chunk after "RIFF" size "WEBP" says which kind of WebP this is.
     const QByteArray chunk = bytes.At(12, 20);
@@ -288,6 +311,7 @@ PictureHeader ReadWebp(HeaderBytes& bytes) {
     }
     const QByteArray kind = chunk.left(4);
     const char* payload = chunk.constData() + 8;
+    QByteArray mark;
     quint32 width = 0;
     quint32 height = 0;
     if (kind == "VP8 ") {
@@ -315,6 +339,7 @@ PictureHeader ReadWebp(HeaderBytes& bytes) {
         };
         width = side(4);
         height = side(7);
+        mark = WebpMark(bytes);
     } else {
         return Failed(kUnsupported);
     }
@@ -323,6 +348,7 @@ PictureHeader ReadWebp(HeaderBytes& bytes) {
     }
     PictureHeader header;
     header.size = QSize(static_cast<int>(width), static_cast<int>(height));
+    header.mark = mark;
     return header;
 }
 
@@ -336,14 +362,15 @@ PictureHeader ReadOpenFile(HeaderBytes& bytes, Reach reach) {
     if (start.startsWith("\xFF\xD8\xFF")) {
         return WithFormat(ReadJpeg(bytes, reach), PictureFormat::kJpeg);
     }
+    // Our JPEGs and WebPs carry the mark, no PNG.
+    if (start.size() == 12 && start.startsWith("RIFF") && start.mid(8) == "WEBP") {
+        return WithFormat(ReadWebp(bytes), PictureFormat::kWebp);
+    }
     if (reach == Reach::kMark) {
-        return {};  // only our JPEGs carry the mark
+        return {};
     }
     if (start.startsWith("\x89PNG\r\n\x1A\n")) {
         return WithFormat(ReadPng(bytes), PictureFormat::kPng);
-    }
-    if (start.size() == 12 && start.startsWith("RIFF") && start.mid(8) == "WEBP") {
-        return WithFormat(ReadWebp(bytes), PictureFormat::kWebp);
     }
     return Failed(kUnsupported);
 }

@@ -28,7 +28,8 @@ enum class FollowLinks { kYes, kNo };
 // photograph, skipping large segments by their length, and never more than the converter reads
 // of a header it accepts; stray bytes between segments are skipped as the decoder skips them.
 // The orientation is the first found up to the first scan, as the converter finds it; the mark
-// is found only before the JPEG frame header, where the converter writes it.
+// is found only before the JPEG frame header, where the converter writes it (in a WebP, in
+// its mark chunk before the image data).
 PictureHeader ReadPictureHeader(const QString& path, FollowLinks follow = FollowLinks::kYes);
 
 // The comment that marks one of our thumbnails; empty when path is not one. Reads only as far

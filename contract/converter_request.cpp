@@ -104,7 +104,7 @@ bool TakeWithin(Request& request, const std::string_view* value, std::string& er
     return true;
 }
 
-constexpr std::array<Switch, 12> kSwitches = {{
+constexpr std::array<Switch, 14> kSwitches = {{
     {"-n", 0, "[-n | -replace-own]",
      "-n: never replace anything at OUTPUT (exit 3 when it exists).\n", false, TakeNeverReplace},
     {"-replace-own", 0, "",
@@ -140,6 +140,12 @@ constexpr std::array<Switch, 12> kSwitches = {{
      "opened (exit 3 when one is a link or not a folder).\n",
      true, TakeWithin},
     {"-q", 2, "-q QUALITY", ""},
+    {"-format", 2, "[-format jpeg|webp]",
+     "-format: jpeg (the default) or webp, a lossy WebP at QUALITY with the same\n"
+     "profile, metadata and mark.\n"},
+    {"-max-kb", 2, "[-max-kb N]",
+     "-max-kb N: the highest quality up to QUALITY whose OUTPUT fits in N x 1024 bytes;\n"
+     "when even quality 1 does not fit, that smallest one is written with a warning.\n"},
     {"-o", 2, "-o OUTPUT", ""},
 }};
 
@@ -207,10 +213,28 @@ std::vector<std::string> SwitchArguments(const Request& request) {
     return args;
 }
 
-std::vector<std::string> SizeArguments(const Request& request) {
-    return {request.fit ? "-fit" : "-thumb", std::to_string(request.width),
-            std::to_string(request.height),  "-q",
-            std::to_string(request.quality), "-o"};
+// One group's arguments; `output` as it is to be shown.
+std::vector<std::string> GroupArguments(const OutputGroup& group, std::string output) {
+    std::vector<std::string> args = {group.fit ? "-fit" : "-thumb", std::to_string(group.width),
+                                     std::to_string(group.height), "-q",
+                                     std::to_string(group.quality)};
+    if (group.format == OutputFormat::kWebp) {
+        args.insert(args.end(), {"-format", "webp"});
+    }
+    if (group.max_kb != 0) {
+        args.insert(args.end(), {"-max-kb", std::to_string(group.max_kb)});
+    }
+    args.insert(args.end(), {"-o", std::move(output)});
+    return args;
+}
+
+// Every group's arguments, each OUTPUT passed through `shown`.
+template <typename Shown>
+void AddGroups(const Request& request, Shown shown, std::vector<std::string>& args) {
+    for (const OutputGroup& group : OutputGroups(request)) {
+        const std::vector<std::string> each = GroupArguments(group, shown(group.output));
+        args.insert(args.end(), each.begin(), each.end());
+    }
 }
 
 std::string Quoted(std::string_view text) {
@@ -223,20 +247,31 @@ std::span<const Switch> Switches() {
     return kSwitches;
 }
 
+std::vector<OutputGroup> OutputGroups(const Request& request) {
+    std::vector<OutputGroup> groups = {{.width = request.width,
+                                        .height = request.height,
+                                        .fit = request.fit,
+                                        .quality = request.quality,
+                                        .max_kb = request.max_kb,
+                                        .output = request.output,
+                                        .format = request.format}};
+    groups.insert(groups.end(), request.more_outputs.begin(), request.more_outputs.end());
+    return groups;
+}
+
 std::vector<std::string> ToArguments(const Request& request) {
     std::vector<std::string> args = SwitchArguments(request);
-    const std::vector<std::string> size = SizeArguments(request);
-    args.insert(args.end(), size.begin(), size.end());
-    args.insert(args.end(), {request.output, "--", request.input});
+    AddGroups(
+        request, [](const std::string& output) { return output; }, args);
+    args.insert(args.end(), {"--", request.input});
     return args;
 }
 
 std::string ShownCommandLine(std::string_view converter, const Request& request) {
     std::string line = Quoted(converter);
     std::vector<std::string> args = SwitchArguments(request);
-    const std::vector<std::string> size = SizeArguments(request);
-    args.insert(args.end(), size.begin(), size.end());
-    args.insert(args.end(), {Quoted(request.output), Quoted(request.input)});
+    AddGroups(request, Quoted, args);
+    args.push_back(Quoted(request.input));
     for (const std::string& arg : args) {
         line += ' ' + arg;
     }
@@ -268,38 +303,91 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     if (!switches()) {
         return UsageError(switch_error);
     }
-    // -fit is -thumb's other form: the same two sides, read as a box.
-    if (i < args.size() && args[i] == "-fit") {
-        request.fit = true;
+    // One output group: its options in their fixed order, the switches allowed between them.
+    const auto group = [&](OutputGroup& out, std::string& error) {
+        // -fit is -thumb's other form: the same two sides, read as a box.
+        out.fit = i < args.size() && args[i] == "-fit";
+        if (!expect(out.fit ? "-fit" : "-thumb", 2)) {
+            error = "expected -thumb or -fit WIDTH HEIGHT first";
+            return false;
+        }
+        if (!ParseSide(args[i], out.width) || !ParseSide(args[i + 1], out.height)) {
+            error = "width and height must be whole numbers from 0 to " + std::to_string(kMaxSide);
+            return false;
+        }
+        i += 2;
+        if (!switches()) {
+            error = switch_error;
+            return false;
+        }
+        if (!expect("-q", 1)) {
+            error = "expected -q QUALITY after the size";
+            return false;
+        }
+        if (!ParseQuality(args[i], out.quality)) {
+            error = "quality must be a whole number";
+            return false;
+        }
+        ++i;
+        if (!switches()) {
+            error = switch_error;
+            return false;
+        }
+        if (expect("-format", 1)) {
+            if (args[i] != "jpeg" && args[i] != "webp") {
+                error = "-format takes jpeg or webp";
+                return false;
+            }
+            out.format = args[i] == "webp" ? OutputFormat::kWebp : OutputFormat::kJpeg;
+            ++i;
+            if (!switches()) {
+                error = switch_error;
+                return false;
+            }
+        }
+        if (expect("-max-kb", 1)) {
+            std::uint64_t kb = 0;
+            if (!ParseDigits(args[i], kb) || kb < 1 || kb > kMaxKb) {
+                error = "-max-kb takes a whole number from 1 to " + std::to_string(kMaxKb);
+                return false;
+            }
+            out.max_kb = static_cast<std::uint32_t>(kb);
+            ++i;
+            if (!switches()) {
+                error = switch_error;
+                return false;
+            }
+        }
+        if (!expect("-o", 1)) {
+            error = "expected -o OUTPUT after the quality";
+            return false;
+        }
+        out.output = std::string(args[i]);
+        ++i;
+        if (!switches()) {
+            error = switch_error;
+            return false;
+        }
+        return true;
+    };
+    std::string group_error;
+    OutputGroup first;
+    if (!group(first, group_error)) {
+        return UsageError(group_error);
     }
-    if (!expect(request.fit ? "-fit" : "-thumb", 2)) {
-        return UsageError("expected -thumb or -fit WIDTH HEIGHT first");
-    }
-    if (!ParseSide(args[i], request.width) || !ParseSide(args[i + 1], request.height)) {
-        return UsageError("width and height must be whole numbers from 0 to " +
-                          std::to_string(kMaxSide));
-    }
-    i += 2;
-    if (!switches()) {
-        return UsageError(switch_error);
-    }
-    if (!expect("-q", 1)) {
-        return UsageError("expected -q QUALITY after the size");
-    }
-    if (!ParseQuality(args[i], request.quality)) {
-        return UsageError("quality must be a whole number");
-    }
-    ++i;
-    if (!switches()) {
-        return UsageError(switch_error);
-    }
-    if (!expect("-o", 1)) {
-        return UsageError("expected -o OUTPUT after the quality");
-    }
-    request.output = std::string(args[i]);
-    ++i;
-    if (!switches()) {
-        return UsageError(switch_error);
+    request.width = first.width;
+    request.height = first.height;
+    request.fit = first.fit;
+    request.quality = first.quality;
+    request.max_kb = first.max_kb;
+    request.format = first.format;
+    request.output = first.output;
+    while (i < args.size() && (args[i] == "-thumb" || args[i] == "-fit")) {
+        OutputGroup more;
+        if (!group(more, group_error)) {
+            return UsageError(group_error);
+        }
+        request.more_outputs.push_back(std::move(more));
     }
     if (request.never_replace && request.replace_own) {
         return UsageError("-n and -replace-own exclude each other");
@@ -313,8 +401,17 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
         return UsageError(i == args.size() ? "missing INPUT" : "more than one INPUT");
     }
     request.input = std::string(args[i]);
-    if (request.input.empty() || request.output.empty()) {
+    const std::vector<OutputGroup> outputs = OutputGroups(request);
+    if (request.input.empty() ||
+        std::any_of(outputs.begin(), outputs.end(),
+                    [](const OutputGroup& out) { return out.output.empty(); })) {
         return UsageError("empty file name");
+    }
+    for (auto each = outputs.begin(); each != outputs.end(); ++each) {
+        if (std::any_of(outputs.begin(), each,
+                        [&each](const OutputGroup& out) { return out.output == each->output; })) {
+            return UsageError("the same OUTPUT given twice");
+        }
     }
     parsed.action = ParsedCommandLine::Action::kConvert;
     return parsed;
@@ -343,12 +440,16 @@ std::string UsageText(std::string_view program) {
         }
         help += each.help;
     }
-    return lead + lines[0] + "\n" + indent + lines[1] + "\n" + indent + lines[2] + " [--] INPUT\n" +
+    return lead + lines[0] + "\n" + indent + lines[1] + "\n" + indent + lines[2] +
+           " [GROUP ...] [--] INPUT\n" +
            "Writes a JPEG of exactly WIDTH x HEIGHT pixels at QUALITY (1-100) made from INPUT\n"
            "(JPEG, PNG or WebP, judged by content), turned upright by its EXIF orientation\n"
            "(HEIGHT x WIDTH for orientations 5 to 8). OUTPUT is replaced atomically; INPUT is\n"
            "never written; only a regular file or a symbolic link at OUTPUT is ever replaced,\n"
-           "never a device, FIFO or socket (exit 3).\n" +
+           "never a device, FIFO or socket (exit 3).\n"
+           "Each GROUP is another (-thumb | -fit) ... -o OUTPUT: INPUT is read once for all of\n"
+           "them, each OUTPUT is written by the rules above and a failure names its OUTPUT;\n"
+           "the exit status is then the highest of theirs.\n" +
            help +
            "Exit status: 0 written, 1 unusable input, 2 input over a limit, 3 output cannot be\n"
            "written, 4 wrong command line.\n";

@@ -24,6 +24,20 @@ std::string FailureLine(std::string_view program, std::string_view input, std::s
            std::string(kAfterProgram) + Escaped(reason) + "\n";
 }
 
+std::string OutputFailureLine(std::string_view program, std::string_view input,
+                              std::string_view output, std::string_view reason) {
+    return std::string(program) + std::string(kAfterProgram) + Escaped(input) +
+           std::string(kAfterProgram) + Escaped(output) + std::string(kAfterProgram) +
+           Escaped(reason) + "\n";
+}
+
+std::string ChosenQualityLine(std::string_view program, std::string_view output, int quality,
+                              std::uint64_t bytes) {
+    return std::string(program) + std::string(kAfterProgram) + Escaped(output) +
+           std::string(kAfterProgram) + "quality " + std::to_string(quality) + ", " +
+           std::to_string(bytes) + " bytes\n";
+}
+
 std::string WarningLine(std::string_view program, std::string_view input,
                         std::string_view warning) {
     return FailureLine(program, input, "warning: " + std::string(warning));

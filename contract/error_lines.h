@@ -3,6 +3,7 @@
 // ": ", and every other name and text in it is escaped (contract/name_escaping.h).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,16 @@ namespace contract {
 
 // "<program>: <input>: <reason>" and a line break: why the input was not converted.
 std::string FailureLine(std::string_view program, std::string_view input, std::string_view reason);
+
+// "<program>: <input>: <output>: <reason>" and a line break: why one output of a call with
+// several was not written (the others may have been).
+std::string OutputFailureLine(std::string_view program, std::string_view input,
+                              std::string_view output, std::string_view reason);
+
+// "<program>: <output>: quality <quality>, <bytes> bytes" and a line break, on standard output:
+// the quality -max-kb chose for an output.
+std::string ChosenQualityLine(std::string_view program, std::string_view output, int quality,
+                              std::uint64_t bytes);
 
 // "<program>: <input>: warning: <warning>" and a line break: something was left out, yet the
 // input was converted. Printed before any failure line, which the window reads as the last one.

@@ -52,9 +52,40 @@ std::string_view View(const std::vector<std::uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+bool IsMarkAt(std::string_view file, std::size_t at) {
+    return file.substr(at, kThumbnailMarkText.size()) == kThumbnailMarkText &&
+           file[at + kThumbnailMarkText.size()] == ' ';
+}
+
+// The offset of the payload of a WebP's mark chunk of this version's size, walking its chunks
+// up to the image data; nothing when there is none.
+std::optional<std::size_t> FindWebpMark(std::string_view webp) {
+    const auto byte = [webp](std::size_t at) { return static_cast<unsigned char>(webp[at]); };
+    std::size_t offset = 12;
+    for (int chunk = 0; chunk < kMaxSegments && offset + 8 <= webp.size(); ++chunk) {
+        const std::string_view type = webp.substr(offset, 4);
+        const std::size_t length =
+            std::size_t{byte(offset + 4)} | std::size_t{byte(offset + 5)} << 8 |
+            std::size_t{byte(offset + 6)} << 16 | std::size_t{byte(offset + 7)} << 24;
+        if (type == "VP8 " || type == "VP8L" || type == "ALPH" || type == "ANMF" ||
+            length > webp.size() - offset - 8) {
+            return std::nullopt;
+        }
+        if (type == kWebpMarkChunk && length == kMarkSize && IsMarkAt(webp, offset + 8)) {
+            return offset + 8;
+        }
+        offset += 8 + length + (length & 1);
+    }
+    return std::nullopt;
+}
+
 // The offset of the payload of the first comment that has the size of this version's mark and
-// starts with kThumbnailMark and a space, before the frame header; nothing when there is none.
+// starts with kThumbnailMark and a space, before the frame header (in a WebP, FindWebpMark's);
+// nothing when there is none.
 std::optional<std::size_t> FindMark(std::string_view jpeg) {
+    if (jpeg.size() >= 12 && jpeg.starts_with("RIFF") && jpeg.substr(8, 4) == "WEBP") {
+        return FindWebpMark(jpeg);
+    }
     const auto byte = [jpeg](std::size_t at) { return static_cast<unsigned char>(jpeg[at]); };
     if (jpeg.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8) {
         return std::nullopt;
@@ -70,9 +101,7 @@ std::optional<std::size_t> FindMark(std::string_view jpeg) {
             length < 2 || offset + 2 + length > jpeg.size()) {
             return std::nullopt;
         }
-        if (marker == 0xFE && length - 2 == kMarkSize &&
-            jpeg.substr(offset + 4, kThumbnailMarkText.size()) == kThumbnailMarkText &&
-            jpeg[offset + 4 + kThumbnailMarkText.size()] == ' ') {
+        if (marker == 0xFE && length - 2 == kMarkSize && IsMarkAt(jpeg, offset + 4)) {
             return offset + 4;
         }
         offset += 2 + length;

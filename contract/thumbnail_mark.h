@@ -33,6 +33,11 @@ inline constexpr std::size_t kLongestMark = kThumbnailMarkText.size() + 1 + 64;
 // A file larger than this is no thumbnail of ours (nor worth reading whole to find out).
 inline constexpr std::uint64_t kLargestThumbnail = std::uint64_t{256} << 20;
 
+// In a WebP the mark is the whole payload of a chunk of this type, after the VP8X chunk (and
+// the colour profile) and before the image data: a chunk no reader interprets, which the
+// container's rules make every reader skip.
+inline constexpr char kWebpMarkChunk[] = "MLIT";
+
 // True for a comment that has the shape of our mark, of this version or an earlier one.
 bool IsThumbnailMark(std::string_view comment);
 
@@ -58,8 +63,9 @@ bool SealMark(std::vector<std::uint8_t>& jpeg, std::string_view source_mark);
 // converter writes it; for making such files without the converter.
 std::string WithSealedMark(std::string_view jpeg, std::string_view source_mark);
 
-// The first mark of this version in `jpeg` (before the frame header) when its content digest
-// matches the file's bytes; nothing otherwise.
+// The first mark of this version in `jpeg` (before the frame header; in a WebP, in its chunk
+// before the image data) when its content digest matches the file's bytes; nothing otherwise.
+// SealMark and CarriesMark take a WebP the same way.
 std::optional<std::string_view> VerifiedMark(std::string_view jpeg);
 
 // True when `jpeg` is a thumbnail the converter wrote of the source source_mark names and is

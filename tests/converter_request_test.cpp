@@ -127,7 +127,8 @@ class ConverterRequestTest : public QObject {
         // Names every field: a field added to the request breaks this line until it is set
         // below, so a new switch cannot stay out of the round trip.
         auto& [width, height, quality, output, input, never_replace, replace_own, threads,
-               mark_source, sweep, fit, metadata, keep_date, within] = request;
+               mark_source, sweep, fit, metadata, keep_date, within, max_kb, format,
+               more_outputs] = request;
         width = 65500;
         height = 1;
         quality = 100;
@@ -142,12 +143,79 @@ class ConverterRequestTest : public QObject {
         metadata = contract::MetadataMode::kNoLocation;
         keep_date = true;
         within = "-";
+        max_kb = contract::kMaxKb;
+        format = contract::OutputFormat::kWebp;
+        // Every field of a further group too, with names that look like the options around it.
+        more_outputs = {
+            {.width = 1, .height = 2, .fit = true, .quality = 1, .max_kb = 1, .output = "-thumb"},
+            {.width = 7,
+             .height = 65500,
+             .fit = false,
+             .quality = 50,
+             .max_kb = 0,
+             .output = "--"}};
         const std::vector<std::string> arguments = contract::ToArguments(request);
         const std::vector<std::string_view> views(arguments.begin(), arguments.end());
         const contract::ParsedCommandLine parsed = contract::ParseCommandLine(views);
         QCOMPARE(parsed.error, std::string());
         QVERIFY(parsed.request == request);
         QVERIFY(parsed.request != contract::Request());
+    }
+
+    // Further output groups: what is taken, and what is refused with which words.
+    void SeveralGroups_data() {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("error");  // empty: parsed
+        QTest::addColumn<int>("outputs");
+        QTest::newRow("one") << "-thumb 2 3 -q 9 -o a i"
+                             << "" << 1;
+        QTest::newRow("three, switches between")
+            << "-thumb 2 3 -q 9 -o a -sweep -fit 4 5 -q 1 -max-kb 7 -o b -n "
+               "-thumb 1 1 -q 100 -o c -- i"
+            << "" << 3;
+        QTest::newRow("capped alone") << "-fit 9 9 -q 80 -max-kb 1 -o a i"
+                                      << "" << 1;
+        QTest::newRow("same output twice") << "-thumb 2 3 -q 9 -o a -thumb 1 1 -q 9 -o a i"
+                                           << "the same OUTPUT given twice" << 0;
+        QTest::newRow("cap of 0") << "-thumb 2 3 -q 9 -max-kb 0 -o a i"
+                                  << "-max-kb takes a whole number from 1 to 262144" << 0;
+        QTest::newRow("cap too large") << "-thumb 2 3 -q 9 -max-kb 262145 -o a i"
+                                       << "-max-kb takes a whole number from 1 to 262144" << 0;
+        QTest::newRow("cap before quality") << "-thumb 2 3 -max-kb 5 -q 9 -o a i"
+                                            << "expected -q QUALITY after the size" << 0;
+        QTest::newRow("webp, capped") << "-fit 9 9 -q 80 -format webp -max-kb 3 -o a i"
+                                      << "" << 1;
+        QTest::newRow("an unknown format") << "-fit 9 9 -q 80 -format png -o a i"
+                                           << "-format takes jpeg or webp" << 0;
+        QTest::newRow("format after the cap") << "-fit 9 9 -q 80 -max-kb 3 -format webp -o a i"
+                                              << "expected -o OUTPUT after the quality" << 0;
+        QTest::newRow("cap twice") << "-thumb 2 3 -q 9 -max-kb 5 -max-kb 5 -o a i"
+                                   << "expected -o OUTPUT after the quality" << 0;
+        QTest::newRow("second group cut short") << "-thumb 2 3 -q 9 -o a -thumb 1 1 -q 9 i"
+                                                << "expected -o OUTPUT after the quality" << 0;
+        QTest::newRow("second group empty output") << "-thumb 2 3 -q 9 -o a -thumb 1 1 -q 9 -o  i"
+                                                   << "empty file name" << 0;
+    }
+
+    void SeveralGroups() {
+        QFETCH(QString, arguments);
+        QFETCH(QString, error);
+        QFETCH(int, outputs);
+        // Split on single spaces, so that two in a row give an empty argument.
+        std::vector<std::string> words;
+        for (const QString& word : arguments.split(QLatin1Char(' '))) {
+            words.push_back(word.toStdString());
+        }
+        const std::vector<std::string_view> views(words.begin(), words.end());
+        const contract::ParsedCommandLine parsed = contract::ParseCommandLine(views);
+        QCOMPARE(QString::fromStdString(parsed.error), error);
+        if (error.isEmpty()) {
+            QCOMPARE(contract::OutputGroups(parsed.request).size(), std::size_t(outputs));
+            // What parsed comes back as the same arguments.
+            const std::vector<std::string> again = contract::ToArguments(parsed.request);
+            const std::vector<std::string_view> again_views(again.begin(), again.end());
+            QVERIFY(contract::ParseCommandLine(again_views).request == parsed.request);
+        }
     }
 
     void EverySwitchIsInTheUsageAndTheManPage() {

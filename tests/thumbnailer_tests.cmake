@@ -6,6 +6,12 @@ foreach(name picture limits options metadata)
     add_dependencies(thumbnailer_${name}_test thumbnailer)
 endforeach()
 
+# Several outputs, -max-kb and WebP output; the window's readers must know the WebP as ours.
+marrowlake_add_test(thumbnailer_outputs_test
+    SOURCES thumbnailer_outputs_test.cpp
+    LIBS Qt6::Gui base thumbnailer_core)
+add_dependencies(thumbnailer_outputs_test thumbnailer)
+
 # The output's safety also calls the exclusive rename directly: a name taken between the
 # program's first check and its rename cannot be staged through the program.
 marrowlake_add_test(thumbnailer_output_test

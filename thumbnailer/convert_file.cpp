@@ -1,5 +1,6 @@
 #include "convert_file.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "file_dates.h"
 #include "input_stream.h"
 #include "safe_output.h"
+#include "several_outputs.h"
 #include "source_mark.h"
 #include "temporary_file.h"
 #include "thumbnail.h"
@@ -32,13 +34,14 @@ Outcome WriteThumbnail(const Request& request, const OutputPlace& place,
                            SystemPlaceCalls(), dates);
 }
 
-// OUTPUT's folder, opened once: by its path, or below -within's folder without following links.
-Outcome OpenPlace(const Request& request, OutputPlace& place) {
+// An OUTPUT's folder, opened once: by its path, or below -within's folder without following
+// links.
+Outcome OpenPlace(const Request& request, const std::string& output, OutputPlace& place) {
     if (request.within.empty()) {
-        place = OutputPlace::Open(request.output);
+        place = OutputPlace::Open(output);
         return Outcome::Ok();
     }
-    return OutputPlace::OpenWithin(request.within, request.output, place);
+    return OutputPlace::OpenWithin(request.within, output, place);
 }
 
 }  // namespace
@@ -50,7 +53,7 @@ Outcome ConvertFile(const Request& request) {
         return opened;
     }
     OutputPlace place;
-    if (Outcome opened = OpenPlace(request, place); !opened.ok()) {
+    if (Outcome opened = OpenPlace(request, request.output, place); !opened.ok()) {
         return opened;
     }
     const Replace replace = request.never_replace ? Replace::kNever : Replace::kAllowed;
@@ -93,6 +96,89 @@ Outcome ConvertFile(const Request& request) {
     Outcome written = WriteThumbnail(request, place, thumbnail, mark, dated ? &dates : nullptr);
     written.warning = std::move(warning);
     return written;
+}
+
+CallOutcome ConvertFileToAll(const Request& request) {
+    CallOutcome call;
+    const std::vector<contract::OutputGroup> groups = contract::OutputGroups(request);
+    for (const contract::OutputGroup& group : groups) {
+        OutputOutcome& out = call.outputs.emplace_back();
+        out.output = group.output;
+        out.max_kb = group.max_kb;
+    }
+    UniqueFd input_fd;
+    FileIdentity identity;
+    if (call.input = OpenInput(request.input, input_fd, identity); !call.input.ok()) {
+        return call;
+    }
+    const Replace replace = request.never_replace ? Replace::kNever : Replace::kAllowed;
+    std::vector<std::string> swept;
+    std::vector<OutputSpec> specs;
+    std::vector<std::size_t> spec_of;  // the output each spec makes
+    std::vector<OutputPlace> places(groups.size());
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        call.outputs[i].outcome = OpenPlace(request, groups[i].output, places[i]);
+        if (!call.outputs[i].outcome.ok()) {
+            continue;
+        }
+        call.outputs[i].outcome = CheckOutput(places[i], identity, replace);
+        if (request.sweep && places[i].Folder() >= 0) {
+            const std::string& folder = places[i].FolderPath();
+            if (std::find(swept.begin(), swept.end(), folder) == swept.end()) {
+                SweepLeftovers(places[i].Folder());
+                swept.push_back(folder);
+            }
+        }
+        if (call.outputs[i].outcome.ok()) {
+            specs.push_back({.shape = {.width = groups[i].width,
+                                       .height = groups[i].height,
+                                       .fit = groups[i].fit,
+                                       .metadata = request.metadata},
+                             .quality = groups[i].quality,
+                             .max_bytes = std::uint64_t{groups[i].max_kb} * 1024,
+                             .format = groups[i].format});
+            spec_of.push_back(i);
+        }
+    }
+    if (specs.empty()) {
+        return call;
+    }
+    FileDates dates;
+    const bool dated = request.keep_date && ReadFileDates(input_fd.get(), dates);
+    const std::string mark = SourceMark(
+        CanonicalSourcePath(request.mark_source.empty() ? request.input : request.mark_source));
+    std::vector<MadeOutput> made;
+    try {
+        InputStream input = InputStream::FromFile(input_fd.get());
+        const Threading threading = request.threads == 1 ? Threading::kSingle : Threading::kAuto;
+        call.input = MakeThumbnails(input, specs, UnsealedMark(mark), made, threading);
+    } catch (const std::bad_alloc&) {
+        call.input = Outcome::Fail(Status::kOverLimit,
+                                   contract::ReasonWords(contract::Reason::kOutOfMemory));
+    }
+    if (!call.input.ok()) {
+        return call;
+    }
+    input_fd = UniqueFd();
+    for (std::size_t s = 0; s < specs.size(); ++s) {
+        OutputOutcome& out = call.outputs[spec_of[s]];
+        MadeOutput& thumbnail = made[s];
+        if (!thumbnail.outcome.ok()) {
+            out.outcome = std::move(thumbnail.outcome);
+            continue;
+        }
+        if (!SealMark(thumbnail.encoded.data, mark)) {
+            out.outcome =
+                Outcome::Fail(Status::kCannotWrite, "the thumbnail's mark could not be sealed");
+            continue;
+        }
+        out.outcome = WriteThumbnail(request, places[spec_of[s]], thumbnail.encoded, mark,
+                                     dated ? &dates : nullptr);
+        out.quality = thumbnail.quality;
+        out.over_cap = thumbnail.over_cap;
+        out.bytes = thumbnail.encoded.data.size();
+    }
+    return call;
 }
 
 }  // namespace thumbnailer

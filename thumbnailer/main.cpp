@@ -1,5 +1,6 @@
 // The thumbnailer program: parses the command line, converts once, maps the outcome to the
 // exit status. Only this file picks exit codes or prints.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -14,6 +15,54 @@
 #ifndef THUMBNAILER_VERSION
 #define THUMBNAILER_VERSION "0"
 #endif
+
+namespace {
+
+// The lines of a call with several outputs (or a size cap): the warnings first, then each
+// output's own lines in order; the exit status is the highest of the outputs'.
+int ReportAll(const std::string& program, const contract::Request& request,
+              const thumbnailer::CallOutcome& call) {
+    const std::string& input = request.input;
+    if (!call.input.warning.empty()) {
+        std::fputs(contract::WarningLine(program, input, call.input.warning).c_str(), stderr);
+    }
+    if (!call.input.ok()) {
+        std::fputs(contract::FailureLine(program, input, call.input.reason).c_str(), stderr);
+        return contract::ExitCode(call.input.status);
+    }
+    const bool several = call.outputs.size() > 1;
+    for (const thumbnailer::OutputOutcome& each : call.outputs) {
+        if (each.outcome.ok() && each.over_cap) {
+            const std::string note = each.output + ": could not be made as small as " +
+                                     std::to_string(each.max_kb) + " KB; written at quality 1, " +
+                                     std::to_string(each.bytes) + " bytes";
+            std::fputs(contract::WarningLine(program, input, note).c_str(), stderr);
+        }
+    }
+    int status = 0;
+    for (const thumbnailer::OutputOutcome& each : call.outputs) {
+        if (!each.outcome.kept.empty()) {
+            std::fputs(contract::KeptLine(program, input, each.output, each.outcome.kept).c_str(),
+                       stderr);
+        }
+        if (!each.outcome.ok()) {
+            // One output names itself; a lone one fails as a plain call does.
+            const std::string line =
+                several
+                    ? contract::OutputFailureLine(program, input, each.output, each.outcome.reason)
+                    : contract::FailureLine(program, input, each.outcome.reason);
+            std::fputs(line.c_str(), stderr);
+        } else if (each.max_kb != 0) {
+            std::fputs(
+                contract::ChosenQualityLine(program, each.output, each.quality, each.bytes).c_str(),
+                stdout);
+        }
+        status = std::max(status, contract::ExitCode(each.outcome.status));
+    }
+    return status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -35,6 +84,11 @@ int main(int argc, char** argv) {
             return contract::ExitCode(contract::ExitClass::kUsage);
         case Action::kConvert:
             break;
+    }
+    // One JPEG without a cap takes the path it always took, byte for byte.
+    if (!parsed.request.more_outputs.empty() || parsed.request.max_kb != 0 ||
+        parsed.request.format != contract::OutputFormat::kJpeg) {
+        return ReportAll(program, parsed.request, thumbnailer::ConvertFileToAll(parsed.request));
     }
     const thumbnailer::Outcome outcome = thumbnailer::ConvertFile(parsed.request);
     // Before any failure line: the program reads the last line as the reason.

@@ -4,6 +4,7 @@
 #include <new>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "band_queue.h"
 #include "contract/failure_reasons.h"
@@ -79,6 +80,24 @@ Outcome DecodeBands(ImageSource& source, Resampler& resampler, bool filter, Band
     return source.Finish();
 }
 
+// Hands one decoded row to every branch still working; false when none is left.
+bool FeedBranches(const std::uint8_t* row, std::span<Branch> branches) {
+    bool any = false;
+    for (Branch& branch : branches) {
+        if (!branch.outcome.ok()) {
+            continue;
+        }
+        Resampler& resampler = *branch.resampler;
+        std::memcpy(resampler.NextInputRow(), row, resampler.input_row_bytes());
+        resampler.CommitInputRow([&branch, &resampler](const std::uint8_t* intermediate) {
+            branch.outcome = branch.write_row(resampler.FinishRow(intermediate));
+            return branch.outcome.ok();
+        });
+        any = any || branch.outcome.ok();
+    }
+    return any;
+}
+
 }  // namespace
 
 Outcome PumpRows(ImageSource& source, Resampler& resampler, JpegWriter& writer,
@@ -140,6 +159,63 @@ Outcome PumpRows(ImageSource& source, Resampler& resampler, JpegWriter& writer,
         return written;
     }
     return queue.TakeOutcome();
+}
+
+Outcome PumpRowsToAll(ImageSource& source, std::span<Branch> branches, Threading threading) {
+    if (branches.empty()) {
+        return Outcome::Ok();
+    }
+    Resampler& any_resampler = *branches.front().resampler;
+    const std::uint64_t pixels = std::uint64_t{source.decoded_width()} * source.decoded_height();
+    if (threading == Threading::kAuto && pixels >= kThreadedPixels) {
+        BandQueue queue(any_resampler.input_row_bytes(), kBandRows, kBandCount);
+        std::thread decoder;
+        try {
+            decoder = std::thread([&source, &any_resampler, &queue] {
+                Outcome outcome;
+                try {
+                    outcome = DecodeBands(source, any_resampler, false, queue);
+                } catch (const std::bad_alloc&) {
+                    outcome = Outcome::Fail(Status::kOverLimit,
+                                            contract::ReasonWords(contract::Reason::kOutOfMemory));
+                }
+                queue.Close(std::move(outcome));
+            });
+        } catch (const std::system_error&) {
+            threading = Threading::kSingle;  // no thread to be had: work alone
+        }
+        if (threading == Threading::kAuto) {
+            bool working = true;
+            try {
+                while (BandQueue::Band* const band = queue.PopFull()) {
+                    for (std::uint32_t r = 0; r < band->count && working; ++r) {
+                        working = FeedBranches(band->rows + r * queue.row_bytes(), branches);
+                    }
+                    queue.Release();
+                    if (!working) {
+                        break;
+                    }
+                }
+            } catch (...) {
+                queue.Cancel();
+                decoder.join();
+                throw;
+            }
+            queue.Cancel();
+            decoder.join();
+            return working ? queue.TakeOutcome() : Outcome::Ok();
+        }
+    }
+    std::vector<std::uint8_t> row(any_resampler.input_row_bytes());
+    for (std::uint32_t y = 0; y < source.decoded_height(); ++y) {
+        if (Outcome read = source.ReadRow(row.data()); !read.ok()) {
+            return read;
+        }
+        if (!FeedBranches(row.data(), branches)) {
+            return Outcome::Ok();
+        }
+    }
+    return source.Finish();
 }
 
 }  // namespace thumbnailer

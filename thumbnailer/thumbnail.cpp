@@ -14,7 +14,6 @@
 #include "webp_source.h"
 
 namespace thumbnailer {
-namespace {
 
 std::unique_ptr<ImageSource> OpenSource(InputStream& input, Outcome& outcome, bool keep_segments) {
     const auto head = input.Peek(12);
@@ -40,8 +39,6 @@ std::unique_ptr<ImageSource> OpenSource(InputStream& input, Outcome& outcome, bo
     return nullptr;
 }
 
-// The stored size to resample to: -thumb's as given; -fit's fitted to the picture as shown
-// and turned back to how it is stored.
 void SettleSize(const ThumbnailShape& shape, const PictureFacts& facts, std::uint32_t& width,
                 std::uint32_t& height) {
     width = shape.width;
@@ -56,8 +53,6 @@ void SettleSize(const ThumbnailShape& shape, const PictureFacts& facts, std::uin
     width = turned ? fitted.height : fitted.width;
     height = turned ? fitted.width : fitted.height;
 }
-
-}  // namespace
 
 Outcome ReadPictureFacts(InputStream& input, PictureFacts& facts) {
     Outcome outcome;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "image_source.h"
@@ -39,5 +40,14 @@ struct ThumbnailShape {
 Outcome MakeThumbnail(InputStream& input, const ThumbnailShape& shape, int quality,
                       std::string_view mark, EncodedJpeg& result,
                       Threading threading = Threading::kAuto);
+
+// The decoder for the input, judged by its content, with its header read: nothing, with the
+// reason in `outcome`, for anything it refuses. keep_segments: the metadata segments are kept.
+std::unique_ptr<ImageSource> OpenSource(InputStream& input, Outcome& outcome, bool keep_segments);
+
+// The stored size to resample to: -thumb's as given; -fit's fitted to the picture as shown
+// and turned back to how it is stored.
+void SettleSize(const ThumbnailShape& shape, const PictureFacts& facts, std::uint32_t& width,
+                std::uint32_t& height);
 
 }  // namespace thumbnailer
