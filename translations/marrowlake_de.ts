@@ -660,8 +660,11 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
     <message>
         <source>The thumbnail&apos;s name is too long for the file system</source>
         <translation>Der Name des Vorschaubilds ist zu lang für das Dateisystem</translation>
+    </message>
+    <message>
         <source>No error was reported during the run: the details say why each file could not be converted.</source>
         <translation>Während des Laufs wurde kein Fehler gemeldet: Die Details nennen für jede Datei, warum sie nicht umgewandelt werden konnte.</translation>
+    </message>
     <message numerus="yes">
         <source>%n of %1 outputs could not be written.</source>
         <extracomment>%n outputs (thumbnails and presets&apos; outputs) not written among %1.</extracomment>
@@ -1126,6 +1129,8 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
     <message>
         <source>Report errors at the end</source>
         <translation>Fehler am Ende melden</translation>
+    </message>
+    <message>
         <source>&amp;Presets…</source>
         <translation>&amp;Vorgaben…</translation>
     </message>

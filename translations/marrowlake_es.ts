@@ -660,8 +660,11 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
     <message>
         <source>The thumbnail&apos;s name is too long for the file system</source>
         <translation>El nombre de la miniatura es demasiado largo para el sistema de archivos</translation>
+    </message>
+    <message>
         <source>No error was reported during the run: the details say why each file could not be converted.</source>
         <translation>No se informó de ningún error durante el proceso: los detalles indican por qué no se pudo convertir cada archivo.</translation>
+    </message>
     <message numerus="yes">
         <source>%n of %1 outputs could not be written.</source>
         <extracomment>%n outputs (thumbnails and presets&apos; outputs) not written among %1.</extracomment>
@@ -1126,6 +1129,8 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
     <message>
         <source>Report errors at the end</source>
         <translation>Informar de los errores al final</translation>
+    </message>
+    <message>
         <source>&amp;Presets…</source>
         <translation>A&amp;justes…</translation>
     </message>

@@ -660,8 +660,11 @@ Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même quali
     <message>
         <source>The thumbnail&apos;s name is too long for the file system</source>
         <translation>Le nom de la vignette est trop long pour le système de fichiers</translation>
+    </message>
+    <message>
         <source>No error was reported during the run: the details say why each file could not be converted.</source>
         <translation>Aucune erreur n’a été signalée pendant le traitement&#xa0;: les détails indiquent pourquoi chaque fichier n’a pas pu être converti.</translation>
+    </message>
     <message numerus="yes">
         <source>%n of %1 outputs could not be written.</source>
         <extracomment>%n outputs (thumbnails and presets&apos; outputs) not written among %1.</extracomment>
@@ -1126,6 +1129,8 @@ Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même quali
     <message>
         <source>Report errors at the end</source>
         <translation>Signaler les erreurs à la fin</translation>
+    </message>
+    <message>
         <source>&amp;Presets…</source>
         <translation>P&amp;réréglages…</translation>
     </message>
