@@ -31,6 +31,7 @@ class OptionsMenu : public QObject {
     QAction* metadata_no_location() const { return metadata_no_location_; }
     QAction* metadata_all() const { return metadata_all_; }
     QAction* keep_file_dates() const { return keep_file_dates_; }
+    QAction* skip_up_to_date() const { return skip_up_to_date_; }
 
     // Sets every item from the store, and the panel's size display.
     void ShowStoredOptions();
@@ -54,6 +55,7 @@ class OptionsMenu : public QObject {
     QAction* metadata_no_location_ = nullptr;
     QAction* metadata_all_ = nullptr;
     QAction* keep_file_dates_ = nullptr;
+    QAction* skip_up_to_date_ = nullptr;
 };
 
 }  // namespace marrowlake

@@ -19,8 +19,8 @@ struct SettingEntry {
     QString default_text;
 };
 
-const std::array<SettingEntry, 21>& SettingTable() {
-    static const std::array<SettingEntry, 21> kTable = {{
+const std::array<SettingEntry, 22>& SettingTable() {
+    static const std::array<SettingEntry, 22> kTable = {{
         {SettingKey::SaveToChosenFolder, "Option1", QStringLiteral("1")},
         {SettingKey::SaveBesideOriginal, "Option2", QStringLiteral("0")},
         {SettingKey::SmartDetect, "Option21", QStringLiteral("1")},
@@ -42,6 +42,7 @@ const std::array<SettingEntry, 21>& SettingTable() {
         {SettingKey::KeepSubfolders, "KeepSubfolders", QStringLiteral("False")},
         {SettingKey::Metadata, "Metadata", QStringLiteral("profile")},
         {SettingKey::KeepFileDates, "KeepFileDates", QStringLiteral("False")},
+        {SettingKey::SkipUpToDate, "SkipUpToDate", QStringLiteral("False")},
     }};
     return kTable;
 }

@@ -45,6 +45,7 @@ enum class SettingKey {
     KeepSubfolders,  // each thumbnail keeps its folder below the run's common folder
     Metadata,        // "profile", "no-location" or "all"
     KeepFileDates,   // each thumbnail gets its source's modification time
+    SkipUpToDate,    // a run converts only the files whose thumbnail is not current
 };
 
 // The key's name in the store.

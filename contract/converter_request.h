@@ -1,5 +1,6 @@
 // What the window asks of the converter, and the converter's command line that carries it:
-// thumbnailer [-n | -replace-own] [-threads N] [-mark-source PATH] [-sweep] [-metadata MODE]
+// thumbnailer [-n | -replace-own [-skip-current]] [-threads N] [-mark-source PATH] [-sweep]
+// [-metadata MODE]
 //             [-keep-date] (-thumb W H | -fit W H) -q Q -o OUTPUT [--] INPUT.
 // The parser, the usage text and the man page's list of options come from one table of
 // switches; ToArguments is the one builder, and a test hands every request the window can build
@@ -33,6 +34,9 @@ struct Request {
     bool fit = false;  // -fit: width x height is a box the picture as shown fits in
     MetadataMode metadata = MetadataMode::kProfile;  // -metadata
     bool keep_date = false;  // -keep-date: the output gets the input's modification time
+    // -skip-current (with -replace-own): nothing is written when OUTPUT already holds a current
+    // thumbnail of INPUT for this request (contract/up_to_date.h)
+    bool skip_current = false;
 
     friend bool operator==(const Request&, const Request&) = default;
 };
@@ -77,9 +81,9 @@ struct ParsedCommandLine {
 // value after an option is data even when it starts with '-', and `--` before INPUT lets INPUT
 // start with '-'. W or H of 0 becomes 1; a sign, a non-digit or a side above kMaxSide is an
 // error. Q may carry a minus sign and is clamped to 1..100. The switches -n or -replace-own
-// (not both), -threads N (N = 1 or 2), -mark-source PATH, -sweep, -metadata MODE (profile,
-// no-location, all) and -keep-date may stand before, between or after those groups, at most
-// once each, but not after `--`. `--help` and `--version` stand alone.
+// (not both), -skip-current (only with -replace-own), -threads N (N = 1 or 2), -mark-source PATH,
+// -sweep, -metadata MODE (profile, no-location, all) and -keep-date may stand before, between or
+// after those groups, at most once each, but not after `--`. `--help` and `--version` stand alone.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
 
 // The name the program was started as (the last part of argv[0]): "marrowlake-thumbnailer"

@@ -25,15 +25,17 @@ struct RunReport {
     // written there in that moment), kept under a new name: source is the thumbnail's name,
     // output the name the file was kept under. In list order.
     QList<RenamedOutput> kept;
+    int up_to_date = 0;  // files whose thumbnail was already current (SkipUpToDate)
 };
 
 // The closing box: "Done." alone when nothing failed and every thumbnail took its planned name.
 // Otherwise "Done.", how many of the files could not be converted, how many thumbnails were
 // saved under new names, and how many files found in a replacement's way were kept under new
-// names; the details list every failed file as "path — reason", then every renamed thumbnail as
-// "source → output", then every kept file as "name → new name". A stopped run begins "Stopped
-// after N of M files." instead of "Done.", and counts its failures among the N files it
-// reached. When thumbnails went into a chosen folder, the box offers "Open Folder" beside OK.
+// names, and how many thumbnails were already up to date; the details list every failed file as
+// "path — reason", then every renamed thumbnail as "source → output", then every kept file as "name
+// → new name". A stopped run begins "Stopped after N of M files." instead of "Done.", and counts
+// its failures among the N files it reached. When thumbnails went into a chosen folder, the box
+// offers "Open Folder" beside OK.
 Toolkit::Message OutcomeMessage(const RunReport& report);
 
 // Adds one file's result to the report; called in list order.

@@ -117,13 +117,14 @@ class ConverterRequestTest : public QObject {
     }
 
     // A request with every field away from its default parses back equal, the converter's own
-    // -mark-source included, which the window never gives.
+    // -mark-source included, which the window never gives; -n and -replace-own with
+    // -skip-current exclude each other, so each is away from its default in one of two passes.
     void EveryFieldParsesBack() {
         contract::Request request;
         // Names every field: a field added to the request breaks this line until it is set
         // below, so a new switch cannot stay out of the round trip.
         auto& [width, height, quality, output, input, never_replace, replace_own, threads,
-               mark_source, sweep, fit, metadata, keep_date] = request;
+               mark_source, sweep, fit, metadata, keep_date, skip_current] = request;
         width = 65500;
         height = 1;
         quality = 100;
@@ -137,12 +138,17 @@ class ConverterRequestTest : public QObject {
         fit = true;
         metadata = contract::MetadataMode::kNoLocation;
         keep_date = true;
-        const std::vector<std::string> arguments = contract::ToArguments(request);
-        const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-        const contract::ParsedCommandLine parsed = contract::ParseCommandLine(views);
-        QCOMPARE(parsed.error, std::string());
-        QVERIFY(parsed.request == request);
-        QVERIFY(parsed.request != contract::Request());
+        for (const bool skipping : {false, true}) {
+            never_replace = !skipping;
+            replace_own = skipping;
+            skip_current = skipping;
+            const std::vector<std::string> arguments = contract::ToArguments(request);
+            const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+            const contract::ParsedCommandLine parsed = contract::ParseCommandLine(views);
+            QCOMPARE(parsed.error, std::string());
+            QVERIFY(parsed.request == request);
+            QVERIFY(parsed.request != contract::Request());
+        }
     }
 
     void EverySwitchIsInTheUsageAndTheManPage() {

@@ -46,7 +46,7 @@ class OptionsMenuTest : public QObject {
         const QStringList names = {
             "SizePercentAction",        "SizeLongEdgeAction",  "SizeBoxAction",
             "KeepSubfoldersAction",     "KeepFileDatesAction", "MetadataProfileAction",
-            "MetadataNoLocationAction", "MetadataAllAction"};
+            "MetadataNoLocationAction", "MetadataAllAction",   "SkipUpToDateAction"};
         for (const QString& name : names) {
             auto* action = menu_->findChild<QAction*>(name);
             QVERIFY2(action, qPrintable(name));
@@ -67,6 +67,7 @@ class OptionsMenuTest : public QObject {
         QVERIFY(options_->metadata_profile()->isChecked());
         QVERIFY(!options_->keep_subfolders()->isChecked());
         QVERIFY(!options_->keep_file_dates()->isChecked());
+        QVERIFY(!options_->skip_up_to_date()->isChecked());
         QVERIFY(panel_->size_slider()->isEnabled());
         QCOMPARE(panel_->size_label()->text(), QStringLiteral("40%"));
     }
@@ -130,8 +131,11 @@ class OptionsMenuTest : public QObject {
     void SwitchesAndMetadataAreStored() {
         options_->keep_subfolders()->trigger();
         options_->keep_file_dates()->trigger();
+        options_->skip_up_to_date()->trigger();
         options_->metadata_no_location()->trigger();
         const LibraryOptions stored = ReadLibraryOptions();
+        QVERIFY(stored.skip_up_to_date);
+        QCOMPARE(GetSetting(SettingKey::SkipUpToDate), QStringLiteral("True"));
         QVERIFY(stored.keep_subfolders);
         QVERIFY(stored.keep_file_dates);
         QCOMPARE(stored.metadata, MetadataMode::kNoLocation);
@@ -154,6 +158,9 @@ class OptionsMenuTest : public QObject {
         QTest::newRow("keep file dates") << "KeepFileDatesAction"
                                          << ""
                                          << "Keep file dates";
+        QTest::newRow("only new or changed photos") << "SkipUpToDateAction"
+                                                    << ""
+                                                    << "Only new or changed photos";
         QTest::newRow("metadata") << "MetadataAllAction"
                                   << ""
                                   << "Metadata";
@@ -206,7 +213,9 @@ class OptionsMenuTest : public QObject {
         SaveSetting(SettingKey::SizeMode, "box");
         SaveSetting(SettingKey::Metadata, "no-location");
         SaveSetting(SettingKey::KeepFileDates, "True");
+        SaveSetting(SettingKey::SkipUpToDate, "True");
         QMetaObject::invokeMethod(menu_.get(), "aboutToShow");
+        QVERIFY(options_->skip_up_to_date()->isChecked());
         QVERIFY(options_->size_box()->isChecked());
         QVERIFY(options_->metadata_no_location()->isChecked());
         QVERIFY(options_->keep_file_dates()->isChecked());

@@ -540,6 +540,13 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
         <source>Overflow</source>
         <translation>Überlauf</translation>
     </message>
+    <message numerus="yes">
+        <source>%n thumbnails were already up to date.</source>
+        <translation>
+            <numerusform>%n Vorschaubild war bereits aktuell.</numerusform>
+            <numerusform>%n Vorschaubilder waren bereits aktuell.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Samples</name>
@@ -906,6 +913,18 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
     <message>
         <source>Keep file dates</source>
         <translation>Dateidatum beibehalten</translation>
+    </message>
+    <message>
+        <source>Only &amp;new or changed photos</source>
+        <translation>Nur &amp;neue oder geänderte Fotos</translation>
+    </message>
+    <message>
+        <source>A photo whose thumbnail was made from it as it is now, with the same settings, is not converted again</source>
+        <translation>Ein Foto, dessen Vorschaubild aus ihm in seinem jetzigen Zustand mit denselben Einstellungen erstellt wurde, wird nicht erneut umgewandelt</translation>
+    </message>
+    <message>
+        <source>Only new or changed photos</source>
+        <translation>Nur neue oder geänderte Fotos</translation>
     </message>
 </context>
 </TS>

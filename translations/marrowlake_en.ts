@@ -70,5 +70,12 @@
             <numerusform>%n files that came to thumbnails&apos; names while they were replaced were kept under new names.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n thumbnails were already up to date.</source>
+        <translation>
+            <numerusform>%n thumbnail was already up to date.</numerusform>
+            <numerusform>%n thumbnails were already up to date.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -540,6 +540,13 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
         <source>Overflow</source>
         <translation>Desbordamiento</translation>
     </message>
+    <message numerus="yes">
+        <source>%n thumbnails were already up to date.</source>
+        <translation>
+            <numerusform>%n miniatura ya estaba actualizada.</numerusform>
+            <numerusform>%n miniaturas ya estaban actualizadas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Samples</name>
@@ -906,6 +913,18 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
     <message>
         <source>Keep file dates</source>
         <translation>Conservar las fechas de los archivos</translation>
+    </message>
+    <message>
+        <source>Only &amp;new or changed photos</source>
+        <translation>Solo fotos &amp;nuevas o modificadas</translation>
+    </message>
+    <message>
+        <source>A photo whose thumbnail was made from it as it is now, with the same settings, is not converted again</source>
+        <translation>Una foto cuya miniatura se hizo a partir de ella tal como está ahora, con los mismos ajustes, no se vuelve a convertir</translation>
+    </message>
+    <message>
+        <source>Only new or changed photos</source>
+        <translation>Solo fotos nuevas o modificadas</translation>
     </message>
 </context>
 </TS>
