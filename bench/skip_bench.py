@@ -22,6 +22,7 @@ import argparse
 import json
 import os
 import re
+import resource
 import shutil
 import statistics
 import subprocess
@@ -50,46 +51,69 @@ def Changed(before, after):
     return sorted(path for path, state in after.items() if before.get(path) != state)
 
 
-def ConverterPass(ours, photos, out):
+def ChildrenCpu():
+    used = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return used.ru_utime + used.ru_stime
+
+
+def ConverterPass(ours, photos, program=None):
+    """The README's line over photos (links in a folder of their own, so each thumbnail lands
+    beside its link): wall and CPU seconds, and the lines on standard output."""
     jobs = "".join(f"{photo}\0" for photo in photos)
+    cpu = ChildrenCpu()
     start = time.perf_counter()
     done = subprocess.run(
-        ["xargs", "-0", "-P", str(os.cpu_count()), "-I", "{}", "sh", "-c",
-         f'exec "$0" -replace-own -skip-current -threads 1 -fit 320 240 -q 85 '
-         f'-o "{out}/$(basename "$1").thumb.jpg" -- "$1"', ours, "{}"],
+        ["xargs", "-0", "-P", str(os.cpu_count()), "-I", "{}", program or ours, "-replace-own",
+         "-skip-current", "-threads", "1", "-fit", "320", "240", "-q", "85", "-o",
+         "{}.thumb.jpg", "--", "{}"],
         input=jobs.encode(), capture_output=True, check=False)
     wall = time.perf_counter() - start
     if done.returncode != 0:
         raise RuntimeError(f"a converter failed: {done.stderr.decode(errors='replace')}")
-    return wall, done.stdout.decode(errors="replace").splitlines()
+    return wall, ChildrenCpu() - cpu, done.stdout.decode(errors="replace").splitlines()
 
 
 def ConverterBench(args):
     photos = Jpegs(args.corpus)
     if not photos:
         sys.exit(f"skip_bench: no JPEG in {args.corpus}")
-    first_s, second_s, ratios = [], [], []
+    first_s, second_s, ratios, cpu_ratios, floor_s = [], [], [], [], []
     for _ in range(args.rounds):
         with tempfile.TemporaryDirectory() as out:
-            first, first_lines = ConverterPass(args.ours, photos, out)
-            written = Outputs(out)
-            second, lines = ConverterPass(args.ours, photos, out)
+            links = []
+            for photo in photos:
+                links.append(os.path.join(out, os.path.basename(photo)))
+                os.symlink(photo, links[-1])
+            first, first_cpu, first_lines = ConverterPass(args.ours, links)
+            written = {path: state for path, state in Outputs(out).items()
+                       if path.endswith(".thumb.jpg")}
+            second, second_cpu, lines = ConverterPass(args.ours, links)
+            # The floor: the same processes started and doing nothing.
+            floor_s.append(ConverterPass(args.ours, links, "/bin/true")[0])
             if len(written) != len(photos) or first_lines:
                 raise RuntimeError("the first pass did not write every thumbnail")
-            if Changed(written, Outputs(out)) or len(lines) != len(photos) or not all(
+            after = {path: state for path, state in Outputs(out).items()
+                     if path.endswith(".thumb.jpg")}
+            if Changed(written, after) or len(lines) != len(photos) or not all(
                     line.endswith(" is up to date; nothing written") for line in lines):
                 raise RuntimeError("the second pass wrote something or said nothing")
             first_s.append(first)
             second_s.append(second)
             ratios.append(second / first)
+            cpu_ratios.append(second_cpu / first_cpu)
     report = {"bench": "converter", "photos": len(photos), "rounds": args.rounds,
               "first_s": first_s, "second_s": second_s,
               "first_median_s": statistics.median(first_s),
               "second_median_s": statistics.median(second_s),
-              "ratio_median": statistics.median(ratios), "ratio_max": max(ratios)}
+              "ratio_median": statistics.median(ratios), "ratio_max": max(ratios),
+              "cpu_ratio_median": statistics.median(cpu_ratios),
+              "true_pass_median_s": statistics.median(floor_s),
+              "load_average": os.getloadavg()[0]}
     print(f"{len(photos)} photos, {args.rounds} rounds: first pass "
           f"{report['first_median_s']:.3f} s, second {report['second_median_s']:.3f} s, "
-          f"second/first {report['ratio_median']:.1%} (worst {report['ratio_max']:.1%})")
+          f"second/first {report['ratio_median']:.1%} (worst {report['ratio_max']:.1%}); "
+          f"CPU second/first {report['cpu_ratio_median']:.1%}; the same pass of /bin/true "
+          f"{report['true_pass_median_s']:.3f} s; load {report['load_average']:.1f}")
     print(json.dumps(report))
 
 
@@ -120,7 +144,7 @@ def Place(source, path):
 
 
 def Drive(args, photos, out, skip):
-    argv = [args.driver, "--percent", "10", "--quality", "85", "--keep-subfolders",
+    argv = [args.driver, "--percent", "40", "--quality", "85", "--keep-subfolders",
             "--output-folder", out]
     if skip:
         argv.append("--skip-up-to-date")

@@ -107,7 +107,7 @@ constexpr std::array<Switch, 12> kSwitches = {{
      "-replace-own: replace only an unchanged thumbnail of the same source (exit 3\n"
      "otherwise); a file that came in its way meanwhile is kept as \"OUTPUT (n)\".\n",
      false, TakeReplaceOwn},
-    {"-skip-current", 0, "[-skip-current]",
+    {"-skip-current", 1, "[-skip-current]",
      "-skip-current: with -replace-own, write nothing and exit 0 when OUTPUT already holds\n"
      "a thumbnail of INPUT made with the same size, quality, metadata and -keep-date from\n"
      "INPUT at its present size and modification time; says so in one line on stdout.\n",

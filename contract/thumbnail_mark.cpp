@@ -145,7 +145,8 @@ std::string ContentDigest(std::string_view jpeg, std::size_t digest_at) {
 
 bool IsSealedMark(std::string_view comment) {
     const std::size_t fixed = kThumbnailMarkText.size();
-    if (!comment.starts_with(kThumbnailMarkText) || comment[fixed] != ' ') {
+    if ((comment.size() != kRecordlessMarkSize && comment.size() != kMarkSize) ||
+        !comment.starts_with(kThumbnailMarkText)) {
         return false;
     }
     // The fields after the fixed start, each after a space.
@@ -160,11 +161,9 @@ bool IsSealedMark(std::string_view comment) {
         }
         return at == comment.size();
     };
-    if (comment.size() == kRecordlessMarkSize) {
-        return fields_are({kDigestChars, kDigestChars});
-    }
-    return comment.size() == kMarkSize &&
-           fields_are({kDigestChars, kSourceStateChars, kRequestDigestChars, kDigestChars});
+    return comment.size() == kRecordlessMarkSize
+               ? fields_are({kDigestChars, kDigestChars})
+               : fields_are({kDigestChars, kSourceStateChars, kRequestDigestChars, kDigestChars});
 }
 
 bool IsThumbnailMark(std::string_view comment) {

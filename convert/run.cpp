@@ -318,6 +318,10 @@ class ConversionRun {
                 return;  // abandoned by a stop or the end: the file is not reached
             }
             if (*current) {
+                if (plan.call.sweep) {
+                    // No converter goes there for it: the next one into that folder sweeps.
+                    swept_.remove(FolderPart(plan.call.output_path));
+                }
                 if (WithWritten(false, [path = plan.call.output_path](WrittenFiles& written) {
                         written.Note(path);
                         return true;

@@ -1363,6 +1363,10 @@ void RunTest::OnlyNewOrChangedPhotos_data() {
     QTest::newRow("one photo touched to the nanosecond")
         << "touched" << true << QStringList{"c.jpg"}
         << "Done.\n2 thumbnails were already up to date.";
+    // The first converter into the folder sweeps it, though the first file there was current.
+    QTest::newRow("a killed converter's temporary file, one photo touched")
+        << "leftover and touched" << true << QStringList{"c.jpg"}
+        << "Done.\n2 thumbnails were already up to date.";
     QTest::newRow("quality changed") << "quality" << true << all << "Done.";
     QTest::newRow("size changed") << "size" << true << all << "Done.";
     QTest::newRow("file dates kept now") << "keep dates" << true << all << "Done.";
@@ -1399,17 +1403,16 @@ void RunTest::OnlyNewOrChangedPhotos() {
     QVERIFY(SaveSkipUpToDate(skip));
 
     const QString a = QDir(out).filePath(QStringLiteral("a.jpg"));
+    const QString leftover = QDir(out).filePath(QStringLiteral(".marrowlake-tmp-00c0ffee"));
+    if (between == "leftover and touched") {
+        QVERIFY(WriteFile(leftover, QByteArray("\xFF\xD8\xFF\xE0", 4)));
+    }
     if (between == "edited and added") {
         // Bytes after the picture's end: another size, the same picture.
         QVERIFY(WriteFile(list.entries.at(1), MakeJpeg(20, 20) + QByteArray(16, '\0')));
         QVERIFY(AddSmallPictures(list, work, {"in/d.jpg"}));
-    } else if (between == "touched") {
-        struct stat info {};
-        const QByteArray path = QFile::encodeName(list.entries.at(2));
-        QCOMPARE(::stat(path.constData(), &info), 0);
-        timespec times[2] = {info.st_atim, info.st_mtim};
-        times[1].tv_nsec = (times[1].tv_nsec + 1) % 1'000'000'000;
-        QCOMPARE(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+    } else if (between.endsWith("touched")) {
+        QVERIFY(TouchOneNanosecond(list.entries.at(2)));
     } else if (between == "quality") {
         options.fixed_quality = 76;
     } else if (between == "size") {
@@ -1435,6 +1438,7 @@ void RunTest::OnlyNewOrChangedPhotos() {
     QCOMPARE(report.up_to_date, list.entries.size() - converted.size());
     QCOMPARE(list.CountIn(FileState::UpToDate), report.up_to_date);
     QCOMPARE(list.CountIn(FileState::Converted), converted.size());
+    QVERIFY(!QFileInfo::exists(leftover));
     // Every thumbnail is current now, under the names of the first run.
     for (const QString& source : std::as_const(list.entries)) {
         const QString name = between == "rotated" && source == list.entries.at(0)

@@ -268,13 +268,8 @@ class ThumbnailerOptionsTest : public QObject {
         QCOMPARE(made.exit_code, 0);
         QVERIFY(made.out.isEmpty());
         QStringList again = first;
-        const QByteArray path = QFile::encodeName(input);
         if (between == "touched") {
-            struct stat info {};
-            QCOMPARE(::stat(path.constData(), &info), 0);
-            timespec times[2] = {info.st_atim, info.st_mtim};
-            times[1].tv_nsec = (times[1].tv_nsec + 1) % 1'000'000'000;
-            QCOMPARE(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+            QVERIFY(TouchOneNanosecond(input));
         } else if (between == "grew") {
             QVERIFY(WriteFile(input, MakeJpeg(64, 48) + QByteArray(8, '\0')));
         } else if (between == "quality") {
