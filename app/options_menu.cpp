@@ -84,6 +84,13 @@ void OptionsMenu::CreateSwitches(QMenu& menu) {
     keep_file_dates_ = AddItem(menu, "KeepFileDatesAction", tr("Keep file &dates"),
                                tr("Each thumbnail gets its photo's modification "
                                   "time"));
+    skip_up_to_date_ =
+        AddItem(menu, "SkipUpToDateAction", tr("Only &new or changed photos"),
+                tr("A photo whose thumbnail was made from it as it is now, with the same "
+                   "settings, is not converted again"));
+    connect(skip_up_to_date_, &QAction::toggled, this, [this](bool skip) {
+        SayWhenNotKept(toolkit_, tr("Only new or changed photos"), SaveSkipUpToDate(skip));
+    });
     connect(keep_subfolders_, &QAction::toggled, this, [this](bool keep) {
         SayWhenNotKept(toolkit_, tr("Keep sub-folders"), SaveKeepSubfolders(keep));
     });
@@ -167,8 +174,10 @@ void OptionsMenu::ShowStoredOptions() {
     size_box_->setText(tr("&Fit in box (%1)…").arg(BoxText(options.box_width, options.box_height)));
     const QSignalBlocker block_subfolders(keep_subfolders_);
     const QSignalBlocker block_dates(keep_file_dates_);
+    const QSignalBlocker block_skip(skip_up_to_date_);
     keep_subfolders_->setChecked(options.keep_subfolders);
     keep_file_dates_->setChecked(options.keep_file_dates);
+    skip_up_to_date_->setChecked(options.skip_up_to_date);
     metadata_profile_->setChecked(options.metadata == MetadataMode::kProfile);
     metadata_no_location_->setChecked(options.metadata == MetadataMode::kNoLocation);
     metadata_all_->setChecked(options.metadata == MetadataMode::kAll);

@@ -38,6 +38,7 @@ class OptionsMenu : public QObject {
     QAction* presets() const { return presets_; }
     // The presets window once opened (it stays, hidden, after it is closed); null before.
     PresetsDialog* presets_dialog() const;
+    QAction* skip_up_to_date() const { return skip_up_to_date_; }
 
     // Sets every item from the store, and the panel's size display.
     void ShowStoredOptions();
@@ -68,6 +69,7 @@ class OptionsMenu : public QObject {
     QAction* report_errors_at_end_ = nullptr;
     QAction* presets_ = nullptr;
     QPointer<PresetsDialog> presets_dialog_;
+    QAction* skip_up_to_date_ = nullptr;
 };
 
 }  // namespace marrowlake

@@ -10,6 +10,7 @@ enum class FileState {
     Converting,    // its converter is running
     Converted,     // written, at the expected size
     NotConverted,  // failed; the row's tooltip says why
+    UpToDate,      // its thumbnail was already current: not converted, and counted as done
 };
 
 }  // namespace marrowlake

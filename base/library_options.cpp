@@ -68,6 +68,7 @@ LibraryOptions ReadLibraryOptions() {
         StoredMode(store, SettingKey::Metadata, contract::MetadataWords(), defaults.metadata);
     options.keep_file_dates =
         StoredFlag(store, SettingKey::KeepFileDates, defaults.keep_file_dates);
+    options.skip_up_to_date = StoredFlag(store, SettingKey::SkipUpToDate, defaults.skip_up_to_date);
     return options;
 }
 
@@ -102,6 +103,10 @@ bool SaveMetadataMode(MetadataMode mode) {
 
 bool SaveKeepFileDates(bool keep) {
     return SaveSetting(SettingKey::KeepFileDates, BooleanText(keep));
+}
+
+bool SaveSkipUpToDate(bool skip) {
+    return SaveSetting(SettingKey::SkipUpToDate, BooleanText(skip));
 }
 
 }  // namespace marrowlake

@@ -1,6 +1,7 @@
 // The options for photo libraries (thumbnail size in pixels, sub-folders, metadata, file
-// dates) as the program works with them, read from and written to the settings store. They
-// go beyond the specified controls: at their defaults the program behaves as before.
+// dates, only new or changed photos) as the program works with them, read from and written to the
+// settings store. They go beyond the specified controls: at their defaults the program behaves as
+// before.
 #pragma once
 
 #include <QString>
@@ -29,6 +30,8 @@ struct LibraryOptions {
     bool keep_subfolders = false;
     MetadataMode metadata = MetadataMode::kProfile;
     bool keep_file_dates = false;
+    // "Only new or changed photos": a file whose thumbnail is current is not converted
+    bool skip_up_to_date = false;
 
     // The box a pixel mode fits the picture in: long_edge x long_edge or the box.
     int FitWidth() const { return size_mode == SizeMode::LongEdge ? long_edge : box_width; }
@@ -52,5 +55,6 @@ bool SaveBox(int width, int height);
 bool SaveKeepSubfolders(bool keep);
 bool SaveMetadataMode(MetadataMode mode);
 bool SaveKeepFileDates(bool keep);
+bool SaveSkipUpToDate(bool skip);
 
 }  // namespace marrowlake

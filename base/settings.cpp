@@ -20,8 +20,8 @@ struct SettingEntry {
     QString default_text;
 };
 
-const std::array<SettingEntry, 22>& SettingTable() {
-    static const std::array<SettingEntry, 22> kTable = {{
+const std::array<SettingEntry, 23>& SettingTable() {
+    static const std::array<SettingEntry, 23> kTable = {{
         {SettingKey::SaveToChosenFolder, "Option1", QStringLiteral("1")},
         {SettingKey::SaveBesideOriginal, "Option2", QStringLiteral("0")},
         {SettingKey::SmartDetect, "Option21", QStringLiteral("1")},
@@ -44,6 +44,7 @@ const std::array<SettingEntry, 22>& SettingTable() {
         {SettingKey::Metadata, "Metadata", QStringLiteral("profile")},
         {SettingKey::KeepFileDates, "KeepFileDates", QStringLiteral("False")},
         {SettingKey::ReportErrorsAtEnd, "ReportErrorsAtEnd", QStringLiteral("False")},
+        {SettingKey::SkipUpToDate, "SkipUpToDate", QStringLiteral("False")},
     }};
     return kTable;
 }

@@ -4,10 +4,12 @@
 #include <optional>
 #include <string_view>
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
 #include "base/picture_header.h"
+#include "contract/up_to_date.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -65,6 +67,33 @@ std::optional<QByteArray> ReadWhole(const QString& path, FollowLinks follow) {
     return bytes;
 }
 
+// The first bytes of the regular file at path, never through a link; empty when it is none.
+QByteArray ReadHead(const QString& path, qint64 bytes) {
+#ifdef Q_OS_UNIX
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        return {};
+    }
+    QFile file;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
+#else
+    if (!QFileInfo(path).isFile() || QFileInfo(path).isSymLink()) {
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+#endif
+    return file.read(bytes);
+}
+
 }  // namespace
 
 bool IsThumbnailMark(const QByteArray& comment) {
@@ -81,8 +110,40 @@ QByteArray SourceMark(const QString& source) {
     return Bytes(contract::SourceMark(View(QFile::encodeName(MarkedSourcePath(source)))));
 }
 
-QByteArray WithSealedMark(const QByteArray& jpeg, const QString& source) {
-    return Bytes(contract::WithSealedMark(View(jpeg), View(SourceMark(source))));
+QByteArray WithSealedMark(const QByteArray& jpeg, const QString& source,
+                          const contract::SourceState& state, const QByteArray& request_digest) {
+    return Bytes(contract::WithSealedMark(View(jpeg), View(SourceMark(source)), state,
+                                          View(request_digest)));
+}
+
+std::optional<contract::SourceState> SourceStateOf(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        return std::nullopt;
+    }
+    return contract::SourceState{
+        .size = static_cast<std::uint64_t>(info.st_size),
+        .mtime_ns =
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+#else
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return std::nullopt;
+    }
+    return contract::SourceState{.size = static_cast<std::uint64_t>(info.size()),
+                                 .mtime_ns = info.lastModified().toMSecsSinceEpoch() * 1'000'000};
+#endif
+}
+
+bool IsUpToDateThumbnail(const QString& output, const QString& source,
+                         const contract::Request& request) {
+    const std::optional<contract::SourceState> state = SourceStateOf(source);
+    if (!state) {
+        return false;
+    }
+    const QByteArray head = ReadHead(output, qint64(contract::kUpToDateHeadBytes));
+    return contract::IsUpToDate(View(head), View(SourceMark(source)), *state, request);
 }
 
 bool IsOurThumbnail(const QString& path, FollowLinks follow) {

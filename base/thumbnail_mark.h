@@ -3,10 +3,13 @@
 // contract's.
 #pragma once
 
+#include <optional>
+
 #include <QByteArray>
 #include <QString>
 
 #include "base/picture_header.h"
+#include "contract/converter_request.h"
 #include "contract/thumbnail_mark.h"
 
 namespace marrowlake {
@@ -27,9 +30,22 @@ QString MarkedSourcePath(const QString& source);
 QByteArray SourceMark(const QString& source);
 
 // `jpeg` with our mark for `source` as the converter writes it: a comment right after the
-// start of image, sealed with the digest of the whole file's bytes. For making such files
-// without the converter (the tests do).
-QByteArray WithSealedMark(const QByteArray& jpeg, const QString& source);
+// start of image, recording `state` and `request_digest`, sealed with the digest of the whole
+// file's bytes. For making such files without the converter (the tests do).
+QByteArray WithSealedMark(const QByteArray& jpeg, const QString& source,
+                          const contract::SourceState& state = {},
+                          const QByteArray& request_digest = {});
+
+// The size and modification time of the file at path, following links as the converter does;
+// nothing when it cannot be read.
+std::optional<contract::SourceState> SourceStateOf(const QString& path);
+
+// True when the regular file at output (not a link) holds a current thumbnail of source for
+// request (contract::IsUpToDate). Reads only the output's first contract::kUpToDateHeadBytes,
+// so a thumbnail changed after its mark still counts as current, and the source's size and
+// time, never its content.
+bool IsUpToDateThumbnail(const QString& output, const QString& source,
+                         const contract::Request& request);
 
 // True when path is a regular file carrying our mark, of any version, with or without a source;
 // a mark of this version counts only when its content digest matches the file's bytes (a file

@@ -2,9 +2,10 @@
 // quality and output folder, presses "Start Converting", answers the closing box and prints
 // the run's time as one JSON line, with the longest time the window went without handling its
 // events (from one event pump to the next) during the run.
-//   run_bench_driver --percent P (--quality Q | --smart) [--converters K] --output-folder DIR
-//                    -- FILE...
-// --converters stores K under the "Converters" key first (absent: the default, one per processor).
+//   run_bench_driver --percent P (--quality Q | --smart) [--converters K] [--keep-subfolders]
+//                    [--skip-up-to-date] --output-folder DIR -- FILE...
+// --converters stores K under the "Converters" key first (absent: the default, one per processor);
+// --keep-subfolders and --skip-up-to-date switch those options on.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -31,6 +32,8 @@ struct DriverOptions {
     int quality = 85;
     bool smart = false;
     QString converters;  // empty: the key stays absent
+    bool keep_subfolders = false;
+    bool skip_up_to_date = false;
     QString output_folder;
     QStringList files;
 };
@@ -43,6 +46,10 @@ std::optional<DriverOptions> ParseArguments(const QStringList& arguments) {
         if (argument == "--") {
             options.files = arguments.mid(i + 1);
             break;
+        } else if (argument == "--keep-subfolders") {
+            options.keep_subfolders = true;
+        } else if (argument == "--skip-up-to-date") {
+            options.skip_up_to_date = true;
         } else if (argument == "--smart") {
             options.smart = true;
         } else if (argument == "--percent" && has_value) {
@@ -74,6 +81,16 @@ int FailedFiles(const QString& closing_text) {
     return 0;
 }
 
+// N of "N thumbnails were already up to date."; 0 when the box has no such line.
+int UpToDateFiles(const QString& closing_text) {
+    for (const QString& line : closing_text.split('\n')) {
+        if (line.endsWith(QLatin1String(" already up to date."))) {
+            return line.section(' ', 0, 0).toInt();
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -85,11 +102,18 @@ int main(int argc, char* argv[]) {
     if (!options) {
         std::fprintf(stderr,
                      "usage: run_bench_driver --percent P (--quality Q | --smart) "
-                     "[--converters K] --output-folder DIR -- FILE...\n");
+                     "[--converters K] [--keep-subfolders] [--skip-up-to-date] "
+                     "--output-folder DIR -- FILE...\n");
         return 4;
     }
     if (!options->converters.isEmpty() &&
         !SaveSetting(SettingKey::Converters, options->converters)) {
+        std::fprintf(stderr, "run_bench_driver: the setting could not be stored\n");
+        return 4;
+    }
+
+    if ((options->keep_subfolders && !SaveSetting(SettingKey::KeepSubfolders, "True")) ||
+        (options->skip_up_to_date && !SaveSetting(SettingKey::SkipUpToDate, "True"))) {
         std::fprintf(stderr, "run_bench_driver: the setting could not be stored\n");
         return 4;
     }
@@ -124,8 +148,10 @@ int main(int argc, char* argv[]) {
 
     const QString closing = toolkit.messages.isEmpty() ? QString() : toolkit.messages.last().text;
     const int converted = static_cast<int>(options->files.size()) - FailedFiles(closing);
-    std::printf("{\"run_s\":%.6f,\"converted\":%d,\"files\":%d,\"longest_gap_s\":%.6f}\n",
-                run.count(), converted, static_cast<int>(options->files.size()),
-                longest_gap.count());
+    std::printf(
+        "{\"run_s\":%.6f,\"converted\":%d,\"files\":%d,\"longest_gap_s\":%.6f,"
+        "\"up_to_date\":%d}\n",
+        run.count(), converted, static_cast<int>(options->files.size()), longest_gap.count(),
+        UpToDateFiles(closing));
     return closing.startsWith(QLatin1String("Done.")) ? 0 : 1;
 }

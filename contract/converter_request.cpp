@@ -55,6 +55,11 @@ bool TakeReplaceOwn(Request& request, const std::string_view*, std::string&) {
     return true;
 }
 
+bool TakeSkipCurrent(Request& request, const std::string_view*, std::string&) {
+    request.skip_current = true;
+    return true;
+}
+
 bool TakeThreads(Request& request, const std::string_view* value, std::string& error) {
     std::uint64_t threads = 0;
     if (value == nullptr || !ParseDigits(*value, threads) || threads < 1 || threads > 2) {
@@ -104,13 +109,18 @@ bool TakeWithin(Request& request, const std::string_view* value, std::string& er
     return true;
 }
 
-constexpr std::array<Switch, 14> kSwitches = {{
+constexpr std::array<Switch, 15> kSwitches = {{
     {"-n", 0, "[-n | -replace-own]",
      "-n: never replace anything at OUTPUT (exit 3 when it exists).\n", false, TakeNeverReplace},
     {"-replace-own", 0, "",
      "-replace-own: replace only an unchanged thumbnail of the same source (exit 3\n"
      "otherwise); a file that came in its way meanwhile is kept as \"OUTPUT (n)\".\n",
      false, TakeReplaceOwn},
+    {"-skip-current", 1, "[-skip-current]",
+     "-skip-current: with -replace-own, write nothing and exit 0 when OUTPUT already holds\n"
+     "a thumbnail of INPUT made with the same size, quality, metadata and -keep-date from\n"
+     "INPUT at its present size and modification time; says so in one line on stdout.\n",
+     false, TakeSkipCurrent},
     {"-threads", 0, "[-threads N]",
      "-threads N: 1 works on one thread, 2 (the default) overlaps decoding and encoding.\n", true,
      TakeThreads},
@@ -194,6 +204,9 @@ std::vector<std::string> SwitchArguments(const Request& request) {
     }
     if (request.replace_own) {
         args.emplace_back("-replace-own");
+    }
+    if (request.skip_current) {
+        args.emplace_back("-skip-current");
     }
     if (request.threads != Request().threads) {
         args.insert(args.end(), {"-threads", std::to_string(request.threads)});
@@ -391,6 +404,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     }
     if (request.never_replace && request.replace_own) {
         return UsageError("-n and -replace-own exclude each other");
+    }
+    if (request.skip_current && !request.replace_own) {
+        return UsageError("-skip-current needs -replace-own");
     }
     if (i < args.size() && args[i] == "--") {
         ++i;

@@ -1,8 +1,8 @@
 // What the window asks of the converter, and the converter's command line that carries it:
-// thumbnailer [-n | -replace-own] [-threads N] [-mark-source PATH] [-sweep] [-metadata MODE]
-//             [-keep-date] [-within FOLDER] GROUP [GROUP ...] [--] INPUT, where a GROUP is
-//             (-thumb W H | -fit W H) -q Q [-format jpeg|webp] [-max-kb N] -o OUTPUT: one
-//             output each, all made from one read of INPUT.
+// thumbnailer [-n | -replace-own [-skip-current]] [-threads N] [-mark-source PATH] [-sweep]
+//             [-metadata MODE] [-keep-date] [-within FOLDER] GROUP [GROUP ...] [--] INPUT,
+//             where a GROUP is (-thumb W H | -fit W H) -q Q [-format jpeg|webp] [-max-kb N]
+//             -o OUTPUT: one output each, all made from one read of INPUT.
 // The parser, the usage text and the man page's list of options come from one table of
 // switches; ToArguments is the one builder, and a test hands every request the window can build
 // to the parser.
@@ -60,6 +60,9 @@ struct Request {
     OutputFormat format = OutputFormat::kJpeg;  // -format of the first output
     // The groups after the first, in the order given; each is written from the same read.
     std::vector<OutputGroup> more_outputs;
+    // -skip-current (with -replace-own): nothing is written when OUTPUT already holds a current
+    // thumbnail of INPUT for this request (contract/up_to_date.h)
+    bool skip_current = false;
 
     friend bool operator==(const Request&, const Request&) = default;
 };
@@ -110,12 +113,12 @@ struct ParsedCommandLine {
 // value after an option is data even when it starts with '-', and `--` before INPUT lets INPUT
 // start with '-'. W or H of 0 becomes 1; a sign, a non-digit or a side above kMaxSide is an
 // error. Q may carry a minus sign and is clamped to 1..100. The switches -n or -replace-own
-// (not both), -threads N (N = 1 or 2), -mark-source PATH, -sweep, -metadata MODE (profile,
-// no-location, all), -keep-date and -within FOLDER may stand before, between or after those
-// groups, at most once each, but not after `--`. After the first group's OUTPUT more groups may
-// follow, each
-// (-thumb | -fit) W H -q Q [-format jpeg|webp] [-max-kb N] -o OUTPUT; -max-kb takes 1 to kMaxKb,
-// and no OUTPUT may be named twice. `--help` and `--version` stand alone.
+// (not both), -skip-current (only with -replace-own), -threads N (N = 1 or 2), -mark-source
+// PATH, -sweep, -metadata MODE (profile, no-location, all), -keep-date and -within FOLDER may
+// stand before, between or after those groups, at most once each, but not after `--`. After the
+// first group's OUTPUT more groups may follow, each (-thumb | -fit) W H -q Q [-format jpeg|webp]
+// [-max-kb N] -o OUTPUT; -max-kb takes 1 to kMaxKb, and no OUTPUT may be named twice. `--help`
+// and `--version` stand alone.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
 
 // The name the program was started as (the last part of argv[0]): "marrowlake-thumbnailer"

@@ -54,6 +54,12 @@ std::string KeptLine(std::string_view program, std::string_view input, std::stri
            std::string(kFoundAt) + Escaped(output) + std::string(kKeptAs) + Escaped(kept) + "\n";
 }
 
+std::string UpToDateLine(std::string_view program, std::string_view input,
+                         std::string_view output) {
+    return std::string(program) + std::string(kAfterProgram) + Escaped(input) +
+           std::string(kAfterProgram) + Escaped(output) + " is up to date; nothing written\n";
+}
+
 std::string ReasonOf(std::string_view line, std::string_view input) {
     const std::string_view rest = AfterProgram(line);
     const std::string named = Escaped(input) + std::string(kAfterProgram);

@@ -35,6 +35,10 @@ std::string UsageErrorLine(std::string_view program, std::string_view error);
 std::string KeptLine(std::string_view program, std::string_view input, std::string_view output,
                      std::string_view kept);
 
+// "<program>: <input>: <output> is up to date; nothing written" and a line break, on standard
+// output: -skip-current found a current thumbnail there.
+std::string UpToDateLine(std::string_view program, std::string_view input, std::string_view output);
+
 // The reason a line tells: what follows the program's name and, when it is there, the input's
 // escaped name (matched whole, as a name may hold ": " itself); the line as it is when it
 // names no program.

@@ -60,6 +60,17 @@ FileResult NotConvertedResult(const QString& source_path, const QString& reason)
     return result;
 }
 
+FileResult UpToDateResult(const ConverterCall& call, bool into_chosen_folder) {
+    FileResult result;
+    result.state = FileState::UpToDate;
+    result.tip = QDir::toNativeSeparators(call.output_path);
+    if (into_chosen_folder) {
+        result.results_folder =
+            QDir::toNativeSeparators(QFileInfo(call.output_path).absolutePath());
+    }
+    return result;
+}
+
 QList<RenamedOutput> KeptBy(const ProcessOutcome& outcome, const QString& output_path) {
     QList<RenamedOutput> kept;
     for (const QString& name : KeptFiles(outcome.error_lines, output_path)) {

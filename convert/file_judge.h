@@ -54,6 +54,10 @@ struct FileResult {
 // A file not converted for a reason found before its converter would start.
 FileResult NotConvertedResult(const QString& source_path, const QString& reason);
 
+// A file whose thumbnail at the call's output was already current, so its converter was not
+// started: done, with the thumbnail's path in its row as a converted file has.
+FileResult UpToDateResult(const ConverterCall& call, bool into_chosen_folder);
+
 // The files the converter kept under new names because they came in its output's way, from the
 // lines of one of its ends.
 QList<RenamedOutput> KeptBy(const ProcessOutcome& outcome, const QString& output_path);

@@ -19,6 +19,7 @@
 #include "base/rounding.h"
 #include "base/shared_texts.h"
 #include "base/step_trap.h"
+#include "base/thumbnail_mark.h"
 #include "convert/converter.h"
 #include "convert/converter_pool.h"
 #include "convert/file_judge.h"
@@ -330,6 +331,24 @@ class ConversionRun {
                 Record(i, NotConvertedResult(facts.source_path, plan.reason));
                 return;
             }
+            const std::optional<bool> current = IsCurrent(plan.call, options.library);
+            if (!current) {
+                return;  // abandoned by a stop or the end: the file is not reached
+            }
+            if (*current) {
+                if (plan.call.sweep) {
+                    // No converter goes there for it: the next one into that folder sweeps.
+                    swept_.remove(FolderPart(plan.call.output_path));
+                }
+                if (WithWritten(false, [path = plan.call.output_path](WrittenFiles& written) {
+                        written.Note(path);
+                        return true;
+                    })) {
+                    report_.reached = i;
+                    Record(i, UpToDateResult(plan.call, options.into_chosen_folder));
+                }
+                return;
+            }
             if (!WithWritten(false, [path = plan.call.output_path](WrittenFiles& written) {
                     written.Note(path);
                     return true;
@@ -357,6 +376,18 @@ class ConversionRun {
             return false;
         }
         return true;
+    }
+
+    // "Only new or changed photos": whether the thumbnail the call would replace is already
+    // current, read off the window thread; false when the option is off or nothing of ours is
+    // there; nothing when abandoned.
+    std::optional<bool> IsCurrent(const ConverterCall& call, const LibraryOptions& library) {
+        if (!library.skip_up_to_date || call.never_replace) {
+            return false;
+        }
+        return ForFileBeingPrepared([call] {
+            return IsUpToDateThumbnail(call.output_path, call.source_path, ConverterRequest(call));
+        });
     }
 
     // Reads of the source run off the window thread, so a stalled share never freezes the

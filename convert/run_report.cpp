@@ -75,6 +75,11 @@ Toolkit::Message OutcomeMessage(const RunReport& report) {
             lines << failure.path + QStringLiteral(" — ") + failure.reason;
         }
     }
+    if (report.up_to_date > 0) {
+        message.text += QLatin1Char('\n');
+        message.text += QCoreApplication::translate("Run", "%n thumbnails were already up to date.",
+                                                    nullptr, report.up_to_date);
+    }
     // The counts are plain ints for lupdate, which misses a call whose count holds a cast.
     if (const auto renamed = static_cast<int>(report.renamed.size()); renamed > 0) {
         message.text += QLatin1Char('\n');
@@ -127,6 +132,9 @@ void AddToReport(const FileResult& result, RunReport& report) {
         report.results_folder = result.results_folder;
     }
     report.kept.append(result.kept);
+    if (result.state == FileState::UpToDate) {
+        ++report.up_to_date;
+    }
 }
 
 void AddPresetOutputToReport(const QString& preset_name, const FileResult& result,

@@ -35,6 +35,7 @@ struct RunReport {
     int outputs_written = 0;   // thumbnails included
     // The presets' outputs not written, each as "source (preset)" and the reason.
     QList<FileFailure> output_failures;
+    int up_to_date = 0;  // files whose thumbnail was already current (SkipUpToDate)
 };
 
 // How long the closing box of a stopped run ignores Esc: the user was pressing it to stop the
@@ -44,11 +45,11 @@ inline constexpr std::chrono::milliseconds kStoppedBoxEscapePause{750};
 // The closing box: "Done." alone when nothing failed and every thumbnail took its planned name.
 // Otherwise "Done.", how many of the files could not be converted, how many thumbnails were
 // saved under new names, and how many files found in a replacement's way were kept under new
-// names; the details list every failed file as "path — reason", then every renamed thumbnail as
-// "source → output", then every kept file as "name → new name". A stopped run begins "Stopped
-// after N of M files." instead of "Done.", and counts its failures among the N files it
-// reached, and ignores Esc for kStoppedBoxEscapePause. When thumbnails went into a chosen
-// folder, the box offers "Open Folder" beside OK.
+// names, and how many thumbnails were already up to date; the details list every failed file as
+// "path — reason", then every renamed thumbnail as "source → output", then every kept file as
+// "name → new name". A stopped run begins "Stopped after N of M files." instead of "Done.", and
+// counts its failures among the N files it reached, and ignores Esc for kStoppedBoxEscapePause.
+// When thumbnails went into a chosen folder, the box offers "Open Folder" beside OK.
 // With presets ticked, the box also says how many outputs were written, or how many of them
 // could not be ("2 of 30 outputs could not be written."), with every preset's output not written
 // in its details as "source (preset) — reason".

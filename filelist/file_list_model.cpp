@@ -6,8 +6,9 @@ namespace marrowlake {
 
 FileListModel::FileListModel(QObject* parent) : QAbstractListModel(parent) {
     // Drawn once: a row holds only its state, never a picture of its own.
-    for (const FileState state : {FileState::None, FileState::Waiting, FileState::Converting,
-                                  FileState::Converted, FileState::NotConverted}) {
+    for (const FileState state :
+         {FileState::None, FileState::Waiting, FileState::Converting, FileState::Converted,
+          FileState::NotConverted, FileState::UpToDate}) {
         icons_.at(static_cast<std::size_t>(state)) = RowStateIcon(state);
     }
 }

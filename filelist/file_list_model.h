@@ -70,7 +70,7 @@ class FileListModel : public QAbstractListModel {
     std::vector<QString> paths_;
     RunList run_;  // row for row beside paths_
     QString header_;
-    std::array<QIcon, 5> icons_;  // by FileState
+    std::array<QIcon, 6> icons_;  // by FileState
     PlanTextOf plan_text_;
 };
 

@@ -51,6 +51,18 @@ QIcon RowStateIcon(FileState state) {
                 tick.lineTo(13, 4);
                 painter.drawPath(tick);
             });
+        case FileState::UpToDate:  // a grey tick in a ring: done before, left as it was
+            return Draw([](QPainter& painter) {
+                const QColor grey(0x70, 0x80, 0x70);
+                painter.setPen(QPen(grey, 1.2));
+                painter.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+                painter.setPen(QPen(grey, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                QPainterPath tick;
+                tick.moveTo(4.5, 8.5);
+                tick.lineTo(7, 11);
+                tick.lineTo(11.5, 5.5);
+                painter.drawPath(tick);
+            });
         case FileState::NotConverted:  // a red cross
             return Draw([](QPainter& painter) {
                 painter.setPen(QPen(QColor(0xc0, 0x20, 0x20), 2.2, Qt::SolidLine, Qt::RoundCap));

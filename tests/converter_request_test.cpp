@@ -121,14 +121,15 @@ class ConverterRequestTest : public QObject {
     }
 
     // A request with every field away from its default parses back equal, the converter's own
-    // -mark-source included, which the window never gives.
+    // -mark-source included, which the window never gives; -n and -replace-own with
+    // -skip-current exclude each other, so each is away from its default in one of two passes.
     void EveryFieldParsesBack() {
         contract::Request request;
         // Names every field: a field added to the request breaks this line until it is set
         // below, so a new switch cannot stay out of the round trip.
         auto& [width, height, quality, output, input, never_replace, replace_own, threads,
                mark_source, sweep, fit, metadata, keep_date, within, max_kb, format,
-               more_outputs] = request;
+               more_outputs, skip_current] = request;
         width = 65500;
         height = 1;
         quality = 100;
@@ -154,12 +155,17 @@ class ConverterRequestTest : public QObject {
              .quality = 50,
              .max_kb = 0,
              .output = "--"}};
-        const std::vector<std::string> arguments = contract::ToArguments(request);
-        const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-        const contract::ParsedCommandLine parsed = contract::ParseCommandLine(views);
-        QCOMPARE(parsed.error, std::string());
-        QVERIFY(parsed.request == request);
-        QVERIFY(parsed.request != contract::Request());
+        for (const bool skipping : {false, true}) {
+            never_replace = !skipping;
+            replace_own = skipping;
+            skip_current = skipping;
+            const std::vector<std::string> arguments = contract::ToArguments(request);
+            const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+            const contract::ParsedCommandLine parsed = contract::ParseCommandLine(views);
+            QCOMPARE(parsed.error, std::string());
+            QVERIFY(parsed.request == request);
+            QVERIFY(parsed.request != contract::Request());
+        }
     }
 
     // Further output groups: what is taken, and what is refused with which words.

@@ -27,6 +27,7 @@ class LibraryOptionsTest : public QObject {
         QCOMPARE(options.keep_subfolders, false);
         QCOMPARE(options.metadata, MetadataMode::kProfile);
         QCOMPARE(options.keep_file_dates, false);
+        QCOMPARE(options.skip_up_to_date, false);
     }
 
     void StoredValues_data() {

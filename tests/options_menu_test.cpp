@@ -49,7 +49,8 @@ class OptionsMenuTest : public QObject {
         const QStringList names = {
             "SizePercentAction",        "SizeLongEdgeAction",  "SizeBoxAction",
             "KeepSubfoldersAction",     "KeepFileDatesAction", "MetadataProfileAction",
-            "MetadataNoLocationAction", "MetadataAllAction",   "ReportErrorsAtEndAction"};
+            "MetadataNoLocationAction", "MetadataAllAction",   "ReportErrorsAtEndAction",
+            "SkipUpToDateAction"};
         for (const QString& name : names) {
             auto* action = menu_->findChild<QAction*>(name);
             QVERIFY2(action, qPrintable(name));
@@ -71,6 +72,7 @@ class OptionsMenuTest : public QObject {
         QVERIFY(!options_->keep_subfolders()->isChecked());
         QVERIFY(!options_->keep_file_dates()->isChecked());
         QVERIFY(!options_->report_errors_at_end()->isChecked());
+        QVERIFY(!options_->skip_up_to_date()->isChecked());
         QVERIFY(panel_->size_slider()->isEnabled());
         QCOMPARE(panel_->size_label()->text(), QStringLiteral("40%"));
     }
@@ -134,10 +136,13 @@ class OptionsMenuTest : public QObject {
     void SwitchesAndMetadataAreStored() {
         options_->keep_subfolders()->trigger();
         options_->keep_file_dates()->trigger();
+        options_->skip_up_to_date()->trigger();
         options_->metadata_no_location()->trigger();
         options_->report_errors_at_end()->trigger();
         QVERIFY(ReadReportErrorsAtEnd());
         const LibraryOptions stored = ReadLibraryOptions();
+        QVERIFY(stored.skip_up_to_date);
+        QCOMPARE(GetSetting(SettingKey::SkipUpToDate), QStringLiteral("True"));
         QVERIFY(stored.keep_subfolders);
         QVERIFY(stored.keep_file_dates);
         QCOMPARE(stored.metadata, MetadataMode::kNoLocation);
@@ -165,6 +170,9 @@ class OptionsMenuTest : public QObject {
         QTest::newRow("report errors at the end") << "ReportErrorsAtEndAction"
                                                   << ""
                                                   << "Report errors at the end";
+        QTest::newRow("only new or changed photos") << "SkipUpToDateAction"
+                                                    << ""
+                                                    << "Only new or changed photos";
         QTest::newRow("metadata") << "MetadataAllAction"
                                   << ""
                                   << "Metadata";
@@ -220,6 +228,9 @@ class OptionsMenuTest : public QObject {
         SaveSetting(SettingKey::ReportErrorsAtEnd, "True");
         QMetaObject::invokeMethod(menu_.get(), "aboutToShow");
         QVERIFY(options_->report_errors_at_end()->isChecked());
+        SaveSetting(SettingKey::SkipUpToDate, "True");
+        QMetaObject::invokeMethod(menu_.get(), "aboutToShow");
+        QVERIFY(options_->skip_up_to_date()->isChecked());
         QVERIFY(options_->size_box()->isChecked());
         QVERIFY(options_->metadata_no_location()->isChecked());
         QVERIFY(options_->keep_file_dates()->isChecked());

@@ -1,6 +1,8 @@
 // Tests of the "Start Converting" run: its checks and messages, the bar, the options read per
 // file, the outcome, closing during a run, and whole runs through the real embedded converter.
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
@@ -190,6 +192,8 @@ class RunTest : public QObject {
     void BrokenRuntimeFolderIsPassedOver();
     void ReRunKeepsOnlyUnchangedThumbnails_data();
     void ReRunKeepsOnlyUnchangedThumbnails();
+    void OnlyNewOrChangedPhotos_data();
+    void OnlyNewOrChangedPhotos();
     void KeptFilesInTheClosingBox();
     void OutcomeMessageInGerman_data();
     void OutcomeMessageInGerman();
@@ -1416,6 +1420,112 @@ void RunTest::ReRunKeepsOnlyUnchangedThumbnails() {
     QCOMPARE(toolkit().messages.constLast().text,
              QStringLiteral(
                  "Done.\n1 thumbnail was saved under a new name so that no file was replaced."));
+}
+
+void RunTest::OnlyNewOrChangedPhotos_data() {
+    QTest::addColumn<QString>("between");        // what happens between the two runs
+    QTest::addColumn<bool>("skip");              // "Only new or changed photos" for the second run
+    QTest::addColumn<QStringList>("converted");  // the second run's, by thumbnail name
+    QTest::addColumn<QString>("text");           // its closing box
+    const QStringList all = {"a.jpg", "b.jpg", "c.jpg"};
+    QTest::newRow("nothing") << "nothing" << true << QStringList()
+                             << "Done.\n3 thumbnails were already up to date.";
+    QTest::newRow("nothing, option off") << "nothing" << false << all << "Done.";
+    QTest::newRow("one photo edited, one added")
+        << "edited and added" << true << QStringList{"b.jpg", "d.jpg"}
+        << "Done.\n2 thumbnails were already up to date.";
+    QTest::newRow("one photo touched to the nanosecond")
+        << "touched" << true << QStringList{"c.jpg"}
+        << "Done.\n2 thumbnails were already up to date.";
+    // The first converter into the folder sweeps it, though the first file there was current.
+    QTest::newRow("a killed converter's temporary file, one photo touched")
+        << "leftover and touched" << true << QStringList{"c.jpg"}
+        << "Done.\n2 thumbnails were already up to date.";
+    QTest::newRow("quality changed") << "quality" << true << all << "Done.";
+    QTest::newRow("size changed") << "size" << true << all << "Done.";
+    QTest::newRow("file dates kept now") << "keep dates" << true << all << "Done.";
+    // Changed after the converter wrote it: the user's now, kept, as without the option.
+    QTest::newRow("a thumbnail rotated in place")
+        << "rotated" << true << QStringList{"a (2).jpg"}
+        << "Done.\n2 thumbnails were already up to date.\n1 thumbnail was saved under a new name "
+           "so that no file was replaced.";
+}
+
+// A re-run with "Only new or changed photos" starts no converter for a photo whose thumbnail was
+// made from it as it is now with the same settings; the row says so, the box counts it, and
+// everything else is converted as without the option, into the same names.
+void RunTest::OnlyNewOrChangedPhotos() {
+    QFETCH(QString, between);
+    QFETCH(bool, skip);
+    QFETCH(QStringList, converted);
+    QFETCH(QString, text);
+#ifndef MARROWLAKE_EXPECT_CONVERTER
+    QSKIP("this build has no converter to embed yet");
+#endif
+    QTemporaryDir work;
+    const QString out = work.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    TestList list;
+    QVERIFY(AddSmallPictures(list, work, {"in/a.jpg", "in/b.jpg", "in/c.jpg"}));
+    TestOptions options;
+    options.folder = out + QLatin1Char('/');
+    RecordingProgress bar;
+    // The first run writes the marks the second reads, whatever the option says.
+    QVERIFY(SaveSkipUpToDate(true));
+    QVERIFY(Convert(list, options, bar, LoadEmbeddedConverter).failures.isEmpty());
+    QCOMPARE(command_lines_.size(), 3);
+    QVERIFY(SaveSkipUpToDate(skip));
+
+    const QString a = QDir(out).filePath(QStringLiteral("a.jpg"));
+    const QString leftover = QDir(out).filePath(QStringLiteral(".marrowlake-tmp-00c0ffee"));
+    if (between == "leftover and touched") {
+        QVERIFY(WriteFile(leftover, QByteArray("\xFF\xD8\xFF\xE0", 4)));
+    }
+    if (between == "edited and added") {
+        // Bytes after the picture's end: another size, the same picture.
+        QVERIFY(WriteFile(list.entries.at(1), MakeJpeg(20, 20) + QByteArray(16, '\0')));
+        QVERIFY(AddSmallPictures(list, work, {"in/d.jpg"}));
+    } else if (between.endsWith("touched")) {
+        QVERIFY(TouchOneNanosecond(list.entries.at(2)));
+    } else if (between == "quality") {
+        options.fixed_quality = 76;
+    } else if (between == "size") {
+        options.size = 60;
+    } else if (between == "keep dates") {
+        QVERIFY(SaveKeepFileDates(true));
+    } else if (between == "rotated") {
+        const ProcessResult turned = RunProgram("jpegtran", {"-copy", "all", "-rotate", "90", a});
+        QCOMPARE(turned.exit_code, 0);
+        QVERIFY(WriteFile(a, turned.out));
+    }
+    command_lines_.clear();
+    toolkit().messages.clear();
+    const RunReport report = Convert(list, options, bar, LoadEmbeddedConverter);
+
+    QVERIFY(report.failures.isEmpty());
+    QStringList started;
+    for (const QString& line : std::as_const(command_lines_)) {
+        started << QFileInfo(line.section(QLatin1Char('"'), 3, 3)).fileName();
+    }
+    QCOMPARE(started, converted);
+    QCOMPARE(toolkit().messages.constLast().text, text);
+    QCOMPARE(report.up_to_date, list.entries.size() - converted.size());
+    QCOMPARE(list.CountIn(FileState::UpToDate), report.up_to_date);
+    QCOMPARE(list.CountIn(FileState::Converted), converted.size());
+    QVERIFY(!QFileInfo::exists(leftover));
+    // Every thumbnail is current now, under the names of the first run.
+    for (const QString& source : std::as_const(list.entries)) {
+        const QString name = between == "rotated" && source == list.entries.at(0)
+                                 ? QStringLiteral("a (2).jpg")
+                                 : QFileInfo(source).fileName();
+        ConverterCall call;
+        call.width = between == "size" ? 12 : 10;
+        call.height = call.width;
+        call.quality = options.fixed_quality;
+        call.keep_date = between == "keep dates";
+        QVERIFY2(IsUpToDateThumbnail(QDir(out).filePath(name), source, ConverterRequest(call)),
+                 qPrintable(name));
+    }
 }
 
 void RunTest::KeptFilesInTheClosingBox() {

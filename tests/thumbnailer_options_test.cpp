@@ -1,5 +1,5 @@
 // The converter's options for photo libraries, through the real program: -fit sizes as shown,
-// -metadata keeping what each mode keeps, -keep-date, and their usage errors.
+// -metadata keeping what each mode keeps, -keep-date, -skip-current, and their usage errors.
 #include <QCryptographicHash>
 #include <QImage>
 #include <QImageReader>
@@ -38,7 +38,8 @@ QByteArray OrientationExif(int orientation) {
 }
 
 // The part of our mark that names the source: the first 128 bits of the SHA-256 of its canonical
-// path in base64url; the mark's last 22 characters vouch for the thumbnail's own bytes.
+// path in base64url; then the source's size and time (22 characters), the request's digest (8)
+// and, last, 22 characters that vouch for the thumbnail's own bytes.
 QByteArray MarkOf(const QString& source) {
     const QString canonical = QFileInfo(source).canonicalFilePath();
     return "Marrowlake Imaging thumbnail " +
@@ -124,6 +125,10 @@ class ThumbnailerOptionsTest : public QObject {
             << QStringList{"-metadata", "gps", "-fit", "1", "1"} + tail;
         QTest::newRow("-metadata twice")
             << QStringList{"-metadata", "all", "-metadata", "all", "-fit", "1", "1"} + tail;
+        QTest::newRow("-skip-current without -replace-own")
+            << QStringList{"-skip-current", "-fit", "1", "1"} + tail;
+        QTest::newRow("-skip-current with -n")
+            << QStringList{"-n", "-skip-current", "-fit", "1", "1"} + tail;
         QTest::newRow("-keep-date twice")
             << QStringList{"-keep-date", "-fit", "1", "1", "-keep-date"} + tail;
     }
@@ -173,7 +178,7 @@ class ThumbnailerOptionsTest : public QObject {
         QList<QByteArray> comments = Payloads(thumbnail, 0xFE);
         QVERIFY(!comments.isEmpty());
         QVERIFY2(comments.constFirst().startsWith(MarkOf(input)) &&
-                     comments.constFirst().size() == MarkOf(input).size() + 22,
+                     comments.constFirst().size() == MarkOf(input).size() + 22 + 1 + 8 + 1 + 22,
                  comments.constFirst());
         comments.removeFirst();
         QCOMPARE(comments, all ? QList<QByteArray>{"Holiday"} : QList<QByteArray>{});
@@ -235,6 +240,84 @@ class ThumbnailerOptionsTest : public QObject {
         QCOMPARE(info.st_mtim.tv_sec == times[1].tv_sec && info.st_mtim.tv_nsec == times[1].tv_nsec,
                  keep);
         QCOMPARE(info.st_atim.tv_sec == times[0].tv_sec, keep);
+    }
+
+    void SkipCurrent_data() {
+        QTest::addColumn<QString>("between");  // what happens between the two runs
+        QTest::addColumn<bool>("skipped");
+        QTest::newRow("nothing") << "nothing" << true;
+        QTest::newRow("the source touched to the nanosecond") << "touched" << false;
+        QTest::newRow("the source grew") << "grew" << false;
+        QTest::newRow("another quality") << "quality" << false;
+        QTest::newRow("another size") << "size" << false;
+        QTest::newRow("other metadata") << "metadata" << false;
+        QTest::newRow("-keep-date") << "keep date" << false;
+        QTest::newRow("a thumbnail of the previous version") << "recordless" << false;
+    }
+    // -skip-current writes nothing over a current thumbnail and says so on stdout; anything that
+    // shapes the thumbnail otherwise makes it again, under the same name.
+    void SkipCurrent() {
+        QFETCH(QString, between);
+        QFETCH(bool, skipped);
+        const QString input = Path("photo.jpg");
+        const QString output = Path("photo_thumb.jpg");
+        QVERIFY(WriteFile(input, MakeJpeg(64, 48)));
+        const QStringList first =
+            QStringList{"-replace-own", "-skip-current"} + ThumbArgs(32, 24, 85, output, input);
+        const ProcessResult made = RunThumbnailer(first);
+        QCOMPARE(made.exit_code, 0);
+        QVERIFY(made.out.isEmpty());
+        QStringList again = first;
+        if (between == "touched") {
+            QVERIFY(TouchOneNanosecond(input));
+        } else if (between == "grew") {
+            QVERIFY(WriteFile(input, MakeJpeg(64, 48) + QByteArray(8, '\0')));
+        } else if (between == "quality") {
+            again =
+                QStringList{"-replace-own", "-skip-current"} + ThumbArgs(32, 24, 84, output, input);
+        } else if (between == "size") {
+            again =
+                QStringList{"-replace-own", "-skip-current"} + ThumbArgs(32, 23, 85, output, input);
+        } else if (between == "metadata") {
+            again.prepend("-metadata");
+            again.insert(1, "all");
+        } else if (between == "keep date") {
+            again.prepend("-keep-date");
+        } else if (between == "recordless") {
+            // The mark as the previous version wrote it: no record, the same source and seal.
+            QByteArray older = ReadFile(output);
+            const qsizetype at = older.indexOf(MarkOf(input));
+            const qsizetype record = at + MarkOf(input).size();
+            older.remove(record, 22 + 1 + 8 + 1);
+            older[at - 1] = char(older[at - 1] - 32);  // the segment's length
+            older.replace(record, 22, QByteArray(22, '.'));
+            older.replace(
+                record, 22,
+                QCryptographicHash::hash(older, QCryptographicHash::Sha256)
+                    .left(16)
+                    .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+            QVERIFY(WriteFile(output, older));
+        }
+        struct stat before {};
+        QCOMPARE(::stat(QFile::encodeName(output).constData(), &before), 0);
+        const QByteArray bytes_before = ReadFile(output);
+
+        const ProcessResult result = RunThumbnailer(again);
+        QCOMPARE(result.exit_code, 0);
+        QCOMPARE(result.err, QByteArray());
+        QCOMPARE(result.out, skipped ? QFile::encodeName("thumbnailer: " + input + ": " + output +
+                                                         " is up to date; nothing written\n")
+                                     : QByteArray());
+        struct stat after {};
+        QCOMPARE(::stat(QFile::encodeName(output).constData(), &after), 0);
+        // Replaced atomically (a new file) or left alone (the same file, the same bytes).
+        QCOMPARE(after.st_ino == before.st_ino, skipped);
+        QCOMPARE(ReadFile(output) == bytes_before, skipped);
+        QCOMPARE(QDir(folder_->path()).entryList(QDir::Files).size(), 2);
+        // What was made again is current for what made it.
+        const ProcessResult third = RunThumbnailer(again);
+        QCOMPARE(third.exit_code, 0);
+        QVERIFY(third.out.endsWith(" is up to date; nothing written\n"));
     }
 
   private:

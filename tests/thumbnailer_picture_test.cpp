@@ -41,11 +41,13 @@ bool HasMark(const QByteArray& jpeg, const QString& source) {
                              digest(QFile::encodeName(QFileInfo(source).canonicalFilePath())) + ' ';
     int marks = 0;
     for (const auto& [marker, payload] : SegmentsBeforeScan(jpeg)) {
-        if (marker != 0xFE || payload.size() != named.size() + 22 || !payload.startsWith(named)) {
+        // After the source's digest: its size and time, the request's digest, the seal.
+        if (marker != 0xFE || payload.size() != named.size() + 22 + 1 + 8 + 1 + 22 ||
+            !payload.startsWith(named)) {
             continue;
         }
         QByteArray unsealed = jpeg;
-        const qsizetype at = jpeg.indexOf(payload) + named.size();
+        const qsizetype at = jpeg.indexOf(payload) + payload.size() - 22;
         unsealed.replace(at, 22, QByteArray(22, '.'));
         marks += digest(unsealed) == payload.right(22);
     }

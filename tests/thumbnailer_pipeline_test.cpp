@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -75,9 +77,23 @@ thumbnailer::Outcome Make(const QByteArray& jpeg, QSize target, thumbnailer::Thr
     thumbnailer::EncodedJpeg result;
     const std::string mark = thumbnailer::SourceMark(
         thumbnailer::CanonicalSourcePath(QFile::encodeName(source).toStdString()));
+    // Recording what the program records: the source's size and time, and the request.
+    thumbnailer::SourceState state;
+    struct stat info {};
+    if (::stat(QFile::encodeName(source).constData(), &info) == 0) {
+        state = {
+            .size = std::uint64_t(info.st_size),
+            .mtime_ns = std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+    }
+    contract::Request request;
+    request.width = std::uint32_t(target.width());
+    request.height = std::uint32_t(target.height());
+    request.quality = 85;
     thumbnailer::Outcome outcome =  // not const: returned by moving
-        thumbnailer::MakeThumbnail(input, target.width(), target.height(), 85,
-                                   thumbnailer::UnsealedMark(mark), result, threading);
+        thumbnailer::MakeThumbnail(
+            input, target.width(), target.height(), 85,
+            thumbnailer::UnsealedMark(mark, state, contract::RequestDigestOf(request)), result,
+            threading);
     if (outcome.ok() && !thumbnailer::SealMark(result.data, mark)) {
         outcome = thumbnailer::Outcome::Fail(thumbnailer::Status::kCannotWrite, "not sealed");
     }
@@ -202,8 +218,8 @@ void ThumbnailerPipelineTest::ThreadedMatchesSingle() {
     QCOMPARE(QString::fromStdString(two.reason), QString::fromStdString(one.reason));
     QCOMPARE(threaded, single);
 
-    // The program as a whole: the class of the failure, and nothing left behind.
-    QVERIFY(WriteFile(folder.filePath("in.jpg"), jpeg));
+    // The program as a whole: the class of the failure, and nothing left behind. The source is
+    // the one written above, untouched since: the mark records its time.
     const ProcessResult run =
         RunThumbnailer(ThumbArgs(target.width(), target.height(), 85, folder.filePath("out.jpg"),
                                  folder.filePath("in.jpg")));

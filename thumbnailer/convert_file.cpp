@@ -60,6 +60,18 @@ Outcome ConvertFile(const Request& request) {
     if (Outcome usable = CheckOutput(place, identity, replace); !usable.ok()) {
         return usable;
     }
+    const std::string mark = SourceMark(
+        CanonicalSourcePath(request.mark_source.empty() ? request.input : request.mark_source));
+    // Taken when the input was opened: a source changed during the conversion is recorded as
+    // it was before, so the next run sees the change.
+    const SourceState source = StateOf(input_fd.get());
+    if (request.skip_current &&
+        contract::IsUpToDate(ReadHead(request.output, contract::kUpToDateHeadBytes), mark, source,
+                             request)) {
+        Outcome current = Outcome::Ok();
+        current.up_to_date = true;
+        return current;
+    }
     // Before any pixel work, so a folder full of a killed run's leftovers is tidied even when
     // this conversion fails.
     if (request.sweep && place.Folder() >= 0) {
@@ -68,8 +80,6 @@ Outcome ConvertFile(const Request& request) {
     // Before the read, which may move the access time.
     FileDates dates;
     const bool dated = request.keep_date && ReadFileDates(input_fd.get(), dates);
-    const std::string mark = SourceMark(
-        CanonicalSourcePath(request.mark_source.empty() ? request.input : request.mark_source));
     EncodedJpeg thumbnail;
     std::string warning;
     try {
@@ -79,8 +89,9 @@ Outcome ConvertFile(const Request& request) {
                                    .height = request.height,
                                    .fit = request.fit,
                                    .metadata = request.metadata};
-        Outcome made =
-            MakeThumbnail(input, shape, request.quality, UnsealedMark(mark), thumbnail, threading);
+        Outcome made = MakeThumbnail(input, shape, request.quality,
+                                     UnsealedMark(mark, source, contract::RequestDigestOf(request)),
+                                     thumbnail, threading);
         if (!made.ok()) {
             return made;
         }

@@ -91,6 +91,11 @@ int main(int argc, char** argv) {
         return ReportAll(program, parsed.request, thumbnailer::ConvertFileToAll(parsed.request));
     }
     const thumbnailer::Outcome outcome = thumbnailer::ConvertFile(parsed.request);
+    if (outcome.up_to_date) {
+        std::fputs(
+            contract::UpToDateLine(program, parsed.request.input, parsed.request.output).c_str(),
+            stdout);
+    }
     // Before any failure line: the program reads the last line as the reason.
     if (!outcome.warning.empty()) {
         std::fputs(contract::WarningLine(program, parsed.request.input, outcome.warning).c_str(),

@@ -19,11 +19,13 @@ struct Outcome {
     std::string kept;
     // Something the user should know that did not stop the conversion (metadata left out).
     std::string warning;
+    // -skip-current: OUTPUT already held a current thumbnail, and nothing was written.
+    bool up_to_date = false;
 
     bool ok() const { return status == Status::kOk; }
     static Outcome Ok() { return {}; }
     static Outcome Fail(Status status, std::string reason) {
-        return {status, std::move(reason), {}, {}};
+        return {status, std::move(reason), {}, {}, false};
     }
 };
 

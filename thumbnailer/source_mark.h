@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "contract/thumbnail_mark.h"
+#include "contract/up_to_date.h"
 
 namespace thumbnailer {
 
@@ -13,6 +14,7 @@ using contract::CarriesMark;
 using contract::kThumbnailMark;
 using contract::SealMark;
 using contract::SourceMark;
+using contract::SourceState;
 using contract::UnsealedMark;
 
 // The absolute form of a path: an absolute path as it is, a relative one joined to the current
@@ -23,6 +25,13 @@ std::string AbsoluteSourcePath(std::string_view path);
 // a source reached by another spelling or through a linked folder is the same source; the
 // absolute path as given when it cannot be resolved. The program resolves it the same way.
 std::string CanonicalSourcePath(std::string_view path);
+
+// The size and modification time of the open file; zeros when they cannot be read.
+SourceState StateOf(int fd);
+
+// The first `bytes` bytes of the regular file at path (never through a symbolic link, never a
+// FIFO or device); empty when there is none or it cannot be read.
+std::string ReadHead(const std::string& path, std::size_t bytes);
 
 // True when the JPEG open at fd is a thumbnail we wrote of the source source_mark names and is
 // unchanged since. Reads by offset, so the descriptor's position does not matter; a file that

@@ -680,6 +680,13 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
             <numerusform>%n Ausgaben wurden geschrieben.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n thumbnails were already up to date.</source>
+        <translation>
+            <numerusform>%n Vorschaubild war bereits aktuell.</numerusform>
+            <numerusform>%n Vorschaubilder waren bereits aktuell.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Samples</name>
@@ -1137,6 +1144,18 @@ Mit „%2“ erhält jede JPG-Ausgabedatei dieselbe Bildqualität.</translation>
     <message>
         <source>Named output settings; each one ticked adds an output for every photo of a run</source>
         <translation>Benannte Ausgabeeinstellungen; jede angehakte fügt jedem Foto eines Laufs eine Ausgabe hinzu</translation>
+    </message>
+    <message>
+        <source>Only &amp;new or changed photos</source>
+        <translation>Nur &amp;neue oder geänderte Fotos</translation>
+    </message>
+    <message>
+        <source>A photo whose thumbnail was made from it as it is now, with the same settings, is not converted again</source>
+        <translation>Ein Foto, dessen Vorschaubild aus ihm in seinem jetzigen Zustand mit denselben Einstellungen erstellt wurde, wird nicht erneut umgewandelt</translation>
+    </message>
+    <message>
+        <source>Only new or changed photos</source>
+        <translation>Nur neue oder geänderte Fotos</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,13 @@
             <numerusform>%n outputs were written.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n thumbnails were already up to date.</source>
+        <translation>
+            <numerusform>%n thumbnail was already up to date.</numerusform>
+            <numerusform>%n thumbnails were already up to date.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>

@@ -680,6 +680,13 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
             <numerusform>%n salidas se escribieron.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n thumbnails were already up to date.</source>
+        <translation>
+            <numerusform>%n miniatura ya estaba actualizada.</numerusform>
+            <numerusform>%n miniaturas ya estaban actualizadas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Samples</name>
@@ -1137,6 +1144,18 @@ Con «%2», todos los archivos JPG de salida tienen la misma calidad de imagen.<
     <message>
         <source>Named output settings; each one ticked adds an output for every photo of a run</source>
         <translation>Ajustes de salida con nombre; cada uno marcado añade una salida para cada foto de una conversión</translation>
+    </message>
+    <message>
+        <source>Only &amp;new or changed photos</source>
+        <translation>Solo fotos &amp;nuevas o modificadas</translation>
+    </message>
+    <message>
+        <source>A photo whose thumbnail was made from it as it is now, with the same settings, is not converted again</source>
+        <translation>Una foto cuya miniatura se hizo a partir de ella tal como está ahora, con los mismos ajustes, no se vuelve a convertir</translation>
+    </message>
+    <message>
+        <source>Only new or changed photos</source>
+        <translation>Solo fotos nuevas o modificadas</translation>
     </message>
 </context>
 <context>

@@ -680,6 +680,13 @@ Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même quali
             <numerusform>%n sorties ont été écrites.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n thumbnails were already up to date.</source>
+        <translation>
+            <numerusform>%n vignette était déjà à jour.</numerusform>
+            <numerusform>%n vignettes étaient déjà à jour.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Samples</name>
@@ -1137,6 +1144,18 @@ Avec «&#x202f;%2&#x202f;», chaque fichier JPG de sortie reçoit la même quali
     <message>
         <source>Named output settings; each one ticked adds an output for every photo of a run</source>
         <translation>Réglages de sortie nommés ; chacun coché ajoute une sortie pour chaque photo d’une conversion</translation>
+    </message>
+    <message>
+        <source>Only &amp;new or changed photos</source>
+        <translation>Seulement les photos &amp;nouvelles ou modifiées</translation>
+    </message>
+    <message>
+        <source>A photo whose thumbnail was made from it as it is now, with the same settings, is not converted again</source>
+        <translation>Une photo dont la vignette a été faite à partir d’elle telle qu’elle est, avec les mêmes réglages, n’est pas convertie de nouveau</translation>
+    </message>
+    <message>
+        <source>Only new or changed photos</source>
+        <translation>Seulement les photos nouvelles ou modifiées</translation>
     </message>
 </context>
 <context>
