@@ -88,6 +88,7 @@ void PlanStatus::TakeOptions(bool always) {
     options.smart_detect = options_.Quality() == QualityMode::SmartDetect;
     options.fixed_quality = options_.FixedQuality();
     options.library = options_.Library();
+    options.skip_up_to_date = options.library.skip_up_to_date;
     if (options.library.keep_subfolders && options.into_chosen_folder) {
         options.common_folder = CommonFolder(list_.Texts());
     }

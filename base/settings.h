@@ -48,7 +48,7 @@ enum class SettingKey {
     KeepFileDates,   // each thumbnail gets its source's modification time
     // Unattended runs (base/unattended_run.h reads it)
     ReportErrorsAtEnd,  // a file's failed steps go into the closing box, not a box each
-    SkipUpToDate,    // a run converts only the files whose thumbnail is not current
+    SkipUpToDate,       // a run converts only the files whose thumbnail is not current
 };
 
 // The key's name in the store.

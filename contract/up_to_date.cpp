@@ -14,7 +14,7 @@ std::string RequestDigestOf(const Request& request) {
     // Appended piece by piece: g++ 12 warns falsely about "literal" + std::string at -O3.
     std::string text = "v";
     text += std::to_string(kConverterFormatVersion);
-    text += " jpeg ";
+    text += request.format == OutputFormat::kWebp ? " webp " : " jpeg ";
     text += request.fit ? "fit " : "thumb ";
     text += side(request.width) + ' ' + side(request.height);
     text += " q";
@@ -23,6 +23,11 @@ std::string RequestDigestOf(const Request& request) {
     text += WordOf(request.metadata);
     if (request.keep_date) {
         text += " keep-date";
+    }
+    // A cap chooses the quality, so a cap of its own is another request.
+    if (request.max_kb != 0) {
+        text += " max-kb ";
+        text += std::to_string(request.max_kb);
     }
     return RequestDigest(text);
 }

@@ -24,7 +24,7 @@ inline constexpr std::size_t kUpToDateHeadBytes = 16 * 1024;
 
 // The digest of what in `request` shapes the thumbnail: its size (the sides as the converter
 // reads them, and whether they are a box), its quality as the converter clamps it, the metadata
-// mode, -keep-date, the output format (JPEG) and kConverterFormatVersion. Names, threads and
+// mode, -keep-date, the output format, -max-kb and kConverterFormatVersion. Names, threads and
 // the replacement rules do not shape it.
 std::string RequestDigestOf(const Request& request);
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include "base/paths.h"
+#include "base/thumbnail_mark.h"
+#include "convert/converter.h"
 #include "convert/converter_reasons.h"
 #include "convert/file_plan.h"
 #include "convert/output_names.h"
@@ -101,8 +103,8 @@ RowPlan PlanRow(const QString& source, const RowPlanOptions& options) {
     return row;
 }
 
-bool IsThumbnailCurrent(const ConverterCall& /*request*/) {
-    return false;
+bool IsThumbnailCurrent(const ConverterCall& request) {
+    return IsUpToDateThumbnail(request.output_path, request.source_path, ConverterRequest(request));
 }
 
 QString OutputPath(const RowPlan& plan, const QString& source, const RowPlanOptions& options) {

@@ -59,7 +59,7 @@ struct RowPlan {
 RowPlan PlanRow(const QString& source, const RowPlanOptions& options);
 
 // True when our thumbnail at request.output_path, made from request.source_path, is current
-// for the request (as the run would make it). Until the mark records what tells, none is.
+// for the request (as the run would make it).
 bool IsThumbnailCurrent(const ConverterCall& request);
 
 // The name chosen for the thumbnail of the plan; empty when the row is not converted.

@@ -128,8 +128,8 @@ class ConverterRequestTest : public QObject {
         // Names every field: a field added to the request breaks this line until it is set
         // below, so a new switch cannot stay out of the round trip.
         auto& [width, height, quality, output, input, never_replace, replace_own, threads,
-               mark_source, sweep, fit, metadata, keep_date, within, max_kb, format,
-               more_outputs, skip_current] = request;
+               mark_source, sweep, fit, metadata, keep_date, within, max_kb, format, more_outputs,
+               skip_current] = request;
         width = 65500;
         height = 1;
         quality = 100;

@@ -78,10 +78,12 @@ class MainWindowPlanTest : public QObject {
         QCOMPARE(ReadFile(QDir(out).filePath(QStringLiteral("a.jpg"))), users);
         QCOMPARE(QImageReader(QDir(out).filePath(QStringLiteral("a (2).jpg"))).size(),
                  QSize(20, 15));
-        // Planned again after the run: the user's file still holds the name.
+        // Planned again after the run: "(2)" now holds a current thumbnail of the photo, made
+        // again all the same while "Only new or changed photos" is off.
         QTRY_COMPARE(window.status_line()->text(),
-                     QStringLiteral("1 file, 0 up to date, 1 would be converted"));
-        QTRY_VERIFY2(tip().contains(QStringLiteral("Kept as \"(2)\"")), qPrintable(tip()));
+                     QStringLiteral("1 file, 1 up to date, 1 would be converted"));
+        QTRY_VERIFY2(tip().contains(QStringLiteral("Up to date, made again")), qPrintable(tip()));
+        QVERIFY2(tip().contains(QStringLiteral("saved as a (2).jpg")), qPrintable(tip()));
     }
 
     // During a run the line tells how far it has come, then the plans again; a file that
@@ -116,7 +118,8 @@ class MainWindowPlanTest : public QObject {
             QVERIFY2(during.match(text).hasMatch(), qPrintable(text));
         }
         QCOMPARE(QDir(out).entryList(QDir::Files), QStringList(QStringLiteral("a.jpg")));
-        QTRY_COMPARE(line.text(), QStringLiteral("2 files, 0 up to date, 1 would be converted"));
+        // The thumbnail just made is current.
+        QTRY_COMPARE(line.text(), QStringLiteral("2 files, 1 up to date, 1 would be converted"));
     }
 
     void PlanStatusTexts_data() {

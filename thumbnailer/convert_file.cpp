@@ -44,6 +44,20 @@ Outcome OpenPlace(const Request& request, const std::string& output, OutputPlace
     return OutputPlace::OpenWithin(request.within, output, place);
 }
 
+// The request as a call of `group` alone would make it.
+Request RequestOf(const Request& request, const contract::OutputGroup& group) {
+    Request own = request;
+    own.width = group.width;
+    own.height = group.height;
+    own.fit = group.fit;
+    own.quality = group.quality;
+    own.max_kb = group.max_kb;
+    own.format = group.format;
+    own.output = group.output;
+    own.more_outputs.clear();
+    return own;
+}
+
 }  // namespace
 
 Outcome ConvertFile(const Request& request) {
@@ -127,12 +141,23 @@ CallOutcome ConvertFileToAll(const Request& request) {
     std::vector<OutputSpec> specs;
     std::vector<std::size_t> spec_of;  // the output each spec makes
     std::vector<OutputPlace> places(groups.size());
+    const std::string mark = SourceMark(
+        CanonicalSourcePath(request.mark_source.empty() ? request.input : request.mark_source));
+    const SourceState source = StateOf(input_fd.get());
     for (std::size_t i = 0; i < groups.size(); ++i) {
         call.outputs[i].outcome = OpenPlace(request, groups[i].output, places[i]);
         if (!call.outputs[i].outcome.ok()) {
             continue;
         }
         call.outputs[i].outcome = CheckOutput(places[i], identity, replace);
+        // Each output is judged by the request of its own group.
+        const Request own = RequestOf(request, groups[i]);
+        if (call.outputs[i].outcome.ok() && request.skip_current &&
+            contract::IsUpToDate(ReadHead(groups[i].output, contract::kUpToDateHeadBytes), mark,
+                                 source, own)) {
+            call.outputs[i].outcome.up_to_date = true;
+            continue;
+        }
         if (request.sweep && places[i].Folder() >= 0) {
             const std::string& folder = places[i].FolderPath();
             if (std::find(swept.begin(), swept.end(), folder) == swept.end()) {
@@ -147,7 +172,8 @@ CallOutcome ConvertFileToAll(const Request& request) {
                                        .metadata = request.metadata},
                              .quality = groups[i].quality,
                              .max_bytes = std::uint64_t{groups[i].max_kb} * 1024,
-                             .format = groups[i].format});
+                             .format = groups[i].format,
+                             .mark = UnsealedMark(mark, source, contract::RequestDigestOf(own))});
             spec_of.push_back(i);
         }
     }
@@ -156,8 +182,6 @@ CallOutcome ConvertFileToAll(const Request& request) {
     }
     FileDates dates;
     const bool dated = request.keep_date && ReadFileDates(input_fd.get(), dates);
-    const std::string mark = SourceMark(
-        CanonicalSourcePath(request.mark_source.empty() ? request.input : request.mark_source));
     std::vector<MadeOutput> made;
     try {
         InputStream input = InputStream::FromFile(input_fd.get());

@@ -45,7 +45,9 @@ int ReportAll(const std::string& program, const contract::Request& request,
             std::fputs(contract::KeptLine(program, input, each.output, each.outcome.kept).c_str(),
                        stderr);
         }
-        if (!each.outcome.ok()) {
+        if (each.outcome.up_to_date) {
+            std::fputs(contract::UpToDateLine(program, input, each.output).c_str(), stdout);
+        } else if (!each.outcome.ok()) {
             // One output names itself; a lone one fails as a plain call does.
             const std::string line =
                 several

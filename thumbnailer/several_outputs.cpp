@@ -45,6 +45,10 @@ Outcome EncodeKept(const Work& work, const PictureFacts& facts, std::string_view
     return writer.Finish(result);
 }
 
+std::string_view MarkOf(const OutputSpec& spec, std::string_view call_mark) {
+    return spec.mark.empty() ? call_mark : std::string_view(spec.mark);
+}
+
 }  // namespace
 
 Outcome MakeThumbnails(InputStream& input, std::span<const OutputSpec> specs, std::string_view mark,
@@ -105,8 +109,9 @@ Outcome MakeThumbnails(InputStream& input, std::span<const OutputSpec> specs, st
         }
         if (spec.max_bytes == 0 && spec.format == contract::OutputFormat::kJpeg) {
             each.writer = std::make_unique<JpegWriter>();
-            if (Outcome begun = each.writer->Begin(each.width, each.height, facts.channels,
-                                                   spec.quality, facts, mark, each.kept.segments);
+            if (Outcome begun =
+                    each.writer->Begin(each.width, each.height, facts.channels, spec.quality, facts,
+                                       MarkOf(spec, mark), each.kept.segments);
                 !begun.ok()) {
                 made[each.index].outcome = std::move(begun);
                 continue;
@@ -155,10 +160,11 @@ Outcome MakeThumbnails(InputStream& input, std::span<const OutputSpec> specs, st
             continue;
         }
         const EncodeAt encode = [&](int quality, EncodedJpeg& result) {
+            const std::string_view spec_mark = MarkOf(spec, mark);
             return spec.format == contract::OutputFormat::kWebp
-                       ? EncodeWebp(each.picture, each.width, each.height, quality, facts, mark,
-                                    each.kept.segments, result)
-                       : EncodeKept(each, facts, mark, quality, result);
+                       ? EncodeWebp(each.picture, each.width, each.height, quality, facts,
+                                    spec_mark, each.kept.segments, result)
+                       : EncodeKept(each, facts, spec_mark, quality, result);
         };
         if (spec.max_bytes == 0) {
             out.outcome = encode(spec.quality, out.encoded);

@@ -22,6 +22,9 @@ struct OutputSpec {
     // At most this many bytes, the quality lowered as far as needed (EncodeWithin); 0: no cap.
     std::uint64_t max_bytes = 0;
     contract::OutputFormat format = contract::OutputFormat::kJpeg;
+    // This output's unsealed mark, when it is not the call's: each output records its own
+    // request.
+    std::string mark;
 };
 
 struct MadeOutput {
