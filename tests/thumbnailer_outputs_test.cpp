@@ -205,6 +205,33 @@ class ThumbnailerOutputsTest : public QObject {
         QVERIFY(FirstComment(ReadFile(Path("a.jpg"))) != FirstComment(ReadFile(Path("b.jpg"))));
     }
 
+    // -skip-current judges each output by its own group: a second call writes none of them
+    // and says so for each; a group changed since is made again alone.
+    void EachOutputSkippedWhenCurrent() {
+        QVERIFY(WriteFile(Path("in.jpg"), MakeJpeg(300, 200)));
+        const QStringList options{"-replace-own", "-skip-current"};
+        const QStringList a = Group("-thumb", 30, 20, 85, "a.jpg");
+        QStringList b = Group("-thumb", 60, 40, 85, "b.jpg");
+        const QStringList args = options + a + b + QStringList{"in.jpg"};
+        QCOMPARE(RunThumbnailer(args, folder_->path()).exit_code, 0);
+        const QByteArray first_a = ReadFile(Path("a.jpg"));
+        const QByteArray first_b = ReadFile(Path("b.jpg"));
+        const ProcessResult again = RunThumbnailer(args, folder_->path());
+        QCOMPARE(again.exit_code, 0);
+        QCOMPARE(again.err, QByteArray());
+        QCOMPARE(again.out.count('\n'), 2);
+        QVERIFY2(again.out.contains("a.jpg") && again.out.contains("b.jpg"), again.out.constData());
+        QCOMPARE(ReadFile(Path("a.jpg")), first_a);
+        QCOMPARE(ReadFile(Path("b.jpg")), first_b);
+        b = Group("-thumb", 60, 40, 70, "b.jpg");
+        const ProcessResult changed =
+            RunThumbnailer(options + a + b + QStringList{"in.jpg"}, folder_->path());
+        QCOMPARE(changed.exit_code, 0);
+        QCOMPARE(changed.out.count('\n'), 1);
+        QCOMPARE(ReadFile(Path("a.jpg")), first_a);
+        QVERIFY(ReadFile(Path("b.jpg")) != first_b);
+    }
+
     // The cap against the same picture at single qualities: the quality chosen fits and the one
     // above it does not (or it is the given one); when nothing fits, quality 1 with a warning.
     void SizeCap_data() {
