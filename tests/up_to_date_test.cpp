@@ -17,7 +17,8 @@ constexpr std::string_view kSource = "/photos/2024/IMG_0001.jpg";
 
 // Enough of a JPEG for the mark: its start, an APP0 segment, a little "scan", its end.
 std::string TinyJpeg() {
-    return std::string("\xFF\xD8\xFF\xE0\x00\x06JFIF\xFF\xDA\x00\x02pixels\xFF\xD9", 24);
+    static constexpr char kBytes[] = "\xFF\xD8\xFF\xE0\x00\x06JFIF\xFF\xDA\x00\x02pixels\xFF\xD9";
+    return std::string(kBytes, sizeof kBytes - 1);
 }
 
 contract::Request PhotoRequest() {
