@@ -330,6 +330,11 @@ class StopSignalsTest : public QObject {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), work.filePath("config"));
         environment.insert(QStringLiteral("HOME"), work.path());
+        // Under ASan the leak check at exit must stop every thread, and the one the kernel holds
+        // in TEMP cannot be stopped: the program would wait for TEMP after all.
+        environment.insert(
+            QStringLiteral("ASAN_OPTIONS"),
+            environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(MARROWLAKE_PROGRAM_DIR "/marrowlake"), {});
         QVERIFY(program.waitForStarted());
