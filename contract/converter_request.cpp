@@ -272,6 +272,16 @@ std::vector<OutputGroup> OutputGroups(const Request& request) {
     return groups;
 }
 
+void SetFirstOutput(Request& request, const OutputGroup& group) {
+    request.width = group.width;
+    request.height = group.height;
+    request.fit = group.fit;
+    request.quality = group.quality;
+    request.max_kb = group.max_kb;
+    request.format = group.format;
+    request.output = group.output;
+}
+
 std::vector<std::string> ToArguments(const Request& request) {
     std::vector<std::string> args = SwitchArguments(request);
     AddGroups(
@@ -388,13 +398,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     if (!group(first, group_error)) {
         return UsageError(group_error);
     }
-    request.width = first.width;
-    request.height = first.height;
-    request.fit = first.fit;
-    request.quality = first.quality;
-    request.max_kb = first.max_kb;
-    request.format = first.format;
-    request.output = first.output;
+    SetFirstOutput(request, first);
     while (i < args.size() && (args[i] == "-thumb" || args[i] == "-fit")) {
         OutputGroup more;
         if (!group(more, group_error)) {

@@ -70,6 +70,9 @@ struct Request {
 // Every output of the request, the first (Request's own fields) first.
 std::vector<OutputGroup> OutputGroups(const Request& request);
 
+// Makes `group` the request's first output (its own fields), leaving the others as they are.
+void SetFirstOutput(Request& request, const OutputGroup& group);
+
 // One switch of the command line, as the usage text shows it.
 struct Switch {
     std::string_view name;

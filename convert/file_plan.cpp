@@ -1,11 +1,7 @@
 #include "convert/file_plan.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include <QCoreApplication>
 
-#include "base/fit_size.h"
 #include "convert/converter_reasons.h"
 #include "convert/run_steps.h"
 #include "convert/thumbnail_size.h"
@@ -20,15 +16,10 @@ namespace {
 QSize ExpectedSize(const FilePlan& plan, const LibraryOptions& library) {
     const FileFacts& facts = plan.facts;
     if (library.size_mode == SizeMode::Percent) {
-        return UprightSize(QSize(std::max(plan.width, 1), std::max(plan.height, 1)),
-                           facts.orientation);
+        return WrittenSize(plan.width, plan.height, facts.orientation);
     }
-    const QSize shown = UprightSize(facts.source_size, facts.orientation);
-    const PixelSize fitted = FitWithin(
-        {static_cast<std::uint32_t>(shown.width()), static_cast<std::uint32_t>(shown.height())},
-        static_cast<std::uint32_t>(library.FitWidth()),
-        static_cast<std::uint32_t>(library.FitHeight()));
-    return {static_cast<int>(fitted.width), static_cast<int>(fitted.height)};
+    return FittedSize(facts.source_size, facts.orientation, library.FitWidth(),
+                      library.FitHeight());
 }
 
 }  // namespace

@@ -1,14 +1,12 @@
 #include "convert/preset_outputs.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <utility>
 
 #include <QCoreApplication>
 #include <QDir>
 
 #include "base/file_checks.h"
-#include "base/fit_size.h"
 #include "base/paths.h"
 #include "base/picture_header.h"
 #include "convert/converter_reasons.h"
@@ -32,21 +30,14 @@ void PlanSize(const Preset& preset, const PhotoFacts& photo, PresetOutput& outpu
         }
         output.width = *width;
         output.height = *height;
-        // The converter makes a side of 0 into 1.
-        output.expected =
-            UprightSize(QSize(std::max(*width, 1), std::max(*height, 1)), photo.orientation);
+        output.expected = WrittenSize(*width, *height, photo.orientation);
         return;
     }
     const bool long_edge = preset.size_mode == SizeMode::LongEdge;
     output.fit = true;
     output.width = long_edge ? preset.long_edge : preset.box_width;
     output.height = long_edge ? preset.long_edge : preset.box_height;
-    const QSize shown = UprightSize(photo.source_size, photo.orientation);
-    const PixelSize fitted = FitWithin({static_cast<std::uint32_t>(std::max(shown.width(), 0)),
-                                        static_cast<std::uint32_t>(std::max(shown.height(), 0))},
-                                       static_cast<std::uint32_t>(output.width),
-                                       static_cast<std::uint32_t>(output.height));
-    output.expected = QSize(static_cast<int>(fitted.width), static_cast<int>(fitted.height));
+    output.expected = FittedSize(photo.source_size, photo.orientation, output.width, output.height);
 }
 
 void PlanName(const Preset& preset, const PhotoFacts& photo, PresetOutput& output) {

@@ -1,7 +1,11 @@
 #include "convert/thumbnail_size.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
+#include "base/fit_size.h"
+#include "base/picture_header.h"
 #include "base/rounding.h"
 
 namespace marrowlake {
@@ -21,6 +25,19 @@ std::optional<int> ScaledSide(int pixels, float scale) {
         return std::nullopt;
     }
     return static_cast<int>(rounded);
+}
+
+QSize WrittenSize(int width, int height, int orientation) {
+    return UprightSize(QSize(std::max(width, 1), std::max(height, 1)), orientation);
+}
+
+QSize FittedSize(QSize source_size, int orientation, int box_width, int box_height) {
+    const QSize shown = UprightSize(source_size, orientation);
+    const PixelSize fitted =
+        FitWithin({static_cast<std::uint32_t>(std::max(shown.width(), 0)),
+                   static_cast<std::uint32_t>(std::max(shown.height(), 0))},
+                  static_cast<std::uint32_t>(box_width), static_cast<std::uint32_t>(box_height));
+    return {static_cast<int>(fitted.width), static_cast<int>(fitted.height)};
 }
 
 }  // namespace marrowlake

@@ -47,13 +47,7 @@ Outcome OpenPlace(const Request& request, const std::string& output, OutputPlace
 // The request as a call of `group` alone would make it.
 Request RequestOf(const Request& request, const contract::OutputGroup& group) {
     Request own = request;
-    own.width = group.width;
-    own.height = group.height;
-    own.fit = group.fit;
-    own.quality = group.quality;
-    own.max_kb = group.max_kb;
-    own.format = group.format;
-    own.output = group.output;
+    contract::SetFirstOutput(own, group);
     own.more_outputs.clear();
     return own;
 }
@@ -139,7 +133,7 @@ CallOutcome ConvertFileToAll(const Request& request) {
     const Replace replace = request.never_replace ? Replace::kNever : Replace::kAllowed;
     std::vector<std::string> swept;
     std::vector<OutputSpec> specs;
-    std::vector<std::size_t> spec_of;  // the output each spec makes
+    std::vector<std::size_t> spec_of;  // the output each of `specs` makes
     std::vector<OutputPlace> places(groups.size());
     const std::string mark = SourceMark(
         CanonicalSourcePath(request.mark_source.empty() ? request.input : request.mark_source));

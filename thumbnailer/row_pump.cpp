@@ -98,6 +98,21 @@ bool FeedBranches(const std::uint8_t* row, std::span<Branch> branches) {
     return any;
 }
 
+// The thread that decodes the source into `queue` and closes it with the outcome. Throws
+// std::system_error when no thread is to be had.
+std::thread StartDecoder(ImageSource& source, Resampler& resampler, bool filter, BandQueue& queue) {
+    return std::thread([&source, &resampler, filter, &queue] {
+        Outcome outcome;
+        try {
+            outcome = DecodeBands(source, resampler, filter, queue);
+        } catch (const std::bad_alloc&) {
+            outcome = Outcome::Fail(Status::kOverLimit,
+                                    contract::ReasonWords(contract::Reason::kOutOfMemory));
+        }
+        queue.Close(std::move(outcome));
+    });
+}
+
 }  // namespace
 
 Outcome PumpRows(ImageSource& source, Resampler& resampler, JpegWriter& writer,
@@ -113,16 +128,7 @@ Outcome PumpRows(ImageSource& source, Resampler& resampler, JpegWriter& writer,
                     kBandRows, kBandCount);
     std::thread decoder;
     try {
-        decoder = std::thread([&source, &resampler, filter_there, &queue] {
-            Outcome outcome;
-            try {
-                outcome = DecodeBands(source, resampler, filter_there, queue);
-            } catch (const std::bad_alloc&) {
-                outcome = Outcome::Fail(Status::kOverLimit,
-                                        contract::ReasonWords(contract::Reason::kOutOfMemory));
-            }
-            queue.Close(std::move(outcome));
-        });
+        decoder = StartDecoder(source, resampler, filter_there, queue);
     } catch (const std::system_error&) {
         return PumpSingle(source, resampler, writer);  // no thread to be had: work alone
     }
@@ -171,16 +177,7 @@ Outcome PumpRowsToAll(ImageSource& source, std::span<Branch> branches, Threading
         BandQueue queue(any_resampler.input_row_bytes(), kBandRows, kBandCount);
         std::thread decoder;
         try {
-            decoder = std::thread([&source, &any_resampler, &queue] {
-                Outcome outcome;
-                try {
-                    outcome = DecodeBands(source, any_resampler, false, queue);
-                } catch (const std::bad_alloc&) {
-                    outcome = Outcome::Fail(Status::kOverLimit,
-                                            contract::ReasonWords(contract::Reason::kOutOfMemory));
-                }
-                queue.Close(std::move(outcome));
-            });
+            decoder = StartDecoder(source, any_resampler, false, queue);
         } catch (const std::system_error&) {
             threading = Threading::kSingle;  // no thread to be had: work alone
         }

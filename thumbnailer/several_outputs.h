@@ -38,7 +38,7 @@ struct MadeOutput {
 // except that an uncapped one may come out better, never worse: it is resampled from a decode
 // at least as large as its own would be. The returned outcome is the source's (not a picture,
 // damaged, over a limit): when it fails, no output was made. Otherwise `made` has one entry
-// per spec, in order, and the outcome's warning is what every output left out.
+// for each of `specs`, in their order, and the outcome's warning is what every output left out.
 Outcome MakeThumbnails(InputStream& input, std::span<const OutputSpec> specs, std::string_view mark,
                        std::vector<MadeOutput>& made, Threading threading = Threading::kAuto);
 
